@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/base/SharedBytes.h"
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace lk {
+
+// A picture that can be drawn and read. Row 0, and v = 0, is the bottom.
+// One that comes from a bundle stays compressed: the renderer decodes it on another thread when it is first drawn and
+// lets go of it when it no longer is. One that is made empty keeps its pixels and can be written to.
+class Texture : public std::enable_shared_from_this<Texture> {
+    struct Key {};
+
+public:
+    // `encoded` is a PNG or a JPEG of `size` pixels.
+    static std::shared_ptr<Texture> FromEncoded(std::string name, glm::ivec2 size, SharedBytes encoded);
+    // Writable, and at first transparent.
+    static std::shared_ptr<Texture> Create(int width, int height);
+    // Writable, and at first holding these pixels.
+    static std::shared_ptr<Texture> Create(Bitmap pixels);
+
+    Texture(Key, std::string name, glm::ivec2 size);
+
+    const std::string& Name() const { return m_Name; }
+    glm::ivec2 Size() const { return m_Size; }
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
+
+    // A position outside the picture reads as the nearest edge. The first read of a compressed picture decodes it.
+    glm::vec4 GetPixel(int x, int y) const { return GetTexel(x, y).ToColor(); }
+    Rgba8 GetTexel(int x, int y) const;
+    Bitmap CopyPixels() const { return Pixels(); }
+
+    // Writes outside the picture are ignored; writing to a compressed one throws. They show after Apply.
+    void SetPixel(int x, int y, glm::vec4 color) { SetTexel(x, y, Rgba8::From(color)); }
+    void SetTexel(int x, int y, Rgba8 texel);
+    // Writes a block of white whose alpha is `coverage`, such as a glyph. `corner` is the bottom left one;
+    // `coverage` starts with the top row and has `pitch` bytes to a row.
+    void SetCoverage(glm::ivec2 corner, glm::ivec2 size, const std::uint8_t* coverage, int pitch);
+    // Costs nothing by itself: only the changed rows are uploaded, once, when the next frame is drawn.
+    void Apply();
+
+    // For the renderer.
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+    bool IsWritable() const { return m_Writable; }
+    std::uint64_t Id() const { return m_Id; }
+    std::uint32_t Revision() const { return m_Revision; }
+    Rows RowsChangedSince(std::uint32_t revision) const;
+    const Bitmap& Pixels() const;
+    // Safe on any thread. A damaged picture gives an error line and transparent pixels.
+    Bitmap Decode() const;
+
+private:
+    void RequireWritable() const;
+
+    std::string m_Name;
+    glm::ivec2 m_Size;
+    std::uint64_t m_Id;
+    SharedBytes m_Encoded;
+    mutable Bitmap m_Pixels;
+    bool m_Writable = false;
+    std::uint32_t m_Revision = 0;
+    std::vector<std::uint32_t> m_RowRevisions;
+};
+
+} // namespace lk
