@@ -28,7 +28,8 @@ std::int64_t NewestChange(std::span<const std::filesystem::path> sources)
         std::error_code error;
         const auto changed = std::chrono::file_clock::to_sys(std::filesystem::last_write_time(source, error));
         if (!error)
-            newest = std::max<std::int64_t>(newest, std::chrono::floor<std::chrono::seconds>(changed).time_since_epoch().count());
+            newest = std::max<std::int64_t>(
+                newest, std::chrono::floor<std::chrono::seconds>(changed).time_since_epoch().count());
     }
     return newest;
 }
@@ -41,7 +42,8 @@ ordered_json ChapterTable(TableRows& rows, const BundleOfTemplate& bundleOf)
         if (!bundle)
             rows.Fail(room.place, fmt::format("room '{}' has no template", name));
         for (int chapter : room.chapters)
-            panels[chapter].push_back({{"prefabName", name}, {"abName", bundle.value_or("")}, {"needLoadAbNames", room.needs}});
+            panels[chapter].push_back(
+                {{"prefabName", name}, {"abName", bundle.value_or("")}, {"needLoadAbNames", room.needs}});
     }
 
     ordered_json table{{"maxChapter", rows.maxChapter.value_or(panels.empty() ? 0 : panels.rbegin()->first)},
@@ -80,7 +82,8 @@ CompiledTables CompileTables(std::span<const std::filesystem::path> sources, con
     ordered_json fileList{{"_time", NewestChange(sources)}};
     for (const auto* table : TableRows::Tables()) {
         std::string bytes = Encode(*table, rows.Of(table->name()));
-        fileList["bytedata"].push_back({{"name", table->name() + ".bytes"}, {"md5", fmt::format("{:x}", std::hash<std::string>{}(bytes))}});
+        fileList["bytedata"].push_back(
+            {{"name", table->name() + ".bytes"}, {"md5", fmt::format("{:x}", std::hash<std::string>{}(bytes))}});
         result.resources["cfg_data/cfg_bytesdata/" + table->name()] = std::move(bytes);
     }
     result.resources["cfg_data/configfiles"] = fileList.dump();

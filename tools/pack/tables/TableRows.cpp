@@ -108,9 +108,8 @@ SourceRow& TableRows::Add(const std::string& table, const std::string& id, const
     const bool isText = IsTextTable(table);
     const auto same = rows.find(id);
     if (const SourceRow* earlier = same != rows.end() ? same->second.get() : isText ? FindText(id) : nullptr) {
-        Fail(place,
-             fmt::format("duplicate id '{}': it is already in {} at {}:{}", id, earlier->Table(),
-                         earlier->Place().file.string(), earlier->Place().line));
+        Fail(place, fmt::format("duplicate id '{}': it is already in {} at {}:{}", id, earlier->Table(),
+                                earlier->Place().file.string(), earlier->Place().line));
         return *m_Duplicates.emplace_back(std::move(row));
     }
     if (isText)

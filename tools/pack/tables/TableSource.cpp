@@ -72,7 +72,8 @@ std::vector<std::string> Translations(const YAML::Node& text)
             parts.push_back(Trimmed(part));
     }
     if (parts.size() != kLanguageColumns.size())
-        throw SourceFault{text.Mark(), fmt::format("a text is 'zh | zh-TW | ja | en', but this has {} parts", parts.size())};
+        throw SourceFault{text.Mark(),
+                          fmt::format("a text is 'zh | zh-TW | ja | en', but this has {} parts", parts.size())};
     return parts;
 }
 
@@ -286,7 +287,9 @@ private:
         const auto fill = [&](const char* column, char letter, const auto& read) {
             int number = 0;
             for (const YAML::Node& entry : Entries(value))
-                Reporting([&] { row.Put(column, read(fmt::format("{}_{}{}", row.Id(), letter, ++number), entry), At(entry)); });
+                Reporting([&] {
+                    row.Put(column, read(fmt::format("{}_{}{}", row.Id(), letter, ++number), entry), At(entry));
+                });
         };
 
         if (name == "lines" || name == "ChatIDS")
