@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lk {
+
+class ClassRegistry;
+
+void RegisterChapters(ClassRegistry& classes);
+
+} // namespace lk

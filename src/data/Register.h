@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lk {
+
+class ClassRegistry;
+
+void RegisterData(ClassRegistry& classes);
+
+} // namespace lk

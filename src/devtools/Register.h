@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lk {
+
+class ClassRegistry;
+
+void RegisterDevTools(ClassRegistry& classes);
+
+} // namespace lk

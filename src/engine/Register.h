@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lk {
+
+class ClassRegistry;
+
+void RegisterEngine(ClassRegistry& classes);
+
+} // namespace lk
