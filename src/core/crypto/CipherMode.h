@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lk {
+
+enum class CipherMode { CBC, ECB };
+
+} // namespace lk
