@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lk {
+
+class ClassRegistry;
+
+void RegisterCanvasClasses(ClassRegistry& classes);
+
+} // namespace lk
