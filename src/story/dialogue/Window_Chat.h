@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "story/dialogue/ChatEndItem.h"
+#include "story/dialogue/ChatSaveType.h"
+#include "story/dialogue/ChatSide.h"
+#include "story/dialogue/TypedLine.h"
+#include "ui/windows/WindowBase.h"
+
+class ChatContentItem;
+class GameChatItem;
+
+namespace lk {
+
+class Canvas;
+class Image;
+class Text;
+
+// The dialogue window. It plays one paragraph at a time: its lines, then its break, its answers or its end.
+class Window_Chat : public WindowBase {
+public:
+    static void Describe(Class<Window_Chat>& c);
+
+    // Plays what the paragraph redirects to. When that is read and would be recorded, its tips text shows
+    // instead and `finished` is not called. A dialogue on screen is replaced and its callback dropped.
+    static void StartChat(std::string id, ChatCallback finished = {},
+                          ChatSaveType saveType = ChatSaveType::ChatSaveAuto);
+    static void StartChatNoSave(std::string id, ChatCallback finished = {});
+
+    // For callers that wait: `then` runs after the dialogue, or at once when there is none to play.
+    static void StartChatThen(std::string id, ChatCallback then, ChatSaveType saveType = ChatSaveType::ChatSaveAuto);
+
+    // Whether StartChat would open the window.
+    static bool WillPlay(const std::string& id, ChatSaveType saveType = ChatSaveType::ChatSaveAuto);
+
+    // Whether this very paragraph is recorded as read.
+    static bool IsChat(const std::string& id);
+    static std::string GetNextChatId(const std::string& id);
+    static bool GetIsSave(const std::string& id);
+    static std::string GetTipsText(const std::string& id);
+
+    static void OpenWindow(Callback<Ref<Window_Chat>> opened = {});
+    static Ref<Window_Chat> GetWindow();
+    // Abandons the dialogue: nothing is recorded and nobody is called back.
+    static void HideWindow();
+
+    void Close() override;
+
+    // Ends the dialogue at once, with no answer.
+    void ChatClose();
+
+    bool IsShowingAnswers() const { return m_IsShowAnswer; }
+    const std::string& ParagraphId() const { return m_ParagraphId; }
+
+private:
+    void Init() override;
+
+    void Btn_ContentClick();
+    void Btn_Answer(int index);
+    void Btn_BreakChat();
+    void TouchLockButton();
+
+    void Play(const std::string& id, ChatCallback finished, bool recording);
+    Routine ShowFirstLine();
+    void ShowLineAfterPause(const ChatContentItem& line);
+    void FinishParagraph();
+    void FollowUp(std::string id);
+    void ShowAnswers(const GameChatItem& paragraph);
+    void HideAnswers();
+    void CloseChat(ChatEndItem end);
+    void Interrupt();
+
+    void SetContentText();
+    void ShowSpeaker(const ChatContentItem& line);
+    Routine TypeLine();
+    void ShowTextComplete();
+    void PlaceCursor();
+
+    Ref<Canvas> m_ChatTopCanvas;
+    Ref<Node> m_AnswerObj;
+    Ref<Node> answerMask;
+    std::vector<Ref<Node>> m_AnswerBtns;
+    std::vector<Ref<Text>> m_AnswerTexts;
+    std::vector<Ref<Node>> m_AnswerUnlockBtns;
+    std::vector<Ref<Node>> m_BuyUnlockBtns;
+    Ref<Node> m_BreakButton;
+    // For breaks and the follow-ups of answers.
+    ChatSaveType m_ChatSaveType = ChatSaveType::ChatSaveAuto;
+
+    Ref<Node> m_LeftImage;
+    Ref<Node> m_RightImage;
+    Ref<Node> m_ShadowImage;
+    Ref<Text> m_ChNameLeftText;
+    Ref<Text> m_ChNameRightText;
+    Ref<Node> m_ChNameBgLeftTrans;
+    Ref<Node> m_ChNameBgRightTrans;
+    Ref<Text> m_ContentText;
+    // An unseen copy of the whole line, which tells where the cursor goes.
+    Ref<Text> m_TestContentText;
+    Ref<Node> m_CursorTrans;
+    Seconds m_PerWordSpeed = 50ms;
+    std::string m_MainRoleID = "Role01";
+
+    ChatCallback m_FinishedCallBack;
+    std::string m_ParagraphId;
+    std::vector<std::string> m_TextsId;
+    std::size_t m_NowIndex = 0;
+    bool m_IsSave = false;
+    // Recorded together when the dialogue ends.
+    std::vector<std::string> m_SaveChatIDs;
+    bool m_IsShowAnswer = false;
+    bool m_IsStarting = false;
+    Tween m_Pause;
+
+    ChatSide m_Left;
+    ChatSide m_Right;
+    TypedLine m_Line;
+    bool m_IsTypeWord = false;
+};
+
+} // namespace lk
