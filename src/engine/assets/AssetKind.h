@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <typeindex>
 
 namespace lk {
 
@@ -17,6 +18,7 @@ enum class AssetKind { Prefab, Sprite, Texture, AudioClip, Font, TextAsset };
 
 std::string_view ToString(AssetKind kind);
 std::optional<AssetKind> ParseAssetKind(std::string_view name);
+std::optional<AssetKind> AssetKindOfClass(std::type_index type);
 
 template <class T>
 struct AssetKindOf;

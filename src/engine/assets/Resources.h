@@ -9,11 +9,7 @@
 // path there without the extension ("Prefab/Pop_Rate"), and the compiled tables.
 namespace lk::Resources {
 
-// The packed content: "resources", "settings.json", and the bundles in the sub-folder "Android". Until another is
-// set, it is the folder "content" beside the program.
-const std::filesystem::path& ContentFolder();
-void SetContentFolder(std::filesystem::path folder);
-
+// Whether Device::StreamingAssetsPath holds packed content.
 bool IsContentPresent();
 
 // Lays the built-in resources of another packed folder over the game's.

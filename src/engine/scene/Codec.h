@@ -73,7 +73,8 @@ struct Codec<Ref<T>> {
             value = data.ReadNode();
         } else {
             const Ref<Node> node = data.ReadNode();
-            if (!(value = node->GetComponent<T>()))
+            const Ref<Component> picked = data.ReadPickedComponent();
+            if (!(value = picked ? picked.template As<T>() : node->GetComponent<T>()))
                 data.Fail("'" + node->Name() + "' has no " + std::string(TypeName<T>()));
         }
     }

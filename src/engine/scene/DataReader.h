@@ -28,12 +28,16 @@ public:
     virtual double ReadNumber() const = 0;
     // Any single value as it was written.
     virtual std::string ReadText() const = 0;
+    // The same, but with a colour's name turned into "#rrggbbaa".
+    virtual std::string ReadColorText() const = 0;
 
     virtual void ForEachItem(const std::function<void(const DataReader&)>& visit) const = 0;
     virtual void ForEachEntry(const std::function<void(std::string_view, const DataReader&)>& visit) const = 0;
 
     // The node that the value names. Its components exist, though their fields may not be read yet.
     virtual Ref<Node> ReadNode() const = 0;
+    // The component of that node that the value picks with "@Class"; none if it leaves the choice open.
+    virtual Ref<Component> ReadPickedComponent() const = 0;
     // The asset that the value names, of the given class.
     virtual std::shared_ptr<void> ReadAsset(std::type_index type) const = 0;
     // The calls that the value lists, for an event that offers the given argument.
