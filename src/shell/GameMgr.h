@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace lk {
+
+// Lives from the end of start-up on: opens the first screen, keeps the title scene, leads back to the title
+// and guards what is paid for with an ad.
+class GameMgr : public Component {
+public:
+    static inline Ref<GameMgr> Instance;
+
+    void ShowWindowStart();
+    // The action runs once the title is up, while the curtain is still lifting.
+    static void BackToStart(Action action = {});
+
+    // Whether costs are paid with gold.
+    static bool IsPay();
+    // Runs the action only after a rewarded ad has paid out.
+    static void ShowRewardAd(int rewardAdType, Action action);
+
+    Ref<Node> m_StartHome;
+
+private:
+    void Awake() override { Instance = this; }
+
+    void LoadStartHome(Action loaded);
+    void CheckNewConfig();
+};
+
+} // namespace lk
