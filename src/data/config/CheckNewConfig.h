@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lk {
+
+class HttpRet;
+
+struct ConfigDownState {
+    bool isDownSuc = false;
+    bool isDownFail = false;
+    std::string nowDownFile;
+    int current = 0; // files started so far
+    int total = 0;
+};
+
+// Lets a developer build fetch newer tables from a server, so that designers can try changes without a new build.
+class CheckNewConfig {
+public:
+    static CheckNewConfig& Instance()
+    {
+        static CheckNewConfig instance;
+        return instance;
+    }
+
+    // The built-in file list.
+    static constexpr std::string_view rootPath = "cfg_data/configfiles";
+
+    // Compares the server's file list with ours and offers to fetch what changed. `checkResult` hears whether the
+    // tables should be reloaded; it hears nothing in a release build or without an answer. `url` ends with "/".
+    void Check(std::string url, bool isProtobuf, Callback<bool> checkResult);
+    // Fetches the changed files one at a time, reporting before each and at the end.
+    void StartDown(Callback<ConfigDownState> state, bool isReTry);
+    void ShowUpdateTip(Callback<bool> callBack);
+
+    // The folder of the downloaded tables.
+    std::filesystem::path _savePath() const;
+    bool _isProtobuf() const { return m_IsProtobuf; }
+
+    // The built-in tables are newer than the downloaded ones.
+    bool IsLocalNew = false;
+
+private:
+    CheckNewConfig() = default;
+
+    std::filesystem::path SavedListPath() const;
+    bool ConfigfileCompare() const;
+    void OnListReply(const HttpRet& reply);
+    void ShowPop(bool hasChanges);
+    void FetchNext();
+    void OnFileReply(const HttpRet& reply);
+    void FinishDownload();
+    void FailDownload();
+
+    std::string m_Url;
+    bool m_IsProtobuf = true;
+    Callback<bool> m_CheckResult;
+    std::string m_RemoteConfigfiles;
+    std::vector<std::string> m_NewConfiggName;
+
+    Callback<ConfigDownState> m_State;
+    ConfigDownState m_DownState;
+    std::vector<std::string> m_TempGetName; // still to fetch
+};
+
+} // namespace lk
