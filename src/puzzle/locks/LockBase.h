@@ -1,0 +1,167 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "puzzle/locks/BagPopBase.h"
+#include "puzzle/locks/LockRecords.h"
+
+#include <span>
+
+namespace lk {
+
+class Image;
+
+// How a lock comes by a key. Scene data gives the name or the number.
+enum class KeyType {
+    Fixed,    // as the scene has it
+    Random,   // values below m_MaxKey
+    Distinct, // different values below m_MaxKey
+    Shuffle,  // the scene's values in another order; for the player key, so is every type below
+    Pick,     // values picked from m_AssignKey
+    Row,      // a row of m_AssignArray, whose number is stored under m_ReadOperationName
+    Stored,   // the array stored under m_ReadOperationName, usually another lock's solution
+};
+
+// A pop that holds a puzzle. The player changes m_MyKey through the triggers until it equals m_Key.
+// Keys that are drawn or kept are stored under the operation name followed by the field's name.
+//
+// The base sees to three things, so that no lock needs a guard of its own:
+//  - it unlocks once, however often LockOpen is called;
+//  - Reset and Skip first end the lock's running moves (see Move);
+//  - it tests IsWon whenever the pop opens, so a board that was left solved still pays out.
+//
+// A lock that can draw itself from a key is shorter still as a KeyLock.
+class LockBase : public BagPopBase {
+public:
+    using Key = std::vector<int>;
+
+    static void Describe(Class<LockBase>& c);
+
+    ~LockBase() override;
+
+    // Runs InitOnce the first time. A lock inside another pop is initialised by both that pop and the room.
+    void Init(std::span<const std::string> itemNames = {}) final;
+
+    // What the player's controls call.
+    void Btn_TouchTriggerClick(int index);
+    void Reset();
+    void Skip();
+
+    // A lock that shows its answer when skipped does so first. One that skips a stage at a time may leave the base out.
+    virtual void LockOpen();
+    // Opens the lock if it is won.
+    virtual void EqualsLockOpen();
+    virtual void LockReset();
+    void CompleteEnd(Action done) override;
+    // Opens a lock that is won but never paid out. The pop that shows the lock calls it on opening.
+    void OpenIfLeftWon();
+
+    // The unlock is running, or the lock is done.
+    bool IsSolved() const;
+    bool IsMoving() const;
+    void SetIsSkip(bool isSkip) { m_IsSkip = isSkip; }
+
+    // Random keys. Those that cannot be made from their arguments log an error and are empty.
+    static Key GetRandom(int length, int max);
+    static Key GetNotRandom(int length, int max);
+    // A key of one repeated value comes back as it is.
+    static Key GetNotRandomAssignment(const Key& key);
+    Key GetAssignRandom(int length) const;
+    // The key without one occurrence of each value of `besides`.
+    static Key GetBesidesKey(const Key& besides, Key key);
+
+    Key m_MyKey;
+    Key m_Key;
+    // What Reset goes back to.
+    std::optional<Key> m_InitKey;
+    int m_MaxKey = 0;
+    std::vector<Ref<Image>> m_Triggers;
+
+protected:
+    // The whole set-up: RandomInit, then OpenInit if the lock is done and CloseInit if not.
+    virtual void InitOnce();
+    // Draws or restores the three keys.
+    virtual void RandomInit();
+    virtual void OpenInit();
+    virtual void CloseInit();
+
+    // An accepted tap. The base counts it and plays its sound.
+    virtual void Btn_TriggerClick(int index);
+    // A refused tap.
+    virtual void TouchMaxFail() {}
+    // The win test. The base compares the keys; a lock without keys, or with more to it, says so here.
+    virtual bool IsWon() const;
+    // The unlock has really begun: it was neither refused nor a repeat.
+    virtual void OnUnlock() {}
+    virtual void SetLightActive(bool active);
+
+    // Marks a tween or sequence as a running move. Reset and Skip put it at its end without any of its callbacks.
+    Tween Move(Tween tween);
+    // Runs a routine as a move. It goes on if the pop is closed; Reset and Skip stop it where it waits.
+    void Move(Routine routine);
+    // A delayed step of a move.
+    void MoveAfter(Seconds delay, Action action);
+    // Ends the moves, and gives back the touches that they may have blocked.
+    void CancelMoves();
+
+    // A wrong answer: blinks the fail light with touches blocked, then starts the fail chat and calls back.
+    void FlickerAction(Action done = {});
+
+    // Whether a trigger tap may go on. For input that is no trigger with a number.
+    bool AcceptsTap();
+    // These two show the restriction's tip and reset the lock when they refuse, which they do by answering true.
+    bool IsShowTouchNumber();
+    bool IsConditionLock();
+    static bool IsNeedComplete(std::string_view operationNames);
+
+    void TouchSaveMykey();
+    void SetMyKey(std::span<const int> key);
+    void SetMyKeyEqualKey() { SetMyKey(m_Key); }
+    void SetMyKeyToInitKey();
+
+    // Draw into m_RandomKey until the draw differs from the other key. It is left empty if none does.
+    void RandomMyKey();
+    void RandomKey();
+
+    KeyType m_RandomMyKeyType = KeyType::Fixed;
+    KeyType m_RandomKeyType = KeyType::Fixed;
+    Key m_AssignKey;
+    std::vector<CustomArrays> m_AssignArray;
+    std::string m_ReadOperationName;
+    std::optional<Key> m_RandomKey;
+    int m_MyKeyLenght = 0;
+    bool m_IsSaveMyKey = false;
+
+    std::string m_TriggersSound = "TouchButton";
+    std::string m_LockSound = "Unlocking";
+    TouchNumberRestriction m_TouchRestrict;
+    CompleteRestrict m_CompleteRestrict;
+    bool m_CompleteClose = false;
+    bool m_IsSkip = false;
+
+    std::string m_FailFlickerSoundName = "Error";
+    Ref<Node> m_FailLightObject;
+    std::string m_FailFlickerChat;
+    Ref<Node> m_GetItemInitPoint;
+
+private:
+    enum class Stage { Playing, Unlocking, Unlocked };
+
+    void InitMyKey();
+    void InitSolution();
+    void InitResetKey();
+    std::optional<Key> LoadKey(std::string_view field, std::size_t length, const Key& sceneKey, KeyType type) const;
+    void SaveKey(std::string_view field, const Key& key) const;
+    Key Draw(KeyType type, const Key& sceneKey) const;
+    Key DrawRow() const;
+
+    bool Refuse(const std::string& operationNames, const ChatTips& tips);
+    void StopTriggers();
+
+    bool m_IsOneInit = false;
+    Stage m_Stage = Stage::Playing;
+    std::vector<Tween> m_MoveTweens;
+    std::vector<RoutineHandle> m_MoveRoutines;
+    Tween m_Flicker;
+};
+
+} // namespace lk
