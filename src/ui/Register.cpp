@@ -1,9 +1,13 @@
 #include "ui/Register.h"
 
 #include "engine/scene/Component.h"
+#include "ui/graphics/Register.h"
 
 namespace lk {
 
-void RegisterUi([[maybe_unused]] ClassRegistry& classes) {}
+void RegisterUi(ClassRegistry& classes)
+{
+    RegisterGraphics(classes);
+}
 
 } // namespace lk

@@ -39,7 +39,7 @@ public:
     virtual bool HitTest(Vec2 /*local*/) { return true; }
 
     const Mesh& GetMesh();
-    // The paint comes with the transform and with what the ancestors do to the colour.
+    // Adds the mesh with its texture; the caller chooses the transform, the tint and the material.
     virtual void Draw(DrawList& list, Paint paint);
     // What the colours of the mesh are multiplied by.
     virtual Color Tint() const { return m_Color; }

@@ -22,6 +22,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    static void SetLength(Node& node, int axis, float length);
 };
 
 } // namespace lk

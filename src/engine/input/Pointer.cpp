@@ -1,0 +1,43 @@
+#include "engine/input/Pointer.h"
+
+#include "engine/input/View.h"
+#include "engine/scene/Camera.h"
+
+#include <algorithm>
+
+namespace lk {
+
+Vec2 PointerEvent::LocalPoint(Ref<Node> node) const
+{
+    return View::ScreenToLocal(camera, node, position).value_or(Vec2{});
+}
+
+namespace Pointer {
+
+std::vector<PointerHit> RaycastAll(Vec2 screen)
+{
+    std::vector<std::pair<int, Ref<Raycaster>>> layers;
+    for (const Ref<Raycaster>& raycaster : Raycaster::All())
+        layers.emplace_back(raycaster->Layer(), raycaster);
+    std::sort(layers.begin(), layers.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    std::vector<PointerHit> hits;
+    for (const auto& [layer, raycaster] : layers)
+        raycaster->Raycast(screen, hits);
+    return hits;
+}
+
+Ref<Node> HitAt(Vec2 screen)
+{
+    const std::vector<PointerHit> hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front().node;
+}
+
+void Click(Ref<Node> node, const PointerEvent& event)
+{
+    Send(node, &PointerClickHandler::OnPointerClick, event);
+}
+
+} // namespace Pointer
+
+} // namespace lk

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lk {
+
+class ClassRegistry;
+
+void RegisterGraphics(ClassRegistry& classes);
+
+} // namespace lk

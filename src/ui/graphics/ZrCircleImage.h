@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+
+namespace lk {
+
+// An image drawn as a disc as wide as its node. A share of it, anticlockwise from the right, has the image's colour and
+// the rest is grey.
+class ZrCircleImage : public Image {
+public:
+    static void Describe(Class<ZrCircleImage>& c);
+
+    float ShowPercent() const { return m_ShowPercent; }
+    void SetShowPercent(float share) { ChangeMesh(m_ShowPercent, share); }
+    // When on, only the disc is hit and not the corners of the rectangle.
+    void SetAccurateRaycast(bool accurate) { m_AccurateRaycast = accurate; }
+
+    bool HitTest(Vec2 local) override;
+    Color Tint() const override { return kWhite; }
+
+private:
+    void BuildMesh(Mesh& mesh) override;
+    void OnColorChanged(Color) override { InvalidateMesh(); }
+
+    int m_Segments = 50;
+    float m_ShowPercent = 1;
+    bool m_AccurateRaycast = false;
+};
+
+} // namespace lk
