@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/base/Object.h"
-
-#include <glm/glm.hpp>
+#include "engine/scene/Codec.h"
+#include "engine/tween/Tween.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +34,9 @@ public:
     const std::shared_ptr<Texture>& GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
 
+    // The material is the tween's target.
+    Tween TweenFloat(std::string name, float end, Seconds duration);
+
 private:
     template <class Value>
     using Properties = std::vector<std::pair<std::string, Value>>;
@@ -42,6 +44,12 @@ private:
     const Shader* m_Shader;
     Properties<glm::vec4> m_Vectors;
     Properties<std::shared_ptr<Texture>> m_Textures;
+};
+
+// A clone shares its source's material until it is given a copy.
+template <>
+struct Codec<std::shared_ptr<Material>> {
+    static void Read(std::shared_ptr<Material>& material, const DataReader& data);
 };
 
 } // namespace lk

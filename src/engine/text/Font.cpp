@@ -153,8 +153,8 @@ GlyphBitmap Font::Rasterise(uint32_t glyph, int pixelSize, int stroke)
         return {};
 
     const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
-    GlyphBitmap bitmap{static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), drawn.left, drawn.top,
-                       {}};
+    GlyphBitmap bitmap{
+        static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), drawn.left, drawn.top, {}};
     for (int row = 0; row < bitmap.height; ++row) {
         const uint8_t* start = drawn.bitmap.buffer + static_cast<ptrdiff_t>(row) * drawn.bitmap.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), start, start + bitmap.width);

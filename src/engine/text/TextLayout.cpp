@@ -36,8 +36,8 @@ icu::BreakIterator& LineBreaker()
 // For each character, whether a line may start with it.
 std::vector<bool> FindBreaks(std::u32string_view text)
 {
-    const auto utf16 = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
-                                                     static_cast<int32_t>(text.size()));
+    const auto utf16 =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
     icu::BreakIterator& breaker = LineBreaker();
     breaker.setText(utf16);
 
@@ -70,9 +70,9 @@ ShapedText::ShapedText(const RichText& text, FontFamily family, bool bold)
         for (ShapedGlyph shaped : font.Shape(text.characters, first, end - first)) {
             const auto character = static_cast<UChar32>(text.characters.at(shaped.character));
             const bool control = u_iscntrl(character);
-            const Kind kind = character == '\n' ? Kind::LineEnd
-                : control || u_isWhitespace(character) ? Kind::Space
-                                                       : Kind::Ink;
+            const Kind kind = character == '\n'                      ? Kind::LineEnd
+                              : control || u_isWhitespace(character) ? Kind::Space
+                                                                     : Kind::Ink;
             if (control && character != '\t')
                 shaped.advance = 0;
             const bool startsCluster = m_Glyphs.empty() || m_Glyphs.back().character != shaped.character;

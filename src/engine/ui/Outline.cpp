@@ -33,7 +33,8 @@ void Outline::DrawBehind(Graphic& graphic, DrawList& list, Paint paint) const
     const Vec2 origin = paint.toScreen[2];
     for (int copy = 0; copy < kCopies; ++copy) {
         const float angle = static_cast<float>(copy) * 2 * std::numbers::pi_v<float> / kCopies;
-        paint.toScreen[2] = origin + (paint.toScreen[0] * std::cos(angle) + paint.toScreen[1] * std::sin(angle)) * m_Width;
+        paint.toScreen[2] =
+            origin + (paint.toScreen[0] * std::cos(angle) + paint.toScreen[1] * std::sin(angle)) * m_Width;
         graphic.Draw(list, paint);
     }
 }

@@ -64,23 +64,25 @@ Tween Type(Ref<Text> text, std::string end, Seconds duration, Scramble scramble)
             };
             const size_t typed = share(length);
             const size_t erased = std::min(old.size(), share(std::max(length, old.size())));
-            text->SetText(RichTextPrefix(end, typed)
-                          + (scramble == Scramble::Yes ? RandomCharacters(length - typed)
-                                                       : Utf8::Encode(old.substr(erased))));
+            text->SetText(
+                RichTextPrefix(end, typed)
+                + (scramble == Scramble::Yes ? RandomCharacters(length - typed) : Utf8::Encode(old.substr(erased))));
         };
     });
 }
 
 Tween ScrollX(Ref<ScrollView> view, float position, Seconds duration)
 {
-    return To(view, [view] { return view->NormalizedPosition().x; }, [view](float x) { view->SetHorizontalPosition(x); },
-              position, duration);
+    return To(
+        view, [view] { return view->NormalizedPosition().x; }, [view](float x) { view->SetHorizontalPosition(x); },
+        position, duration);
 }
 
 Tween ScrollY(Ref<ScrollView> view, float position, Seconds duration)
 {
-    return To(view, [view] { return view->NormalizedPosition().y; }, [view](float y) { view->SetVerticalPosition(y); },
-              position, duration);
+    return To(
+        view, [view] { return view->NormalizedPosition().y; }, [view](float y) { view->SetVerticalPosition(y); },
+        position, duration);
 }
 
 } // namespace lk::tween

@@ -15,7 +15,7 @@ float GridLayout::Measure(int axis, std::span<Slot> slots) const
     const int columns = m_Columns > 0 ? m_Columns : std::max(fitting, 1);
 
     float length = 0;
-    for (int index = 0; Slot& slot : slots) {
+    for (int index = 0; Slot & slot : slots) {
         slot.start = step[axis] * static_cast<float>(axis == 0 ? index % columns : index / columns);
         slot.size = m_CellSize[axis];
         length = std::max(length, slot.start + slot.size);

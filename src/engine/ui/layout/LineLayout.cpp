@@ -12,7 +12,7 @@ float KeptSize(const Node& child, int axis)
     const Ref<LayoutElement> element = child.GetComponent<LayoutElement>();
     const Ref<SizeFitter> fitter = child.GetComponent<SizeFitter>();
     const bool asks = (element && element->IsEnabled() && element->PreferredSize(axis))
-        || (fitter && fitter->IsEnabled() && fitter->Fits(axis));
+                      || (fitter && fitter->IsEnabled() && fitter->Fits(axis));
     return asks ? PreferredSize(child, axis) : child.Size()[axis];
 }
 
@@ -55,7 +55,7 @@ void LineLayout::Fit(int axis, std::span<Slot> slots, float length, float room) 
         }
     } else if (rule == ChildSize::Stretch) {
         const float share = (room - length) / static_cast<float>(slots.size());
-        for (float shift = 0; Slot& slot : slots) {
+        for (float shift = 0; Slot & slot : slots) {
             slot.start += shift;
             slot.size += share;
             shift += share;
