@@ -2,6 +2,7 @@
 
 #include "core/crypto/CipherMode.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ std::string Cipher(Direction direction, const std::string& algorithm, std::strin
                    std::string_view input);
 // The key's length picks the variant; the IV is zero.
 std::string Aes(Direction direction, CipherMode mode, std::string_view key, std::string_view input);
+// The same with the cipher text in Base64; none for an empty text.
+std::optional<std::string> EncryptText(std::string_view text, std::string_view key, CipherMode mode);
+std::optional<std::string> DecryptText(std::string_view text, std::string_view key, CipherMode mode);
 // The sealed side is the cipher text followed by the tag.
 std::string AesGcm(Direction direction, std::string_view key, std::string_view nonce, std::size_t tagLength,
                    std::string_view input);

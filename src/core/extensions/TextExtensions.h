@@ -77,10 +77,9 @@ std::string GetString(const List& list, char separator)
 
 } // namespace ExtendMethods
 
-// Two text builders that keep their storage between uses. Main thread only.
 namespace StringUtil {
 
-// Emptied for each caller.
+// One builder that keeps its storage, emptied for each caller. Main thread only.
 std::string& GetShareStringBuilder();
 std::string Concat(std::string_view s1, std::string_view s2, std::string_view s3, std::string_view s4 = {});
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TypeName.h"
 #include "core/storage/JsonUtil.h"
+#include "engine/base/TypeName.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -44,7 +44,7 @@ template <class T>
 std::optional<T> GetString(std::string_view key)
 {
     const std::string text = GetString(key, "");
-    return text.empty() ? std::nullopt : JsonUtil::FromJson<T>(text, ShortTypeName<T>());
+    return text.empty() ? std::nullopt : JsonUtil::FromJson<T>(text, TypeName<T>());
 }
 
 // Asks the database and the preferences, never the files.

@@ -1,0 +1,129 @@
+#include "core/storage/UserData.h"
+
+#include "core/crypto/Crypto.h"
+#include "core/storage/FileUtil.h"
+#include "core/storage/KvData.h"
+#include "engine/system/Device.h"
+#include "engine/system/Settings.h"
+
+#include <limits>
+
+namespace lk {
+
+static void to_json(Json& json, const UserData& record)
+{
+    json = {
+        {"tkId", record.tkId},
+        {"idName", record.idName},
+        {"idNumber", record.idNumber},
+        {"authID", record.authID},
+        {"gameTotalTime", record.gameTotalTime},
+    };
+}
+
+static void from_json(const Json& json, UserData& record)
+{
+    JsonUtil::Read(json, "tkId", record.tkId);
+    JsonUtil::Read(json, "idName", record.idName);
+    JsonUtil::Read(json, "idNumber", record.idNumber);
+    JsonUtil::Read(json, "authID", record.authID);
+    JsonUtil::Read(json, "gameTotalTime", record.gameTotalTime);
+}
+
+namespace {
+
+std::string FileKey()
+{
+    return Settings::GetString("keys.fileKey");
+}
+
+std::optional<UserData> Parse(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    try {
+        return JsonUtil::FromJson<UserData>(text.starts_with('{') ? text : *UserData::AesDecrypt_ECB(text, FileKey()));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Saving is off once an archive is being restored, and the archive holds this file too.
+void Write(std::string_view text)
+{
+    if (KvDataConfig::saveType() != KvDataSaveType::NotSave)
+        FileUtil::WriteFileByPath(UserData::FilePath(), text);
+}
+
+} // namespace
+
+std::shared_ptr<UserData> UserData::GetData(bool reload)
+{
+    static std::shared_ptr<UserData> userData;
+    if (!userData || reload)
+        userData = std::make_shared<UserData>(ParseData().value_or(UserData()));
+    return userData;
+}
+
+std::optional<UserData> UserData::ParseData()
+{
+    return Parse(FileUtil::ReadFileByPath(FilePath()));
+}
+
+std::filesystem::path UserData::FilePath()
+{
+    return Device::PersistentDataPath() / "zentor" / "zentor.data";
+}
+
+std::optional<UserData> UserData::AdoptFile(const std::filesystem::path& downloaded)
+{
+    const std::string text = FileUtil::ReadFileByPath(downloaded);
+    FileUtil::DeleteFileByPath(downloaded);
+    std::optional<UserData> record = Parse(text);
+    if (record)
+        Write(text);
+    return record;
+}
+
+void UserData::Save() const
+{
+    Write(*AesEncrypt_ECB(JsonUtil::ToJson(*this), FileKey()));
+}
+
+void UserData::SetTkId(std::string value)
+{
+    tkId = std::move(value);
+    Save();
+}
+
+void UserData::SetIDName(std::string value)
+{
+    idName = std::move(value);
+    Save();
+}
+
+void UserData::SetIDNumber(std::string value)
+{
+    idNumber = std::move(value);
+    Save();
+}
+
+void UserData::AddTotalTime(int num)
+{
+    if (num <= 0)
+        return;
+    gameTotalTime = std::min(gameTotalTime, std::numeric_limits<int>::max() - num) + num;
+    Save();
+}
+
+std::optional<std::string> UserData::AesEncrypt_ECB(std::string_view str, std::string_view key)
+{
+    return Crypto::EncryptText(str, key, CipherMode::ECB);
+}
+
+std::optional<std::string> UserData::AesDecrypt_ECB(std::string_view str, std::string_view key)
+{
+    return Crypto::DecryptText(str, key, CipherMode::ECB);
+}
+
+} // namespace lk
