@@ -1,5 +1,7 @@
 #include "engine/base/Logging.h"
 
+#include "engine/base/Immortal.h"
+
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -17,10 +19,9 @@ struct LogState {
     bool notifying = false;
 };
 
-// Never destroyed: threads and static objects still log while the process exits.
 LogState& State()
 {
-    static LogState* state = std::make_unique<LogState>().release();
+    static Immortal<LogState> state;
     return *state;
 }
 

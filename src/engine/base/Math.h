@@ -59,4 +59,11 @@ float WrapDegrees(float angle);
 // The shortest turn from one angle to the other, within (-180, 180].
 float DeltaDegrees(float from, float to);
 
+// Euler angles are degrees about x, y and z, applied in the order z, x, y.
+Mat4 RotationMatrix(Vec3 angles);
+// The turn `inner` followed by the turn `outer`.
+Vec3 CombineAngles(Vec3 outer, Vec3 inner);
+// The inner turn that gives `combined` under `outer`.
+Vec3 RelativeAngles(Vec3 outer, Vec3 combined);
+
 } // namespace lk

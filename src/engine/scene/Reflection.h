@@ -73,7 +73,7 @@ public:
         m_Info.fields.push_back({name, id, reinterpret_cast<FieldInfo::AnyMember>(Member(member)), read, copy});
     }
 
-    // For a record: a value that is not a map is read into this field.
+    // For a record: a value that is not a map is read into this field, and otherwise into the first.
     void Shorthand(std::string_view fieldName) { m_Info.shorthand = fieldName; }
 
     // A method with no argument or one. Pick among overloads, or fill in further arguments, with a

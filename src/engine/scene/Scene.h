@@ -27,7 +27,7 @@ void KeepAcrossScenes(Ref<Node> root);
 // Destroys every root that is not kept, to make room for another scene.
 void Unload();
 
-// Destroys everything and drops every routine, tween and delayed call. The process does this before it ends.
+// Destroys everything and drops every routine and delayed call. The process does this before it ends.
 void Shutdown();
 
 } // namespace lk::Scene
