@@ -132,6 +132,7 @@ private:
     std::vector<Box> m_Clips;
     std::vector<Mask> m_Masks;
     bool m_ShapingMask = false;
+    std::size_t m_ShapeStart = 0;
     FilterSettings m_Filters;
 };
 

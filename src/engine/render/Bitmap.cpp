@@ -1,0 +1,71 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace lk {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Checked(SDL_Surface* surface)
+{
+    if (!surface)
+        throw std::runtime_error(SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+// A surface's first row is its top one.
+Rgba8* RowFromBottom(SDL_Surface& surface, int y)
+{
+    return static_cast<Rgba8*>(surface.pixels) + (surface.h - 1 - y) * (surface.pitch / sizeof(Rgba8));
+}
+
+// The library would start itself on first use, but not safely from several threads.
+void StartImageLibrary()
+{
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+} // namespace
+
+Bitmap::Bitmap(glm::ivec2 size, Rgba8 fill)
+    : size(size)
+    , pixels(static_cast<std::size_t>(size.x) * size.y, fill)
+{
+}
+
+Bitmap Bitmap::Decode(std::span<const std::byte> encoded)
+{
+    StartImageLibrary();
+    Surface surface = Checked(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+
+    Bitmap bitmap;
+    bitmap.size = {surface->w, surface->h};
+    bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        const Rgba8* row = RowFromBottom(*surface, y);
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + surface->w);
+    }
+    return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const
+{
+    StartImageLibrary();
+    const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(&At(0, y), size.x, RowFromBottom(*surface, y));
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+} // namespace lk

@@ -1,0 +1,135 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Logging.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <stdexcept>
+
+namespace lk {
+namespace {
+
+constexpr Rgba8 kTransparent{0, 0, 0, 0};
+constexpr int kLargestSide = 8192;
+// How many compressed pictures keep the pixels that were decoded to read them.
+constexpr std::size_t kReadablePictures = 16;
+
+glm::ivec2 CheckedSize(glm::ivec2 size)
+{
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestSide)
+        throw std::invalid_argument(fmt::format("A texture cannot be {} x {} pixels", size.x, size.y));
+    return size;
+}
+
+std::uint64_t NextId()
+{
+    static std::atomic<std::uint64_t> last;
+    return ++last;
+}
+
+} // namespace
+
+Texture::Texture(Key, std::string name, glm::ivec2 size)
+    : m_Name(std::move(name))
+    , m_Size(CheckedSize(size))
+    , m_Id(NextId())
+{
+}
+
+std::shared_ptr<Texture> Texture::FromEncoded(std::string name, glm::ivec2 size, SharedBytes encoded)
+{
+    auto texture = std::make_shared<Texture>(Key{}, std::move(name), size);
+    texture->m_Encoded = std::move(encoded);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height)
+{
+    return Create(Bitmap(CheckedSize({width, height}), kTransparent));
+}
+
+std::shared_ptr<Texture> Texture::Create(Bitmap pixels)
+{
+    auto texture = std::make_shared<Texture>(Key{}, "", pixels.size);
+    texture->m_RowRevisions.resize(pixels.size.y);
+    texture->m_Pixels = std::move(pixels);
+    texture->m_Writable = true;
+    return texture;
+}
+
+Rgba8 Texture::GetTexel(int x, int y) const
+{
+    return Pixels().At(std::clamp(x, 0, m_Size.x - 1), std::clamp(y, 0, m_Size.y - 1));
+}
+
+void Texture::SetTexel(int x, int y, Rgba8 texel)
+{
+    RequireWritable();
+    if (!m_Pixels.Contains(x, y))
+        return;
+    m_Pixels.At(x, y) = texel;
+    m_RowRevisions[y] = m_Revision + 1;
+}
+
+void Texture::SetCoverage(glm::ivec2 corner, glm::ivec2 size, const std::uint8_t* coverage, int pitch)
+{
+    for (int row = 0; row < size.y; ++row) {
+        for (int x = 0; x < size.x; ++x)
+            SetTexel(corner.x + x, corner.y + size.y - 1 - row, {.a = coverage[row * pitch + x]});
+    }
+}
+
+void Texture::Apply()
+{
+    RequireWritable();
+    ++m_Revision;
+}
+
+Texture::Rows Texture::RowsChangedSince(std::uint32_t revision) const
+{
+    Rows rows{0, static_cast<int>(m_RowRevisions.size())};
+    while (rows.begin < rows.end && m_RowRevisions[rows.begin] <= revision)
+        ++rows.begin;
+    while (rows.begin < rows.end && m_RowRevisions[rows.end - 1] <= revision)
+        --rows.end;
+    return rows;
+}
+
+const Bitmap& Texture::Pixels() const
+{
+    if (!m_Pixels.pixels.empty())
+        return m_Pixels;
+
+    // Bundles stay loaded, so without a limit every picture ever read would stay decoded.
+    static std::deque<std::weak_ptr<const Texture>> decoded;
+    if (decoded.size() == kReadablePictures) {
+        if (const auto oldest = decoded.front().lock())
+            oldest->m_Pixels = {};
+        decoded.pop_front();
+    }
+    decoded.push_back(weak_from_this());
+    m_Pixels = Decode();
+    return m_Pixels;
+}
+
+Bitmap Texture::Decode() const
+{
+    try {
+        Bitmap bitmap = Bitmap::Decode(m_Encoded.bytes);
+        if (bitmap.size != m_Size)
+            throw std::runtime_error("it is not of the size that its bundle gives");
+        return bitmap;
+    } catch (const std::exception& error) {
+        LogError("The picture \"{}\" is damaged: {}", m_Name, error.what());
+        return {m_Size, kTransparent};
+    }
+}
+
+void Texture::RequireWritable() const
+{
+    if (!m_Writable)
+        throw std::logic_error(fmt::format("The picture \"{}\" cannot be written to; write to a copy", m_Name));
+}
+
+} // namespace lk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace lk {
+
+// A picture in graphics memory, premultiplied so that filtering leaves no fringe round transparent parts.
+class GlTexture {
+public:
+    // Rows of a picture, ready to upload. They can be prepared on any thread.
+    struct Strip {
+        Strip(const Bitmap& picture, int beginRow, int endRow);
+        explicit Strip(const Bitmap& picture);
+
+        int firstRow;
+        Bitmap pixels;
+    };
+
+    explicit GlTexture(glm::ivec2 size);
+
+    void Upload(const Strip& strip);
+    void Bind(int unit) const;
+
+    GLuint Name() const { return m_Name.Name(); }
+    // The share of the storage that the picture takes up.
+    glm::vec2 UvScale() const;
+
+private:
+    GlTextureName m_Name;
+    glm::ivec2 m_Size;
+};
+
+} // namespace lk

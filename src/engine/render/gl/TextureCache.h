@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/DecodeQueue.h"
+
+#include <chrono>
+#include <optional>
+#include <unordered_map>
+
+namespace lk {
+
+// Keeps in graphics memory the pictures that are on show, and for a little while those that just were, which an
+// animation or a door back will want again.
+class TextureCache {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    TextureCache();
+
+    // Makes these the pictures on show. True if all are there by the deadline; the rest go on decoding.
+    bool Require(std::span<const DrawList::TextureUse> uses, Time deadline);
+    // One that Require has delivered; plain white for none.
+    const GlTexture& Get(const Texture* texture) const;
+    // Lets go of pictures that have been off show for too long, or that take too much room.
+    void Trim();
+
+    std::size_t Bytes() const;
+
+private:
+    struct Entry {
+        std::weak_ptr<const Texture> source;
+        std::future<GlTexture::Strip> decoding;
+        std::optional<GlTexture> uploaded;
+        std::size_t bytes = 0;
+        std::uint32_t revision = 0;
+        Time lastRequired;
+    };
+
+    static void UploadChanges(Entry& entry, const Texture& texture);
+    static bool FinishDecoding(Entry& entry, const Texture& texture, Time deadline);
+
+    GlTexture m_White{{1, 1}};
+    std::unordered_map<std::uint64_t, Entry> m_Entries;
+    Time m_LastRequired;
+    DecodeQueue m_Decoder;
+};
+
+} // namespace lk
