@@ -58,9 +58,20 @@ std::shared_ptr<Texture> Texture::Create(Bitmap pixels)
     return texture;
 }
 
+Color Texture::GetPixel(int x, int y) const
+{
+    const Vec4 color = GetTexel(x, y).ToColor();
+    return {color.r, color.g, color.b, color.a};
+}
+
 Rgba8 Texture::GetTexel(int x, int y) const
 {
     return Pixels().At(std::clamp(x, 0, m_Size.x - 1), std::clamp(y, 0, m_Size.y - 1));
+}
+
+void Texture::SetPixel(int x, int y, Color color)
+{
+    SetTexel(x, y, Rgba8::From({color.r, color.g, color.b, color.a}));
 }
 
 void Texture::SetTexel(int x, int y, Rgba8 texel)

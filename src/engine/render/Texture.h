@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/base/SharedBytes.h"
 #include "engine/render/Bitmap.h"
 
@@ -30,12 +31,12 @@ public:
     int Height() const { return m_Size.y; }
 
     // A position outside the picture reads as the nearest edge. The first read of a compressed picture decodes it.
-    glm::vec4 GetPixel(int x, int y) const { return GetTexel(x, y).ToColor(); }
+    Color GetPixel(int x, int y) const;
     Rgba8 GetTexel(int x, int y) const;
     Bitmap CopyPixels() const { return Pixels(); }
 
     // Writes outside the picture are ignored; writing to a compressed one throws. They show after Apply.
-    void SetPixel(int x, int y, glm::vec4 color) { SetTexel(x, y, Rgba8::From(color)); }
+    void SetPixel(int x, int y, Color color);
     void SetTexel(int x, int y, Rgba8 texel);
     // Writes a block of white whose alpha is `coverage`, such as a glyph. `corner` is the bottom left one;
     // `coverage` starts with the top row and has `pitch` bytes to a row.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+
+namespace lk {
+
+class DrawList;
+
+// Draws frames with no window and no display, one pixel to a screen unit. Throws if there is no GL.
+// A process has at most one of these, or one Window.
+class Offscreen {
+public:
+    Offscreen();
+    ~Offscreen();
+
+    // Waits for the list's pictures, so the frame is always whole. A list equal to the last costs nothing.
+    void Draw(const DrawList& list);
+    // Draws, and returns the picture: `Capture(list).SavePng(file)` is a screenshot.
+    Bitmap Capture(const DrawList& list);
+
+    // How much graphics memory the pictures take.
+    std::size_t TextureBytes() const;
+
+private:
+    struct Graphics;
+    std::unique_ptr<Graphics> m_Graphics;
+};
+
+} // namespace lk
