@@ -76,7 +76,8 @@ bool Physics::NeedsSimulation()
         return true;
     for (std::size_t i = 0; i < m_Participants.size(); ++i) {
         const auto& [collider, body] = m_Participants[i];
-        if (collider->GetNode().PoseVersion() != m_PoseVersions[i] || (body && (!body->IsEnabled() || body->IsMoving())))
+        if (collider->GetNode().PoseVersion() != m_PoseVersions[i]
+            || (body && (!body->IsEnabled() || body->IsMoving())))
             return true;
     }
     return false;

@@ -22,13 +22,14 @@ std::vector<Shader> BuiltInShaders()
         // Light: brightens what lies behind.
         {.name = "additive", .source = "return vec4((Picture(uv) * color).rgb, 0.0);"},
 
+        // The picture's shape in the graphic's colour.
+        {.name = "silhouette", .source = "return Picture(uv).a * color;"},
+
         // Shows a writable texture in place of the sprite's, for pictures that are rubbed away or painted in.
         {.name = "paintable", .textureProperty = "_RendTex", .source = "return Picture(uv) * color;"},
 
         // The graphic with a round hole of radius _Silder at _Center.
-        {.name = "hole",
-         .properties = {{"_Center", {}}, Float("_Silder", 0), Float("_Softness", 10)},
-         .source = R"(
+        {.name = "hole", .properties = {{"_Center", {}}, Float("_Silder", 0), Float("_Softness", 10)}, .source = R"(
             float outside = distance(local, _Center.xy) - _Silder.x;
             return Picture(uv) * color * smoothstep(0.0, max(_Softness.x, 0.01), outside);)"},
 
@@ -42,7 +43,8 @@ std::vector<Shader> BuiltInShaders()
 
         // A band of light that crosses the picture from left to right as _Progress goes from 0 to 1.
         {.name = "shine",
-         .properties = {Float("_Progress", 0), Float("_Width", 0.2f), Float("_Slant", 0.4f), Float("_Brightness", 0.8f)},
+         .properties = {Float("_Progress", 0), Float("_Width", 0.2f), Float("_Slant", 0.4f),
+                        Float("_Brightness", 0.8f)},
          .source = R"(
             float reach = 0.5 + 0.5 * abs(_Slant.x) + _Width.x;
             float across = uv.x - 0.5 - (uv.y - 0.5) * _Slant.x - mix(-reach, reach, _Progress.x);
@@ -67,9 +69,7 @@ std::vector<Shader> BuiltInShaders()
             return vec4(lit, picture.a) * color * smoothstep(0.0, 0.08, left);)"},
 
         // Out of focus by _BlurRadius canvas units, whichever its sign.
-        {.name = "blur",
-         .properties = {Float("_BlurRadius", 0)},
-         .source = R"(
+        {.name = "blur", .properties = {Float("_BlurRadius", 0)}, .source = R"(
             const int taps = 24;
             const float goldenAngle = 2.39996;
             mat2 toUv = mat2(dFdx(uv), dFdy(uv)) * inverse(mat2(dFdx(local), dFdy(local)));
@@ -83,7 +83,8 @@ std::vector<Shader> BuiltInShaders()
 
         // Seen through hot air. _DistortionPower is a share of the picture's size.
         {.name = "haze",
-         .properties = {Float("_DistortionScrollX", 0), Float("_DistortionScrollY", 0), Float("_DistortionPower", 0.02f)},
+         .properties = {Float("_DistortionScrollX", 0), Float("_DistortionScrollY", 0),
+                        Float("_DistortionPower", 0.02f)},
          .source = R"(
             vec2 air = (uv + vec2(_DistortionScrollX.x, _DistortionScrollY.x)) * 9.0;
             return Picture(uv + (vec2(Noise(air), Noise(air + 17.0)) - 0.5) * _DistortionPower.x) * color;)"},

@@ -10,7 +10,8 @@ struct SDL_Window;
 
 namespace lk {
 
-// An SDL window whose OpenGL ES 3 context is current. Throws, with a message meant for the player, if there can be none.
+// An SDL window whose OpenGL ES 3 context is current. Throws, with a message meant for the player, if there can be
+// none.
 class GlSurface {
 public:
     // One that nobody sees, and that needs no display.

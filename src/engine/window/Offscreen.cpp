@@ -1,6 +1,7 @@
 #include "engine/window/Offscreen.h"
 
 #include "engine/render/gl/Renderer.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/window/GlSurface.h"
 
 namespace lk {
@@ -35,6 +36,13 @@ Bitmap Offscreen::Capture(const DrawList& list)
 {
     Draw(list);
     return m_Graphics->target->ReadPixels();
+}
+
+Bitmap Offscreen::Screenshot()
+{
+    DrawList list;
+    PaintCanvases(list);
+    return Capture(list);
 }
 
 std::size_t Offscreen::TextureBytes() const

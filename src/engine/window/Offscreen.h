@@ -17,8 +17,10 @@ public:
 
     // Waits for the list's pictures, so the frame is always whole. A list equal to the last costs nothing.
     void Draw(const DrawList& list);
-    // Draws, and returns the picture: `Capture(list).SavePng(file)` is a screenshot.
+    // Draws, and returns the picture.
     Bitmap Capture(const DrawList& list);
+    // The scene as it stands: `Screenshot().SavePng(file)`.
+    Bitmap Screenshot();
 
     // How much graphics memory the pictures take.
     std::size_t TextureBytes() const;

@@ -4,6 +4,7 @@
 #include "engine/render/gl/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/window/WindowOverlay.h"
 
 #include <SDL.h>
@@ -40,7 +41,7 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
 
 Window::~Window() = default;
 
-int Window::Run(const Painter& paint)
+int Window::Run()
 {
     auto lastStep = SteadyClock::now() - FramePeriod();
     auto due = SteadyClock::now();
@@ -53,8 +54,7 @@ int Window::Run(const Painter& paint)
 
         const auto now = SteadyClock::now();
         Frame::Step(std::min<Seconds>(now - std::exchange(lastStep, now), kLongestStep));
-        m_List.Reset(Screen::Size());
-        Guarded([&] { paint(m_List); });
+        m_Input.UpdateTyping(m_Overlay && m_Overlay->IsVisible());
         Present();
 
         due = std::max(due + FramePeriod(), SteadyClock::now());
@@ -106,6 +106,11 @@ void Window::SetPaused(bool paused)
 
 void Window::Present()
 {
+    glm::ivec2 pixels{};
+    SDL_GL_GetDrawableSize(m_Surface.Handle(), &pixels.x, &pixels.y);
+    const Viewport viewport = Viewport::Letterbox(pixels, Screen::Size());
+    Guarded([&] { PaintCanvases(m_List, static_cast<float>(viewport.size.y) / Screen::Size().y); });
+
     const bool overlaid = m_Overlay && m_Overlay->IsVisible();
     if (!m_NeedsRedraw && !overlaid && m_Renderer->IsShowing(m_List)) {
         m_Renderer->Textures().Trim();
@@ -117,9 +122,7 @@ void Window::Present()
         return;
     }
 
-    glm::ivec2 pixels{};
-    SDL_GL_GetDrawableSize(m_Surface.Handle(), &pixels.x, &pixels.y);
-    m_Renderer->Draw(m_List, 0, Viewport::Letterbox(pixels, m_List.ScreenSize()));
+    m_Renderer->Draw(m_List, 0, viewport);
     if (overlaid)
         Guarded([this] { m_Overlay->Draw(m_Surface.Handle()); });
     SDL_GL_SwapWindow(m_Surface.Handle());

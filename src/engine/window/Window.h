@@ -4,8 +4,6 @@
 #include "engine/window/GlSurface.h"
 #include "engine/window/WindowInput.h"
 
-#include <functional>
-
 namespace lk {
 
 class Renderer;
@@ -14,9 +12,6 @@ class WindowOverlay;
 // The game's window, and the loop that runs the game in real time. Minimising it pauses; closing it quits.
 class Window {
 public:
-    // Is given a list that has been reset to the screen's size.
-    using Painter = std::function<void(DrawList&)>;
-
     // Throws, with a message meant for the player, if there is no display or no GL.
     explicit Window(const std::string& title, std::optional<glm::ivec2> size = {});
     ~Window();
@@ -25,7 +20,7 @@ public:
     void SetOverlay(WindowOverlay* overlay) { m_Overlay = overlay; }
 
     // Steps and shows frames until a quit is asked for, and returns the exit code.
-    int Run(const Painter& paint);
+    int Run();
 
 private:
     void HandleEvents();

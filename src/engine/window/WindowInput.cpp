@@ -1,6 +1,7 @@
 #include "engine/window/WindowInput.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Screen.h"
 
@@ -10,11 +11,10 @@ namespace lk {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},      {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
-    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},      {SDLK_PERIOD, Key::Period},
-    {SDLK_COMMA, Key::Comma},   {SDLK_SLASH, Key::Slash},  {SDLK_m, Key::M},
+    {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_TAB, Key::Tab},     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right}, {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},       {SDLK_PERIOD, Key::Period},
+    {SDLK_COMMA, Key::Comma}, {SDLK_SLASH, Key::Slash},         {SDLK_m, Key::M},
 };
 
 // Takes over a string that SDL allocated.
@@ -63,7 +63,8 @@ void WindowInput::Handle(const SDL_Event& event)
         }
         break;
     case SDL_MOUSEWHEEL:
-        Input::PushWheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+        Input::PushWheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY),
+                         {event.wheel.preciseX, event.wheel.preciseY});
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -104,10 +105,39 @@ void WindowInput::Release()
         Input::PushPointerUp(m_Position);
 }
 
+void WindowInput::UpdateTyping(bool wantedElsewhere)
+{
+    const std::optional<Rect> area = Keyboard::TypingArea();
+    if (std::exchange(m_TypingArea, area) != area && area) {
+        const glm::ivec2 topLeft = ToWindow({area->min.x, area->max.y});
+        const glm::ivec2 size = ToWindow({area->max.x, area->min.y}) - topLeft;
+        const SDL_Rect rect{topLeft.x, topLeft.y, size.x, size.y};
+        SDL_SetTextInputRect(&rect);
+    }
+
+    const bool wanted = area || wantedElsewhere;
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE))
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+glm::ivec2 WindowInput::WindowSize() const
+{
+    glm::ivec2 size{};
+    SDL_GetWindowSize(m_Window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 WindowInput::ToWindow(Vec2 screen) const
+{
+    const glm::ivec2 window = WindowSize();
+    const Viewport viewport = Viewport::Letterbox(window, Screen::Size());
+    const glm::ivec2 fromBottom = viewport.corner + glm::ivec2(screen / Screen::Size() * Vec2(viewport.size));
+    return {fromBottom.x, window.y - fromBottom.y};
+}
+
 Vec2 WindowInput::ToScreen(int x, int y) const
 {
-    glm::ivec2 window{};
-    SDL_GetWindowSize(m_Window, &window.x, &window.y);
+    const glm::ivec2 window = WindowSize();
     const Viewport viewport = Viewport::Letterbox(window, Screen::Size());
     const Vec2 pixelCentre = Vec2(x, window.y - 1 - y) + 0.5f;
     return (pixelCentre - Vec2(viewport.corner)) / Vec2(viewport.size) * Screen::Size();

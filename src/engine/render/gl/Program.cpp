@@ -142,10 +142,10 @@ const Shader& Program::FilterShader()
 Program::Program(const Shader& shader, std::size_t textureCount)
     : m_Name(glCreateProgram())
 {
-    const std::string head
-        = fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n#define TEXTURES {}\n"
-                      "#define PROPERTIES {}\n",
-                      textureCount, Shader::kMaxProperties);
+    const std::string head =
+        fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n#define TEXTURES {}\n"
+                    "#define PROPERTIES {}\n",
+                    textureCount, Shader::kMaxProperties);
     std::string log = Attach(m_Name, GL_VERTEX_SHADER, head + std::string(kVertexSource));
     log += Attach(m_Name, GL_FRAGMENT_SHADER, head + FragmentSource(shader, textureCount));
     glLinkProgram(m_Name);

@@ -13,7 +13,8 @@ using Step = DrawList::Action;
 constexpr float kFilterPeriod = 3600;
 
 // One triangle that covers a screen of size 1.
-constexpr std::array<ScreenVertex, 3> kFullScreen{{{{0, 0}, {0, 0}, {}, 0}, {{2, 0}, {2, 0}, {}, 0}, {{0, 2}, {0, 2}, {}, 0}}};
+constexpr std::array<ScreenVertex, 3> kFullScreen{
+    {{{0, 0}, {0, 0}, {}, 0}, {{2, 0}, {2, 0}, {}, 0}, {{0, 2}, {0, 2}, {}, 0}}};
 
 const void* BufferOffset(std::size_t bytes)
 {
