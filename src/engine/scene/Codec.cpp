@@ -107,8 +107,10 @@ int ReadEnumValue(const DataReader& data, std::span<const std::string_view> name
 
     // Of the names with that ending the shortest is meant: "up" is Up, not LeftUp.
     const std::string written = data.ReadText();
+    std::string ending = written;
+    std::erase(ending, '-');
     for (int i = 0; i < std::ssize(names); ++i) {
-        if (!written.empty() && EndsWithIgnoringCase(names[i], written)
+        if (!ending.empty() && EndsWithIgnoringCase(names[i], ending)
             && (!value || names[i].size() < names[*value].size()))
             value = i;
     }
