@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasPainter.h"
 
 #include "engine/input/View.h"
+#include "engine/render/CameraFilter.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
@@ -113,8 +114,19 @@ void PaintCanvases(DrawList& list, float pixelsPerScreenUnit)
     g_PixelsPerScreenUnit = pixelsPerScreenUnit;
     list.Reset(Screen::Size());
 
-    for (const Ref<Canvas>& canvas : Canvas::InDrawOrder())
-        Painter(list, *canvas, canvas->GetCamera()).Run();
+    Ref<Camera> filtering;
+    for (const Ref<Canvas>& canvas : Canvas::InDrawOrder()) {
+        const Ref<Camera> camera = canvas->GetCamera();
+        if (camera != filtering) {
+            if (filtering)
+                list.EndFilters();
+            if ((filtering = camera))
+                list.BeginFilters(CameraFilter::Collect(camera));
+        }
+        Painter(list, *canvas, camera).Run();
+    }
+    if (filtering)
+        list.EndFilters();
 }
 
 float PixelsPerScreenUnit()
