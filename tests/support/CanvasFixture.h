@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Register.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +16,12 @@ class CanvasFixture : public testing::Test {
 protected:
     static constexpr Vec2 kMiddle{320, 568};
 
-    CanvasFixture() { MakeLayer(m_Root); }
+    CanvasFixture()
+    {
+        if (!ClassRegistry::Instance().Find("Canvas"))
+            RegisterEngine(ClassRegistry::Instance());
+        MakeLayer(m_Root);
+    }
 
     template <class Caster = GraphicRaycaster>
     static Ref<Canvas> MakeLayer(Ref<Node> node)
