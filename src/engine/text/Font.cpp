@@ -25,6 +25,13 @@ enum Region { Japanese = 0, Simplified = 2, Traditional = 3, RegionCount };
 Region g_Region = Simplified;
 int g_Revision = 0;
 
+// The Chinese faces make quotation marks and apostrophes a whole em wide, which tears Latin words apart.
+Region RegionFor(std::u32string_view text)
+{
+    constexpr char32_t kFirstEastAsian = 0x2E80;
+    return std::ranges::any_of(text, [](char32_t each) { return each >= kFirstEastAsian; }) ? g_Region : Japanese;
+}
+
 template <class T, auto Destroy>
 using Owned = std::unique_ptr<T, decltype([](T* object) { Destroy(object); })>;
 
@@ -58,11 +65,11 @@ struct Font::Faces {
         return true;
     }
 
-    hb_font_t* Shaper()
+    hb_font_t* Shaper(Region region)
     {
-        auto& shaper = shapers.at(g_Region);
+        auto& shaper = shapers.at(region);
         if (!shaper) {
-            Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), g_Region));
+            Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), region));
             shaper.reset(hb_font_create(face.get()));
         }
         return shaper.get();
@@ -106,7 +113,7 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, size_t first, siz
     if (!m_Faces)
         return {};
 
-    hb_font_t* shaper = m_Faces->Shaper();
+    hb_font_t* shaper = m_Faces->Shaper(RegionFor(text));
     hb_buffer_t* buffer = m_Faces->buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), first,

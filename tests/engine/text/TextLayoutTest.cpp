@@ -81,6 +81,11 @@ TEST(Font, HanFormsFollowTheLanguage)
     EXPECT_EQ(glyphs.size(), 3u);
 }
 
+TEST(Font, AnApostropheInLatinTextIsNarrow)
+{
+    EXPECT_LT(Font::Get().Shape(U"it’s", 0, 4).at(2).advance, 0.5f);
+}
+
 TEST(GlyphAtlas, StartsAgainWhenItIsFull)
 {
     GlyphAtlas atlas(64);
