@@ -1,9 +1,14 @@
 #include "data/Register.h"
 
-#include "engine/scene/Component.h"
+#include "data/assets/ResLoading.h"
+#include "data/config/UpdateConfigTip.h"
 
 namespace lk {
 
-void RegisterData([[maybe_unused]] ClassRegistry& classes) {}
+void RegisterData(ClassRegistry& classes)
+{
+    classes.Add<ResLoading>();
+    classes.Add<UpdateConfigTip>();
+}
 
 } // namespace lk

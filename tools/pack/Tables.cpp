@@ -1,5 +1,6 @@
 #include "pack/Tables.h"
 
+#include "core/crypto/Crypto.h"
 #include "pack/tables/TableChecks.h"
 #include "pack/tables/TableRows.h"
 #include "pack/tables/TableSource.h"
@@ -83,7 +84,7 @@ CompiledTables CompileTables(std::span<const std::filesystem::path> sources, con
     for (const auto* table : TableRows::Tables()) {
         std::string bytes = Encode(*table, rows.Of(table->name()));
         fileList["bytedata"].push_back(
-            {{"name", table->name() + ".bytes"}, {"md5", fmt::format("{:x}", std::hash<std::string>{}(bytes))}});
+            {{"name", table->name() + ".bytes"}, {"md5", Crypto::ToHex(Crypto::Digest("MD5", bytes))}});
         result.resources["cfg_data/cfg_bytesdata/" + table->name()] = std::move(bytes);
     }
     result.resources["cfg_data/configfiles"] = fileList.dump();

@@ -1,13 +1,13 @@
 #include "data/assets/ABMgr.h"
 
-#include "core/platform/BuildSetting.h"
+#include "core/Tools.h"
 
 namespace lk {
 
 Routine ABMgr::Init()
 {
     AssetConfig::requestType = AssetRequestEnum::Builtin;
-    if (BuildSetting::IsDB())
+    if (Tools::IsDev())
         AssetConfig::ShowLog = true;
     co_await Asset::Init();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/dispatch/MonoSingleton.h"
 #include "data/assets/AssetConfig.h"
 #include "engine/assets/AssetKind.h"
-#include "engine/scene/Component.h"
 
 namespace lk {
 
@@ -17,7 +17,7 @@ using AssetCallback = Callback<std::shared_ptr<T>>;
 //
 // A load calls back inside the call when the bundle is loaded already. It also calls back, after an error line, when
 // the bundle cannot be loaded; the lookups that follow then answer none. No source uses `onFiald`.
-class Asset : public Component {
+class Asset : public MonoSingleton<Asset> {
 public:
     static Routine Init();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dispatch/Singleton.h"
 #include "engine/base/Callback.h"
 
 #include <filesystem>
@@ -8,7 +9,7 @@
 
 namespace lk {
 
-class HttpRet;
+struct HttpRet;
 
 struct ConfigDownState {
     bool isDownSuc = false;
@@ -19,14 +20,8 @@ struct ConfigDownState {
 };
 
 // Lets a developer build fetch newer tables from a server, so that designers can try changes without a new build.
-class CheckNewConfig {
+class CheckNewConfig : public Singleton<CheckNewConfig> {
 public:
-    static CheckNewConfig& Instance()
-    {
-        static CheckNewConfig instance;
-        return instance;
-    }
-
     // The built-in file list.
     static constexpr std::string_view rootPath = "cfg_data/configfiles";
 
@@ -45,9 +40,9 @@ public:
     bool IsLocalNew = false;
 
 private:
+    friend SingletonCreator;
     CheckNewConfig() = default;
 
-    std::filesystem::path SavedListPath() const;
     bool ConfigfileCompare() const;
     void OnListReply(const HttpRet& reply);
     void ShowPop(bool hasChanges);

@@ -12,7 +12,7 @@ namespace {
 
 std::optional<std::string> Downloaded(std::string_view fileName, std::string_view extension)
 {
-    const CheckNewConfig& update = CheckNewConfig::Instance();
+    const CheckNewConfig& update = *CheckNewConfig::Instance();
     if (update.IsLocalNew)
         return std::nullopt;
     return FileUtil::ReadFileByPathToByte(update._savePath() / fmt::format("{}{}", fileName, extension));

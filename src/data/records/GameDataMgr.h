@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dispatch/Singleton.h"
 #include "data/records/ChapterTipBuyData.h"
 #include "data/records/ChapterUserData.h"
 #include "data/records/PhoneUserData.h"
@@ -29,14 +30,8 @@ class TipConfig;
 class Tipsword;
 
 // Owns the configuration tables and the current save records, and is how game code stores and reads progress.
-class GameDataMgr {
+class GameDataMgr : public Singleton<GameDataMgr> {
 public:
-    static GameDataMgr& Instance()
-    {
-        static GameDataMgr instance;
-        return instance;
-    }
-
     // Start-up, in this order.
     void Init();
     Routine InitConfigData();
@@ -155,6 +150,7 @@ public:
     static int GetPhoneChooseIndex(std::string_view chatId);
 
 private:
+    friend SingletonCreator;
     GameDataMgr() = default;
 
     static void LoadABCfg();

@@ -9,7 +9,7 @@ namespace lk {
 class AudioClip;
 class Font;
 class Prefab;
-class Sprite;
+struct Sprite;
 class TextAsset;
 class Texture;
 

@@ -1,0 +1,132 @@
+#include "data/assets/Asset.h"
+
+#include "core/extensions/TextExtensions.h"
+#include "data/assets/AssetAsync.h"
+#include "data/assets/AssetAsyncYieid.h"
+#include "data/assets/AssetMobile.h"
+#include "data/assets/MultipleAbLoad.h"
+#include "data/assets/requests/AssetRequest_AppRemote.h"
+#include "data/assets/requests/AssetRequest_Builtin.h"
+#include "engine/base/Immortal.h"
+#include "engine/base/Logging.h"
+#include "engine/ui/Image.h"
+
+namespace lk {
+namespace {
+
+// Never destroyed: at exit it would outlive the scene that it points into.
+IAssetInterface* loader = nullptr;
+
+} // namespace
+
+Routine Asset::Init()
+{
+    Instance();
+    if (AssetConfig::requestType == AssetRequestEnum::Builtin)
+        co_await AssetRequest_Builtin::LoadGoogleAppBundlePack();
+    co_await NextFrame{};
+
+    AssetConfig::Parse();
+    static Immortal<AssetMobile> mobile;
+    loader = &*mobile;
+    loader->Init();
+    co_await NextFrame{};
+}
+
+void Asset::Update()
+{
+    if (loader)
+        loader->Update();
+}
+
+void Asset::Load(std::string_view abName, bool isShowLoad, Action callback, Action onFiald)
+{
+    if (loader)
+        loader->LoadABAsync(ToLower(abName), isShowLoad, callback, onFiald);
+}
+
+void Asset::LoadList(const std::vector<std::string>& abNames, bool isShowLoad, Action callback, Action onFiald)
+{
+    if (!loader)
+        return;
+    const auto load = std::make_shared<MultipleAbLoad>();
+    load->abNames = abNames;
+    load->isShowLoad = isShowLoad;
+    load->onComplete = callback;
+    load->onFiald = onFiald;
+    load->Load();
+}
+
+Routine Asset::LoadAbList(std::vector<std::string> abNames)
+{
+    const auto load = AssetAsyncYieid::LoadAb(abNames);
+    while (load.keepWaiting())
+        co_await NextFrame{};
+}
+
+std::shared_ptr<void> Asset::LoadAsset(AssetKind kind, std::string_view abName, std::string_view assetName)
+{
+    if (!loader)
+        return nullptr;
+    auto asset = loader->LoadAsset(kind, ToLower(abName), assetName);
+    if (!asset && AssetConfig::ShowLog)
+        LogError("AssetBundle加载 {} [{}]  in AB  [{}]  失败", ToString(kind), assetName, abName);
+    return asset;
+}
+
+void Asset::LoadAnyAsync(AssetKind kind, std::string_view abName, std::string_view assetName, bool isShowLoad,
+                         AssetCallback<void> callback)
+{
+    AssetAsync{kind, std::string(abName), std::string(assetName), isShowLoad, callback}.LoadRes();
+}
+
+void Asset::LoadAssetAsync(std::string_view abName, std::string_view assetName, Ref<Image> img)
+{
+    LoadAssetAsync<Sprite>(abName, assetName, {img, [img](std::shared_ptr<Sprite> sprite) { img->SetSprite(sprite); }});
+}
+
+void Asset::Unload(std::string_view abName, bool unloadAllLoadedObjects)
+{
+    if (loader)
+        loader->Unload(ToLower(abName), unloadAllLoadedObjects);
+}
+
+void Asset::RegisterAB(std::string_view abName, std::shared_ptr<Bundle> bundle)
+{
+    if (loader)
+        loader->RegisterAB(ToLower(abName), std::move(bundle));
+}
+
+void Asset::DeleteCacheAB(std::string_view abName, bool unloadAb)
+{
+    AssetRequest_AppRemote::DeleteCache(ToLower(abName));
+    if (unloadAb)
+        Unload(abName, false);
+}
+
+bool Asset::HasAb(std::string_view abName)
+{
+    return loader && loader->HasAb(ToLower(abName));
+}
+
+std::shared_ptr<Bundle> Asset::GetAssetBundle(std::string_view abName)
+{
+    return loader ? loader->GetAssetBundle(ToLower(abName)) : nullptr;
+}
+
+bool Asset::IsLoading(std::string_view abName)
+{
+    return loader && loader->IsLoading(ToLower(abName));
+}
+
+bool Asset::IsAnyLoading()
+{
+    return loader && loader->IsAnyLoading();
+}
+
+std::vector<std::string> Asset::GetLoadedABNames()
+{
+    return loader ? loader->GetLoadedABNames() : std::vector<std::string>{};
+}
+
+} // namespace lk

@@ -1,0 +1,148 @@
+#include "data/assets/AssetMobile.h"
+
+#include "data/assets/ABObject.h"
+#include "data/assets/AssetConfig.h"
+#include "data/assets/requests/AssetRequest_AppRemote.h"
+#include "data/assets/requests/AssetRequest_Builtin.h"
+#include "data/assets/requests/AssetRequest_WebGL.h"
+#include "engine/base/Logging.h"
+
+namespace lk {
+
+void AssetMobile::Init()
+{
+    constexpr std::size_t kMaxLocalRequests = 200;
+    if (AssetConfig::requestType == AssetRequestEnum::Builtin)
+        maxReqCount = kMaxLocalRequests;
+}
+
+Ref<AssetRequestBase> AssetMobile::GetAssetRequest()
+{
+    switch (AssetConfig::requestType) {
+    case AssetRequestEnum::Builtin:
+        return AssetRequestBase::alloc<AssetRequest_Builtin>();
+    case AssetRequestEnum::Remote:
+        return AssetRequestBase::alloc<AssetRequest_AppRemote>();
+    default:
+        return AssetRequestBase::alloc<AssetRequest_WebGL>();
+    }
+}
+
+void AssetMobile::LoadABAsync(const std::string& abName, bool isShowLoad, Action onComplete, Action onFiald)
+{
+    if (HasAb(abName))
+        return onComplete();
+    if (const auto inFlight = m_AssetRequests.find(abName); inFlight != m_AssetRequests.end()) {
+        inFlight->second->Join(onComplete, onFiald);
+        return LogInfo("=={} 正在加载中...", abName);
+    }
+
+    const Ref<AssetRequestBase> request = GetAssetRequest();
+    request->Create(abName, isShowLoad, onComplete, onFiald);
+    request->OnDone = {this, &AssetMobile::AssetRequestDone};
+    m_AssetRequests[abName] = request;
+    m_Pending.push_back(request);
+    StartOldestPending();
+}
+
+void AssetMobile::StartOldestPending()
+{
+    const std::size_t started = m_AssetRequests.size() - m_Pending.size();
+    if (m_Pending.empty() || started >= maxReqCount)
+        return;
+    const Ref<AssetRequestBase> request = m_Pending.front();
+    m_Pending.pop_front();
+    request->LoadAB();
+}
+
+void AssetMobile::AssetRequestDone(AssetRequestBase& request)
+{
+    const std::string name = request.abName();
+    const std::shared_ptr<Bundle> bundle = request.assetBundle();
+    const double useTime = request.useTime();
+    m_AssetRequests.erase(name);
+    StartOldestPending();
+
+    if (bundle)
+        RegisterAB(name, bundle);
+    else
+        LogError("==AssetBundle [{}] 未能加载成功!", name);
+    request.OnComplete();
+    if (bundle)
+        AssetRequestBase::Log(fmt::format("AssetBundle:[{}] 加载成功 耗时:{}ms", name, useTime));
+}
+
+std::vector<AssetMobile::Loaded>::const_iterator AssetMobile::Find(const std::string& abName) const
+{
+    return std::ranges::find(m_ABLoaded, abName, &Loaded::name);
+}
+
+std::shared_ptr<void> AssetMobile::LoadAsset(AssetKind kind, const std::string& abName, std::string_view assetName)
+{
+    if (assetName.empty()) {
+        LogError("==加载的资源名称为[空]");
+        return nullptr;
+    }
+    try {
+        return LookUp(kind, abName, assetName);
+    } catch (const std::exception& error) {
+        LogError("==LoadAsset ABName:[{}] AssetName:[{}]  Error:{}", abName, assetName, error.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<void> AssetMobile::LookUp(AssetKind kind, const std::string& abName, std::string_view assetName) const
+{
+    const auto named = Find(abName);
+    if (named != m_ABLoaded.end()) {
+        if (!named->holder) {
+            LogError("==AB[{}]未加载", abName);
+            return nullptr;
+        }
+        if (auto asset = named->holder->LoadAsset(kind, assetName))
+            return asset;
+    }
+    for (const auto& [name, holder] : m_ABLoaded) {
+        if (auto asset = holder ? holder->LoadAsset(kind, assetName) : nullptr)
+            return asset;
+    }
+    if (named == m_ABLoaded.end())
+        LogError("==AB 资源[{}]还未加载!", abName);
+    return nullptr;
+}
+
+void AssetMobile::Unload(const std::string& abName, bool unloadAllLoadedObjects)
+{
+    const auto loaded = Find(abName);
+    if (loaded == m_ABLoaded.end())
+        return;
+    if (loaded->holder)
+        loaded->holder->Unload(unloadAllLoadedObjects);
+    m_ABLoaded.erase(loaded);
+}
+
+std::vector<std::string> AssetMobile::GetLoadedABNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, request] : m_AssetRequests)
+        names.push_back(name);
+    return names;
+}
+
+void AssetMobile::RegisterAB(const std::string& abName, std::shared_ptr<Bundle> bundle)
+{
+    const Ref<ABObject> holder = ABObject::Create(abName, std::move(bundle));
+    const auto loaded = std::ranges::find(m_ABLoaded, abName, &Loaded::name);
+    if (loaded == m_ABLoaded.end())
+        m_ABLoaded.push_back({abName, holder});
+    else if (const Ref<ABObject> replaced = std::exchange(loaded->holder, holder))
+        replaced->Unload(false);
+}
+
+std::shared_ptr<Bundle> AssetMobile::GetAssetBundle(const std::string& abName) const
+{
+    const auto loaded = Find(abName);
+    return loaded != m_ABLoaded.end() && loaded->holder ? loaded->holder->bundle : nullptr;
+}
+
+} // namespace lk

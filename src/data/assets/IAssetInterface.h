@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/assets/AssetKind.h"
+#include "engine/base/Callback.h"
+
+#include <string>
+#include <vector>
+
+namespace lk {
+
+class Bundle;
+
+// The loader behind Asset, which hands it bundle names in lower case.
+class IAssetInterface {
+public:
+    virtual ~IAssetInterface() = default;
+
+    virtual void Init() = 0;
+    virtual bool IsAnyLoading() const = 0;
+    virtual bool IsLoading(const std::string& abName) const = 0;
+    virtual bool HasAb(const std::string& abName) const = 0;
+    virtual void LoadABAsync(const std::string& abName, bool isShowLoad, Action onComplete, Action onFiald) = 0;
+    virtual std::shared_ptr<void> LoadAsset(AssetKind kind, const std::string& abName, std::string_view assetName) = 0;
+    virtual void Unload(const std::string& abName, bool unloadAllLoadedObjects) = 0;
+    virtual void Update() {}
+    virtual std::vector<std::string> GetLoadedABNames() const = 0;
+    virtual void RegisterAB(const std::string& abName, std::shared_ptr<Bundle> bundle) = 0;
+    virtual std::shared_ptr<Bundle> GetAssetBundle(const std::string& abName) const = 0;
+
+    void LoadAB(const std::string& abName, Action onComplete, Action onFiald)
+    {
+        LoadABAsync(abName, false, onComplete, onFiald);
+    }
+};
+
+} // namespace lk

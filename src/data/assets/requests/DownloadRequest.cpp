@@ -1,0 +1,56 @@
+#include "data/assets/requests/DownloadRequest.h"
+
+#include "core/net/HttpClient.h"
+#include "data/assets/Asset.h"
+#include "data/assets/AssetUtility.h"
+
+namespace lk {
+namespace {
+
+constexpr auto kTimeout = 30s;
+
+// Asking again would get the same answer.
+bool WasRefused(const HttpRet& reply)
+{
+    return reply.code >= 400 && reply.code < 500;
+}
+
+} // namespace
+
+void DownloadRequest::Download()
+{
+    Asset::OnShowResLoad(m_IsShowLoad);
+    Send();
+}
+
+void DownloadRequest::Send()
+{
+    std::string base = AssetConfig::cdnUrl_AppRemote;
+    if (!base.ends_with('/'))
+        base += '/';
+    const std::string url = fmt::format("{}StreamingAssets/{}/{}", base, AssetUtility::GetPlatformName(), m_RealName);
+    HttpClient::Get(url, kTimeout, {this, &DownloadRequest::OnReply});
+}
+
+void DownloadRequest::ReLoad()
+{
+    if (!std::exchange(m_IsCanReLoad, false))
+        return;
+    --m_ReLoadCount;
+    Send();
+}
+
+void DownloadRequest::OnReply(const HttpRet& reply)
+{
+    if (!reply.isOk()) {
+        m_IsCanReLoad = m_ReLoadCount > 0 && !WasRefused(reply);
+        return m_IsCanReLoad ? ReLoad() : Fail(reply.msg);
+    }
+    const std::string bytes = reply.downloadHandler.value_or("");
+    auto bundle = Bundle::FromBytes(m_AbName, bytes);
+    if (bundle)
+        Cache(bytes);
+    Finish(std::move(bundle));
+}
+
+} // namespace lk
