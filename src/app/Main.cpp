@@ -1,3 +1,27 @@
-int main()
-{
+#include "app/Game.h"
+#include "engine/base/Logging.h"
+#include "engine/scene/Frame.h"
+#include "engine/ui/CanvasPainter.h"
+#include "engine/window/Window.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+
+int main(int argc, char** argv)
+try {
+    CLI::App commandLine("Latchkey, a point-and-click puzzle adventure");
+    lk::Options options;
+    options.AddTo(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, [](int) { lk::Frame::RequestQuit(); });
+
+    lk::Window window("Latchkey", options.windowSize);
+    const lk::Game game(options);
+    return window.Run(lk::PaintCanvases);
+} catch (const std::exception& error) {
+    lk::LogError("{}", error.what());
+    return EXIT_FAILURE;
 }

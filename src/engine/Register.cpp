@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/CameraFilter.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Frame.h"
 #include "engine/tween/TweenState.h"
@@ -16,6 +18,9 @@ namespace lk {
 void RegisterEngine(ClassRegistry& classes)
 {
     classes.Add<Camera>();
+    classes.Add<ClipPlayer>();
+    classes.Add<Animation, ClipPlayer>();
+    classes.Add<Animator, ClipPlayer>();
     classes.Add<CameraFilter>();
     classes.Add<ShieldFilter, CameraFilter>();
     classes.Add<GlitchFilter, CameraFilter>();

@@ -1,0 +1,78 @@
+#include "app/Game.h"
+
+#include "app/Classes.h"
+#include "app/Hooks.h"
+#include "core/Lifecycle.h"
+#include "data/DataHooks.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Device.h"
+#include "engine/system/Settings.h"
+
+#include <random>
+
+namespace lk {
+
+namespace {
+
+// The process's own part in the scene.
+class Application : public Component {
+public:
+    // The settings record is there only some frames into the start-up.
+    Routine StoreLanguage(int language)
+    {
+        co_await Until{[] { return GameDataMgr::IsInitUserData; }};
+        DataHooks::Get().setLanguage(language);
+    }
+
+private:
+    void OnApplicationPause(bool paused) override
+    {
+        if (paused)
+            FlushOnPause();
+    }
+};
+
+std::shared_ptr<Prefab> FindFirstScene()
+{
+    if (const auto scene = Resources::IsContentPresent() ? Resources::Load<Prefab>("Launch") : nullptr)
+        return scene;
+    throw std::runtime_error(fmt::format("The game's content in {} is missing or damaged. Running ./play packs it.", Device::StreamingAssetsPath().string()));
+}
+
+} // namespace
+
+Game::Game(const Options& options)
+{
+    if (options.dataDir)
+        Device::SetDataFolder(*options.dataDir);
+    if (options.settings)
+        Settings::OverlayFile(*options.settings);
+    Random::Seed(options.seed.value_or(std::random_device()()));
+    OpenLogFile(Device::DataFolder() / "logs" / "latchkey.log");
+
+    RegisterAllClasses();
+    const std::shared_ptr<Prefab> firstScene = FindFirstScene();
+    ConnectHooks();
+    StartCore();
+
+    const Ref<Application> application = Node::Create("[Application]")->AddComponent<Application>();
+    Scene::KeepAcrossScenes(application);
+    if (options.language)
+        application->StartRoutine(application->StoreLanguage(*options.language));
+
+    firstScene->Instantiate();
+    RunStartUpHooks();
+}
+
+Game::~Game()
+{
+    FlushOnQuit();
+    Scene::Shutdown();
+}
+
+} // namespace lk

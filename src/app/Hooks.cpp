@@ -1,0 +1,13 @@
+#include "app/Hooks.h"
+
+namespace lk {
+
+void ConnectHooks()
+{
+}
+
+void RunStartUpHooks()
+{
+}
+
+} // namespace lk
