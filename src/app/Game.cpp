@@ -25,7 +25,8 @@ public:
     // The settings record is there only some frames into the start-up.
     Routine StoreLanguage(int language)
     {
-        co_await Until{[] { return GameDataMgr::IsInitUserData; }};
+        co_await Until{[] { return GameDataMgr::Instance()->IsInitUserData(); }};
+        GameDataMgr::_SettingUserData->SetLanguage(language);
         DataHooks::Get().setLanguage(language);
     }
 
@@ -41,7 +42,8 @@ std::shared_ptr<Prefab> FindFirstScene()
 {
     if (const auto scene = Resources::IsContentPresent() ? Resources::Load<Prefab>("Launch") : nullptr)
         return scene;
-    throw std::runtime_error(fmt::format("The game's content in {} is missing or damaged. Running ./play packs it.", Device::StreamingAssetsPath().string()));
+    throw std::runtime_error(fmt::format("The game's content in {} is missing or damaged. Running ./play packs it.",
+                                         Device::StreamingAssetsPath().string()));
 }
 
 } // namespace

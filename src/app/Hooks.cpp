@@ -2,12 +2,8 @@
 
 namespace lk {
 
-void ConnectHooks()
-{
-}
+void ConnectHooks() {}
 
-void RunStartUpHooks()
-{
-}
+void RunStartUpHooks() {}
 
 } // namespace lk

@@ -1,7 +1,6 @@
 #include "app/Game.h"
 #include "engine/base/Logging.h"
 #include "engine/scene/Frame.h"
-#include "engine/ui/CanvasPainter.h"
 #include "engine/window/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -20,7 +19,7 @@ try {
 
     lk::Window window("Latchkey", options.windowSize);
     const lk::Game game(options);
-    return window.Run(lk::PaintCanvases);
+    return window.Run();
 } catch (const std::exception& error) {
     lk::LogError("{}", error.what());
     return EXIT_FAILURE;

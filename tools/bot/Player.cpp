@@ -84,14 +84,16 @@ std::vector<Ref<Node>> Player::FindAll(std::string_view path)
 {
     std::vector<Ref<Node>> found;
     for (const Ref<Node>& root : Scene::Roots())
-        std::ranges::copy_if(root->Subtree(), std::back_inserter(found), [path](Ref<Node> node) { return Matches(*node, path); });
+        std::ranges::copy_if(root->Subtree(), std::back_inserter(found),
+                             [path](Ref<Node> node) { return Matches(*node, path); });
     return found;
 }
 
 Ref<Node> Player::FindReachable(std::string_view path)
 {
     const std::vector<Ref<Node>> nodes = FindAll(path);
-    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [](Ref<Node> node) { return PointerTargets::FindSpot(node).has_value(); });
+    const auto found = std::find_if(nodes.rbegin(), nodes.rend(),
+                                    [](Ref<Node> node) { return PointerTargets::FindSpot(node).has_value(); });
     return found != nodes.rend() ? *found : nullptr;
 }
 

@@ -33,15 +33,16 @@ void PrintTargets()
 {
     for (const Ref<Node>& node : PointerTargets::All()) {
         if (const std::optional<Vec2> spot = PointerTargets::FindSpot(node))
-            fmt::print("{}/{} {:.0f} {:.0f}\n", node->Parent() ? node->Parent()->Name() : "", node->Name(), spot->x, Flip(*spot).y);
+            fmt::print("{}/{} {:.0f} {:.0f}\n", node->Parent() ? node->Parent()->Name() : "", node->Name(), spot->x,
+                       Flip(*spot).y);
     }
 }
 
 void PrintFlags()
 {
-    if (!GameDataMgr::_ChapterUserData)
+    if (!GameDataMgr::_ChapterData)
         return;
-    for (const auto& [key, value] : GameDataMgr::_ChapterUserData->m_Data)
+    for (const auto& [key, value] : GameDataMgr::_ChapterData->Entries())
         fmt::print("{} = {}\n", key, value);
 }
 

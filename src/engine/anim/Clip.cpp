@@ -24,7 +24,8 @@ T ValueAt(const Keyframes<T>& keys, Seconds time, Ease ease)
     const Keyframe<T>& last = next[-1];
     if constexpr (requires { last.value * 0.5f; } && !std::is_same_v<T, bool>) {
         if (next != keys.end())
-            return last.value + (next->value - last.value) * Evaluate(ease, (time - last.time) / (next->time - last.time));
+            return last.value
+                   + (next->value - last.value) * Evaluate(ease, (time - last.time) / (next->time - last.time));
     }
     return last.value;
 }
@@ -50,7 +51,8 @@ void Track::Describe(Class<Track>& c)
 
 Seconds Track::End() const
 {
-    return std::max({EndOf(at), EndOf(x), EndOf(y), EndOf(size), EndOf(scale), EndOf(rotate), EndOf(color), EndOf(alpha), EndOf(fill), EndOf(image), EndOf(active)});
+    return std::max({EndOf(at), EndOf(x), EndOf(y), EndOf(size), EndOf(scale), EndOf(rotate), EndOf(color),
+                     EndOf(alpha), EndOf(fill), EndOf(image), EndOf(active)});
 }
 
 void Track::Sample(Seconds time) const

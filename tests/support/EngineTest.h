@@ -1,0 +1,21 @@
+#pragma once
+
+#include "bot/Player.h"
+#include "support/Errors.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace lk {
+
+// An empty scene on the virtual clock, with every class registered and a data folder of its own.
+class EngineTest : public testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    TempFolder dataFolder;
+    Player player;
+};
+
+} // namespace lk
