@@ -57,8 +57,10 @@ void TweenState::Advance()
 
 void TweenState::Complete(InnerCallbacks inner)
 {
-    if (!complete && loops != kForever)
-        Seek(Length(), inner == InnerCallbacks::Run ? Voice::All : Voice::Own);
+    if (complete || loops == kForever || std::exchange(m_Completing, true))
+        return;
+    Seek(Length(), inner == InnerCallbacks::Run ? Voice::All : Voice::Own);
+    m_Completing = false;
 }
 
 void TweenState::Restart()

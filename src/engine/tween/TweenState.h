@@ -75,6 +75,7 @@ private:
     // Counts seeks and restarts: one made from a callback supersedes the one that fired the callback.
     int m_Move = 0;
     bool m_Started = false;
+    bool m_Completing = false;
 };
 
 } // namespace lk
