@@ -6,7 +6,7 @@
 
 namespace lk {
 
-class AudioClip;
+struct AudioClip;
 class Font;
 class Prefab;
 struct Sprite;

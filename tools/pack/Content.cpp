@@ -1,0 +1,27 @@
+#include "pack/Content.h"
+
+namespace lk::pack {
+
+Content::Content(const Catalog& sources, Errors& errors)
+    : catalog(sources)
+    , pictures(sources, errors)
+    , sounds(sources, errors)
+    , scenes(sources, errors)
+{
+    for (const SourceFile* file : sources.Files(SourceFile::Kind::Text))
+        textNames.Add(texts.emplace_back(Definition{file->Stem(), file, {&file->path}}));
+
+    std::vector<std::filesystem::path> tableFiles;
+    for (const SourceFile* file : sources.Files(SourceFile::Kind::Tables))
+        tableFiles.push_back(file->path);
+    tables = CompileTables(tableFiles, [this](const std::string& name) -> std::optional<std::string> {
+        for (const SceneSource& scene : scenes.All())
+            if (scene.name == name && !scene.bundle.empty())
+                return scene.bundle;
+        return std::nullopt;
+    });
+    for (const TableError& error : tables.errors)
+        errors.Add(ContentError({&error.file, error.line}, "{}", error.message).what());
+}
+
+} // namespace lk::pack

@@ -1,0 +1,214 @@
+#include "pack/scenes/Expander.h"
+
+#include "pack/scenes/Shorthands.h"
+#include "pack/source/Repeat.h"
+
+namespace lk::pack {
+
+namespace {
+
+constexpr int kDeepestNesting = 64;
+
+// Keys that shape the tree and say nothing of the node itself.
+const std::set<std::string_view> kStructure{"use",      "params", "templates", "bundle",
+                                            "children", "repeat", "if",        "before"};
+
+void MarkAsArgument(Value& value)
+{
+    value.isArgument = true;
+    std::ranges::for_each(value.items, MarkAsArgument);
+}
+
+void Shift(SceneNode& node, const char* property, std::vector<double> amounts, Where where)
+{
+    if (std::ranges::all_of(amounts, [](double amount) { return amount == 0; }))
+        return;
+    if (const Value* before = node.properties.Find(property); before && before->IsSet())
+        std::ranges::transform(amounts, before->ToNumbers({amounts.size()}), amounts.begin(), std::plus{});
+    Value& shifted = node.properties.Set(property, Value::Empty(Value::Kind::List, where));
+    for (const double amount : amounts)
+        shifted.items.push_back(Value::Number(amount, where));
+}
+
+class Expander {
+public:
+    explicit Expander(const SceneLibrary& library)
+        : m_Library(library)
+    {
+    }
+
+    // Applies a template, with those keys of `user` that are its parameters. Returns which they were.
+    std::vector<std::string> ApplyTemplate(SceneNode& node, const Value& body, const Scope& outer, const Value& user,
+                                           const Scope& userScope)
+    {
+        if (++m_Depth > kDeepestNesting)
+            throw ContentError(user.where, "a template uses itself");
+        Scope scope(&outer);
+        scope.Set("name", Value::Scalar(node.name, user.keyWhere));
+        std::vector<std::string> taken;
+        if (const Value* params = body.Find("params")) {
+            for (const Value& param : params->Members()) {
+                scope.Set(param.key, ValueOfParameter(param, scope, user, userScope));
+                taken.push_back(param.key);
+            }
+        }
+        Apply(node, body, scope);
+        --m_Depth;
+        return taken;
+    }
+
+private:
+    static Value ValueOfParameter(const Value& param, const Scope& scope, const Value& user, const Scope& userScope)
+    {
+        if (const Value* given = user.Find(param.key)) {
+            Value argument = userScope.Evaluate(*given);
+            MarkAsArgument(argument);
+            if (argument.IsSet() || !given->IsSet())
+                return argument;
+        }
+        if (param.text == "required")
+            throw ContentError(user.keyWhere, "the parameter '{}' is missing", param.key);
+        return scope.Evaluate(param);
+    }
+
+    void Apply(SceneNode& node, const Value& body, const Scope& scope)
+    {
+        node.writtenIn.insert(body.where.file);
+        const std::set<std::string> parameters = ApplyTemplates(node, body, scope);
+        Value shorthands = Value::Empty(Value::Kind::Map, body.where);
+        for (const Value& member : body.Members()) {
+            if (kStructure.contains(member.key) || parameters.contains(member.key))
+                continue;
+            const Value key = scope.SubstituteKey(member);
+            Value value = scope.Evaluate(member);
+            if (!key.IsSet() || (member.IsSet() && !value.IsSet()))
+                continue;
+            if (std::isupper(static_cast<unsigned char>(key.Text()[0])))
+                ApplyComponent(node, key.text, std::move(value));
+            else
+                shorthands.Set(key.text, std::move(value));
+        }
+        Shorthands::Apply(node, shorthands);
+        if (const Value* children = body.Find("children"))
+            for (const Value& child : children->Members())
+                ApplyChild(node, child, scope);
+    }
+
+    std::set<std::string> ApplyTemplates(SceneNode& node, const Value& body, const Scope& scope)
+    {
+        std::set<std::string> parameters;
+        const Value names = body.Find("use") ? scope.Evaluate(*body.Find("use")) : Value{};
+        for (const Value& name : names.Entries()) {
+            // A template of the same file also sees that file's parameters.
+            const Value* local = m_Library.FindLocalTemplate(name);
+            const SceneSource* shared = local ? nullptr : &m_Library.Find(name);
+            for (std::string& taken :
+                 ApplyTemplate(node, local ? *local : *shared->root, local ? scope : *shared->scope, body, scope))
+                parameters.insert(std::move(taken));
+        }
+        return parameters;
+    }
+
+    static void ApplyComponent(SceneNode& node, const std::string& key, Value value)
+    {
+        const size_t dot = key.find('.');
+        if (dot == key.npos && value.text == "false")
+            return node.RemoveComponent(key);
+        SceneComponent& component = node.ComponentFor(key.substr(0, dot), value.keyWhere);
+        if (dot != key.npos) {
+            Value fields = Value::Empty(Value::Kind::Map, value.keyWhere);
+            fields.Set(key.substr(dot + 1), std::move(value));
+            Merge(component.fields, fields);
+        } else if (value.text != "true" && !value.Members().empty()) {
+            Merge(component.fields, value);
+        }
+    }
+
+    void ApplyChild(SceneNode& parent, const Value& body, const Scope& scope)
+    {
+        const Value* repeat = body.Find("repeat");
+        if (!repeat) {
+            if (const Value path = scope.SubstituteKey(body); path.IsSet())
+                ApplyAt(parent, path.Text(), body, scope);
+            return;
+        }
+        for (const RepeatStep& step : Unroll(*repeat, scope)) {
+            for (SceneNode* node : ApplyAt(parent, step.NameFor(body), body, step.scope)) {
+                node->isRepeated = true;
+                Shift(*node, "at", {step.offset.x, step.offset.y}, repeat->where);
+                Shift(*node, "rotate", {step.rotation}, repeat->where);
+            }
+        }
+    }
+
+    // Makes, overrides or removes the nodes at a path. Returns those that are there afterwards.
+    std::vector<SceneNode*> ApplyAt(SceneNode& parent, const std::string& path, const Value& body, const Scope& scope)
+    {
+        const size_t slash = path.find('/');
+        const std::string name = path.substr(0, slash);
+        const auto matches = [&](const auto& child) { return MatchesPattern(name, child->name); };
+        if (slash == path.npos && !scope.Admits(body)) {
+            std::erase_if(parent.children, matches);
+            return {};
+        }
+
+        std::vector<SceneNode*> found;
+        for (const auto& child : parent.children)
+            if (matches(child))
+                found.push_back(child.get());
+        if (found.empty() && (slash != path.npos || name.find('*') != name.npos))
+            throw ContentError(body.keyWhere, "'{}' has no child '{}'", parent.name, name);
+        if (found.empty())
+            found.push_back(
+                parent.children.emplace_back(std::make_unique<SceneNode>(SceneNode{.name = name, .parent = &parent}))
+                    .get());
+
+        std::vector<SceneNode*> applied;
+        for (SceneNode* node : found) {
+            if (slash != path.npos) {
+                std::ranges::copy(ApplyAt(*node, path.substr(slash + 1), body, scope), std::back_inserter(applied));
+                continue;
+            }
+            Apply(*node, body, scope);
+            if (const Value* before = body.Find("before"))
+                MoveBefore(*node, scope.Evaluate(*before));
+            applied.push_back(node);
+        }
+        return applied;
+    }
+
+    static void MoveBefore(SceneNode& node, const Value& sibling)
+    {
+        auto& siblings = node.parent->children;
+        const auto placeOf = [&](const SceneNode* one) {
+            return std::ranges::find(siblings, one, [](const auto& child) { return child.get(); });
+        };
+        const SceneNode* next = node.parent->FindChild(sibling.Text());
+        if (!next || next == &node)
+            throw ContentError(sibling.where, "'{}' has no sibling '{}'", node.name, sibling.text);
+        const auto place = placeOf(&node);
+        std::unique_ptr<SceneNode> moved = std::move(*place);
+        siblings.erase(place);
+        siblings.insert(placeOf(next), std::move(moved));
+    }
+
+    const SceneLibrary& m_Library;
+    int m_Depth = 0;
+};
+
+} // namespace
+
+std::unique_ptr<SceneNode> Expand(const SceneSource& scene, const SceneLibrary& library)
+{
+    auto root = std::make_unique<SceneNode>(SceneNode{.name = scene.name});
+    Expander(library).ApplyTemplate(*root, *scene.root, *scene.scope, Value::Empty(Value::Kind::Map, scene.where),
+                                    *scene.scope);
+    size_t index = 0;
+    for (SceneNode* node : root->Subtree()) {
+        node->index = index++;
+        Shorthands::Finish(*node);
+    }
+    return root;
+}
+
+} // namespace lk::pack
