@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,6 +13,7 @@
 #include "engine/tween/TweenState.h"
 #include "engine/ui/Register.h"
 #include "engine/ui/ShineSweep.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace lk {
 
@@ -35,9 +37,12 @@ void RegisterEngine(ClassRegistry& classes)
     classes.Add<PolygonCollider2D, Collider2D>();
     classes.Add<EdgeCollider2D, Collider2D>();
     classes.Add<Rigidbody2D>();
+    RegisterCanvasClasses(classes);
+
+    Frame::On(Frame::Phase::Input, Input::Process);
+    Frame::On(Frame::Phase::Layout, SettleLayouts);
     Frame::On(Frame::Phase::Physics, &Physics::Step);
     Frame::On(Frame::Phase::Animation, TweenState::UpdateAll);
-    RegisterCanvasClasses(classes);
 }
 
 } // namespace lk

@@ -1,27 +1,20 @@
 #pragma once
 
-#include "engine/Register.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-
-#include <gtest/gtest.h>
+#include "support/EngineTest.h"
 
 namespace lk {
 
 // An overlay canvas and a finger. Points are in canvas units from the middle of the screen.
-class CanvasFixture : public testing::Test {
+class CanvasFixture : public EngineTest {
 protected:
     static constexpr Vec2 kMiddle{320, 568};
 
-    CanvasFixture()
-    {
-        if (!ClassRegistry::Instance().Find("Canvas"))
-            RegisterEngine(ClassRegistry::Instance());
-        MakeLayer(m_Root);
-    }
+    CanvasFixture() { MakeLayer(m_Root); }
 
     template <class Caster = GraphicRaycaster>
     static Ref<Canvas> MakeLayer(Ref<Node> node)

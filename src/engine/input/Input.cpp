@@ -2,7 +2,6 @@
 
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerDispatcher.h"
-#include "engine/scene/Frame.h"
 
 #include <bitset>
 #include <deque>
@@ -98,6 +97,48 @@ void Handle(const QueuedEvent& event)
     }
 }
 
+} // namespace
+
+void PushPointerDown(Vec2 position)
+{
+    g_Queue.push_back({.kind = Kind::PointerDown, .position = position});
+}
+
+void PushPointerMove(Vec2 position)
+{
+    g_Queue.push_back({.kind = Kind::PointerMove, .position = position});
+}
+
+void PushPointerUp(Vec2 position)
+{
+    g_Queue.push_back({.kind = Kind::PointerUp, .position = position});
+}
+
+void PushWheel(Vec2 position, Vec2 notches)
+{
+    g_Queue.push_back({.kind = Kind::Wheel, .position = position, .notches = notches});
+}
+
+void PushKeyDown(Key key)
+{
+    g_Queue.push_back({.kind = Kind::KeyDown, .key = key});
+}
+
+void PushKeyUp(Key key)
+{
+    g_Queue.push_back({.kind = Kind::KeyUp, .key = key});
+}
+
+void PushText(std::string text)
+{
+    g_Queue.push_back({.kind = Kind::Text, .text = std::move(text)});
+}
+
+void PushComposition(std::string text)
+{
+    g_Queue.push_back({.kind = Kind::Composition, .text = std::move(text)});
+}
+
 void Process()
 {
     g_Pointer.NextFrame();
@@ -111,56 +152,6 @@ void Process()
     }
     if (g_Pointer.held)
         g_Dispatcher.Hold(g_Position);
-}
-
-void Push(QueuedEvent event)
-{
-    static bool hooked = false;
-    if (!std::exchange(hooked, true))
-        Frame::On(Frame::Phase::Input, Process);
-    g_Queue.push_back(std::move(event));
-}
-
-} // namespace
-
-void PushPointerDown(Vec2 position)
-{
-    Push({.kind = Kind::PointerDown, .position = position});
-}
-
-void PushPointerMove(Vec2 position)
-{
-    Push({.kind = Kind::PointerMove, .position = position});
-}
-
-void PushPointerUp(Vec2 position)
-{
-    Push({.kind = Kind::PointerUp, .position = position});
-}
-
-void PushWheel(Vec2 position, Vec2 notches)
-{
-    Push({.kind = Kind::Wheel, .position = position, .notches = notches});
-}
-
-void PushKeyDown(Key key)
-{
-    Push({.kind = Kind::KeyDown, .key = key});
-}
-
-void PushKeyUp(Key key)
-{
-    Push({.kind = Kind::KeyUp, .key = key});
-}
-
-void PushText(std::string text)
-{
-    Push({.kind = Kind::Text, .text = std::move(text)});
-}
-
-void PushComposition(std::string text)
-{
-    Push({.kind = Kind::Composition, .text = std::move(text)});
 }
 
 bool HasPendingEvents()

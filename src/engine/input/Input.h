@@ -21,7 +21,8 @@ void PushKeyUp(Key key);
 void PushText(std::string text);
 void PushComposition(std::string text);
 
-// Motion is merged, and what follows a release waits for the next frame.
+// The frame loop's step. Motion is merged, and what follows a release waits for the next frame.
+void Process();
 bool HasPendingEvents();
 
 Vec2 PointerPosition();

@@ -1,7 +1,6 @@
 #include "engine/ui/layout/Layout.h"
 
 #include "engine/base/Immortal.h"
-#include "engine/scene/Frame.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -41,6 +40,11 @@ void Settle(Ref<Node> root)
 
 } // namespace
 
+void SettleLayouts()
+{
+    Settle(nullptr);
+}
+
 void RebuildLayout(Ref<Node> node)
 {
     if (node)
@@ -62,9 +66,6 @@ float PreferredSize(const Node& node, int axis)
 
 void LayoutController::OnEnable()
 {
-    static bool hooked = false;
-    if (!std::exchange(hooked, true))
-        Frame::On(Frame::Phase::Layout, [] { Settle(nullptr); });
     g_Enabled->push_back({this});
 }
 

@@ -5,6 +5,9 @@
 // Layouts settle by themselves near the end of each frame: first all widths (axis 0), then all heights (axis 1).
 namespace lk {
 
+// The frame loop's step.
+void SettleLayouts();
+
 // Settles the layouts and size fitters of the node and its descendants now.
 void RebuildLayout(Ref<Node> node);
 
