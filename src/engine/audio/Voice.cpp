@@ -40,6 +40,8 @@ struct Device {
         // ALSA fills the terminal with complaints when it is tried on a machine with no sound card.
         if (std::error_code ignored; !std::filesystem::exists("/dev/snd", ignored))
             SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+        // Left to first use, the decoder would be loaded by several threads at once.
+        Mix_Init(MIX_INIT_OGG);
         open = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
         if (open)
             Mix_AllocateChannels(kChannels);
@@ -51,6 +53,7 @@ struct Device {
     {
         if (open)
             Mix_CloseAudio();
+        Mix_Quit();
     }
 
     Device(const Device&) = delete;
