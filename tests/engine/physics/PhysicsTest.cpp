@@ -93,7 +93,8 @@ TEST_F(Board, ADraggedPieceSlidesAlongWallsAndSkipsNoTrigger)
 TEST_F(Board, AConcavePieceCountsOneContactForEachColliderAndEveryEnterHasItsExit)
 {
     const auto corner = Add<PolygonCollider2D>(
-        "Corner", {}, {}, std::vector<Vec2>{{-100, -100}, {-100, 100}, {0, 100}, {0, 0}, {100, 0}, {100, -100}, {0, -100}});
+        "Corner", {}, {},
+        std::vector<Vec2>{{-100, -100}, {-100, 100}, {0, 100}, {0, 0}, {100, 0}, {100, -100}, {0, -100}});
     corner->SetTrigger(true);
     corner->GetNode().AddComponent<Rigidbody2D>();
     const Ref<Listener> listener = corner->GetNode().AddComponent<Listener>();

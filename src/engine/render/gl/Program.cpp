@@ -59,7 +59,9 @@ float Noise(vec2 point)
 
 // One pass does all the filters: each moves the place that is looked at, recolours what is found there, or both.
 constexpr std::string_view kFilterSource = R"(
-    float shield = _Strengths.x, glitch = _Strengths.y, gray = _Strengths.z, water = _Strengths.w;
+    // The root makes a faint shield plain to see.
+    float shield = sqrt(max(_Strengths.x, 0.0));
+    float glitch = _Strengths.y, gray = _Strengths.z, water = _Strengths.w;
     float time = _TimeAndAspect.x;
     vec2 place = (2.0 * uv - 1.0) * vec2(_TimeAndAspect.y, 1.0);
 
@@ -82,7 +84,7 @@ constexpr std::string_view kFilterSource = R"(
     float caustic = pow(max(1.0 - 0.5 * abs(sin(net.x + time * 0.6) + sin(net.y - time * 0.8)), 0.0), 7.0);
     seen.rgb = mix(seen.rgb, seen.rgb * vec3(0.85, 1.0, 1.12) + seen.a * caustic * vec3(0.07, 0.12, 0.14), water);
 
-    float wall = clamp(shield, 0.0, 1.0) * smoothstep(0.1, 1.05, fromCentre);
+    float wall = min(shield, 1.0) * smoothstep(0.1, 1.05, fromCentre);
     seen.rgb = mix(seen.rgb, seen.a * vec3(0.42, 0.07, 0.2) * (0.8 + 0.3 * ripple), 0.7 * wall);
 
     seen.rgb = mix(seen.rgb, vec3(dot(seen.rgb, vec3(0.299, 0.587, 0.114))), gray);
