@@ -1,13 +1,14 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/Register.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Frame.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <thread>
-#include <unistd.h>
 
 namespace lk {
 namespace {
@@ -37,6 +38,8 @@ std::shared_ptr<AudioClip> Level(std::int16_t level, Seconds length)
 
 class Audio : public testing::Test {
 protected:
+    Audio() { RegisterEngine(ClassRegistry::Instance()); }
+
     Ref<AudioSource> m_Source = Node::Create("Speaker")->AddComponent<AudioSource>();
 };
 
@@ -48,8 +51,7 @@ TEST_F(Audio, WithNoDeviceSoundsStillTakeTheirTime)
         return m_Source->IsPlaying();
     };
 
-    auto unloaded = Silence(2s);
-    m_Source->PlayOneShot(std::move(unloaded));
+    m_Source->PlayOneShot(Silence(2s));
     m_Source->PlayOneShot(Silence(500ms));
     EXPECT_TRUE(playingAfter(1900ms));
     EXPECT_FALSE(playingAfter(200ms));
@@ -72,7 +74,8 @@ TEST_F(Audio, WithNoDeviceSoundsStillTakeTheirTime)
 
 TEST_F(Audio, MusicAndOverlappingEffectsAreMixedAtTheirVolumes)
 {
-    const std::string output = fmt::format("{}mixed-{}.raw", testing::TempDir(), getpid());
+    const TempFolder folder;
+    const std::filesystem::path output = folder / "mixed.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     const auto comesTo = [&](int level) {
@@ -104,8 +107,8 @@ TEST_F(Audio, MusicAndOverlappingEffectsAreMixedAtTheirVolumes)
     Frame::SetPaused(false);
     EXPECT_TRUE(comesTo(5200));
     EXPECT_TRUE(comesTo(4000));
+    Frame::Step(10ms);
     EXPECT_FALSE(effects->IsPlaying());
-    std::filesystem::remove(output);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/TriggerHandler.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Screen.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -24,7 +25,7 @@ private:
 };
 
 // A board measured in canvas units.
-class Board : public testing::Test {
+class Board : public EngineTest {
 protected:
     Board() { Scale(1); }
 

@@ -9,10 +9,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ShineSweep.h"
 #include "engine/window/Offscreen.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
-
-#include <unistd.h>
 
 namespace lk {
 namespace {
@@ -29,14 +28,12 @@ Bitmap TwoBands(glm::ivec2 size)
 
 SharedBytes Png(const Bitmap& bitmap)
 {
-    const std::filesystem::path file = fmt::format("{}picture-{}.png", testing::TempDir(), getpid());
-    bitmap.SavePng(file);
-    const SharedBytes bytes = SharedBytes::Own(ReadWholeFile(file).value());
-    std::filesystem::remove(file);
-    return bytes;
+    const TempFolder folder;
+    bitmap.SavePng(folder / "picture.png");
+    return SharedBytes::Own(ReadWholeFile(folder / "picture.png").value());
 }
 
-class Drawing : public testing::Test {
+class Drawing : public EngineTest {
 protected:
     Drawing() { m_List.Reset(kScreen.Size()); }
 
@@ -67,6 +64,7 @@ TEST_F(Drawing, ACompressedPictureIsWholeAndUprightInItsFirstFrame)
 
 TEST_F(Drawing, ADamagedPictureCostsOneErrorLine)
 {
+    ExpectError("\"torn\" is damaged");
     int errors = 0;
     const LogListener listener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     SharedBytes cutShort = Png(TwoBands({64, 64}));

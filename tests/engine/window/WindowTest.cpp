@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include "engine/Register.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerHandlers.h"
@@ -101,6 +102,7 @@ protected:
 
     RealWindow()
     {
+        RegisterEngine(ClassRegistry::Instance());
         const Ref<Node> canvas = Node::Create("Canvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<GraphicRaycaster>();
