@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::size_t kAesBlock = 16;
 
+// The save writer may still be encrypting while the process exits.
+[[maybe_unused]] const int keptAtExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+
 void Check(bool succeeded, std::string_view what)
 {
     if (succeeded)

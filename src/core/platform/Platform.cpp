@@ -4,8 +4,6 @@
 #include "engine/base/Logging.h"
 #include "engine/system/Device.h"
 
-#include <array>
-
 namespace lk::Platform {
 
 namespace {
@@ -51,9 +49,8 @@ PlatformEnum GetPlatformEnum()
 
 void SetPlatformEnum(PlatformEnum platform)
 {
-    constexpr std::array kNames = {"QMB", "IOS_cn", "IOS_GP", "Pike_cn", "Other"};
     platformEnum = platform;
-    LogInfo("==设置PlatformEnum:{0}", kNames.at(static_cast<std::size_t>(platform)));
+    LogInfo("==设置PlatformEnum:{0}", EnumName(platform));
 }
 
 } // namespace lk::Platform

@@ -24,6 +24,8 @@ void WriteNow(std::string_view fileName, std::string_view text);
 
 // Returns when everything handed over so far is written.
 void Flush();
+// The same, and the thread ends: for the way out of the game.
+void Finish();
 
 // Takes the place of the thread on the web, where there is none.
 void Update(float deltaTime);

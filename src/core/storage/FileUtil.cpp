@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Logging.h"
+#include "engine/base/Utf8.h"
 #include "engine/system/Device.h"
 
 #include <vector>
@@ -11,8 +12,6 @@ namespace lk::FileUtil {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Unlike operator/, keeps a name that starts with a slash inside the folder.
 Path Inside(Path folder, std::string_view name)
@@ -76,10 +75,7 @@ bool WriteFile(std::string_view filePath, std::string_view fileName, std::string
 std::string ReadFileByPath(const Path& filePath)
 {
     try {
-        std::string text = ReadWholeFile(filePath).value_or("");
-        if (text.starts_with(kByteOrderMark))
-            text.erase(0, kByteOrderMark.size());
-        return text;
+        return std::string(Utf8::WithoutByteOrderMark(ReadWholeFile(filePath).value_or("")));
     } catch (const std::exception& error) {
         LogWarning("{}", error.what());
         return {};

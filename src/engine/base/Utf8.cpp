@@ -66,4 +66,10 @@ std::string_view Substring(std::string_view text, std::size_t first, std::size_t
     return text.substr(begin, Skip(text, begin, count) - begin);
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.substr(text.starts_with(kMark) ? kMark.size() : 0);
+}
+
 } // namespace lk::Utf8

@@ -18,4 +18,6 @@ std::size_t Length(std::string_view text);
 // Up to `count` code points from the code point `first` on; empty when that lies past the end.
 std::string_view Substring(std::string_view text, std::size_t first, std::size_t count = std::string_view::npos);
 
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 } // namespace lk::Utf8

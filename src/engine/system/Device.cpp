@@ -2,7 +2,6 @@
 
 #include "engine/base/Immortal.h"
 
-#include <array>
 #include <cstdlib>
 
 namespace lk::Device {
@@ -73,13 +72,6 @@ RuntimePlatform Platform()
 void SetPlatform(RuntimePlatform platform)
 {
     State().platform = platform;
-}
-
-std::string_view PlatformName(RuntimePlatform platform)
-{
-    constexpr std::array kNames = {"Android",   "IPhonePlayer", "WindowsPlayer",
-                                   "OSXPlayer", "WebGLPlayer",  "LinuxPlayer"};
-    return kNames.at(static_cast<std::size_t>(platform));
 }
 
 const fs::path& DataFolder()

@@ -16,7 +16,6 @@ namespace Device {
 
 RuntimePlatform Platform(); // Android unless set
 void SetPlatform(RuntimePlatform platform);
-std::string_view PlatformName(RuntimePlatform platform);
 
 // Holds all that is kept for the player: the persistent-data folder and, beside it, preferences and logs.
 const std::filesystem::path& DataFolder(); // $XDG_DATA_HOME/latchkey unless set

@@ -1,0 +1,206 @@
+#include "engine/system/WebRequest.h"
+
+#include "engine/base/Immortal.h"
+#include "engine/base/Logging.h"
+#include "engine/scene/Frame.h"
+#include "engine/system/Settings.h"
+
+#include <curl/curl.h>
+#include <openssl/sha.h>
+
+#include <array>
+#include <map>
+
+namespace lk {
+
+namespace {
+
+constexpr long kMaxRedirects = 10;
+constexpr const char* kWebSchemes = "http,https";
+
+template <auto Free>
+struct FreeWith {
+    void operator()(auto* pointer) const { Free(pointer); }
+};
+
+std::string Sha256Hex(std::string_view bytes)
+{
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+// One request in flight.
+class Transfer {
+public:
+    Transfer(const WebRequest& request, Callback<const WebResponse&> done)
+        : m_Done(std::move(done))
+    {
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, kWebSchemes);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
+        // A redirect would carry the session token to another host.
+        Set(CURLOPT_FOLLOWLOCATION, request.credentials ? 0L : 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise ending a transfer waits for its name lookup.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        Set(CURLOPT_TIMEOUT_MS,
+            static_cast<long>(std::chrono::ceil<std::chrono::milliseconds>(request.timeout).count()));
+        Set(CURLOPT_ERRORBUFFER, m_Error.data());
+        Set(CURLOPT_WRITEFUNCTION, &Receive);
+        Set(CURLOPT_WRITEDATA, &m_Body);
+        if (const std::string authorities = Settings::GetString("web.caFile"); !authorities.empty())
+            Set(CURLOPT_CAINFO, authorities.c_str());
+
+        SetMethod(request);
+        for (const auto& [name, value] : request.headers)
+            AddHeader(name, value);
+        if (request.credentials)
+            Sign(*request.credentials, request.body);
+        Set(CURLOPT_HTTPHEADER, m_Headers.get());
+    }
+
+    CURL* Handle() const { return m_Easy.get(); }
+
+    void Finish(CURLcode result)
+    {
+        WebResponse response;
+        if (result != CURLE_OK) {
+            response.error = m_Error.front() ? m_Error.data() : curl_easy_strerror(result);
+        } else {
+            long status = 0;
+            curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+            response = {static_cast<int>(status), std::move(m_Body),
+                        status >= 400 ? fmt::format("HTTP {}", status) : ""};
+        }
+        Guarded([&] { m_Done(response); });
+    }
+
+private:
+    static std::size_t Receive(const char* bytes, std::size_t, std::size_t count, std::string* body)
+    {
+        body->append(bytes, count);
+        return count;
+    }
+
+    void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
+
+    void SetMethod(const WebRequest& request)
+    {
+        if (request.method == "HEAD")
+            return Set(CURLOPT_NOBODY, 1L);
+        if (request.method == "POST" || request.method == "PUT" || !request.body.empty()) {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
+            // Left alone, the library would call every body a form.
+            const auto isContentType = [](const auto& header) {
+                return curl_strequal(header.first.c_str(), "Content-Type");
+            };
+            if (std::ranges::none_of(request.headers, isContentType))
+                AddHeader("Content-Type", "application/octet-stream");
+        }
+        if (request.method != "GET" && request.method != "POST")
+            Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+
+    void Sign(const SigV4Credentials& credentials, std::string_view body)
+    {
+        Set(CURLOPT_AWS_SIGV4, fmt::format("aws:amz:{}:{}", credentials.region, credentials.service).c_str());
+        Set(CURLOPT_USERNAME, credentials.accessKey.c_str());
+        Set(CURLOPT_PASSWORD, credentials.secretKey.c_str());
+        AddHeader("x-amz-content-sha256", Sha256Hex(body));
+        if (!credentials.sessionToken.empty())
+            AddHeader("x-amz-security-token", credentials.sessionToken);
+    }
+
+    void AddHeader(std::string_view name, std::string_view value)
+    {
+        // "Name;" is how the library is asked for an empty value.
+        std::string line = value.empty() ? fmt::format("{};", name) : fmt::format("{}: {}", name, value);
+        // A line break in a value that came from a server must not start a header of its own.
+        std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+        m_Headers.reset(curl_slist_append(m_Headers.release(), line.c_str()));
+    }
+
+    Callback<const WebResponse&> m_Done;
+    std::string m_Body;
+    std::array<char, CURL_ERROR_SIZE> m_Error{};
+    std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> m_Headers;
+    std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> m_Easy{curl_easy_init()};
+};
+
+// Moves all transfers on, once a frame.
+class Network {
+public:
+    static Network& Instance()
+    {
+        static Immortal<Network> network;
+        return *network;
+    }
+
+    void Start(std::unique_ptr<Transfer> transfer)
+    {
+        if (!m_Multi) {
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            m_Multi = curl_multi_init();
+            Frame::On(Frame::Phase::Input, [] { Instance().Poll(); });
+        }
+        CURL* handle = transfer->Handle();
+        curl_multi_add_handle(m_Multi, handle);
+        m_Transfers.emplace(handle, std::move(transfer));
+    }
+
+    void AbortAll()
+    {
+        while (!m_Transfers.empty())
+            Take(m_Transfers.begin()->first);
+    }
+
+private:
+    void Poll()
+    {
+        if (m_Transfers.empty())
+            return;
+        // Virtual frames take no time, and would run through minutes of the game before any server could answer.
+        if (Clock::IsVirtual())
+            curl_multi_poll(m_Multi, nullptr, 0, static_cast<int>(Clock::RealDelta() / 1ms), nullptr);
+
+        int count = 0;
+        curl_multi_perform(m_Multi, &count);
+        while (const CURLMsg* message = curl_multi_info_read(m_Multi, &count)) {
+            const CURLcode result = message->data.result;
+            Take(message->easy_handle)->Finish(result);
+        }
+    }
+
+    std::unique_ptr<Transfer> Take(CURL* handle)
+    {
+        curl_multi_remove_handle(m_Multi, handle);
+        return std::move(m_Transfers.extract(handle).mapped());
+    }
+
+    CURLM* m_Multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> m_Transfers;
+};
+
+} // namespace
+
+void WebRequest::Send(Callback<const WebResponse&> done) const
+{
+    Network::Instance().Start(std::make_unique<Transfer>(*this, std::move(done)));
+}
+
+std::string WebRequest::EscapeURL(std::string_view text)
+{
+    const std::unique_ptr<char, FreeWith<curl_free>> escaped(
+        curl_easy_escape(nullptr, std::string(text).c_str(), static_cast<int>(text.size())));
+    return escaped.get();
+}
+
+void WebRequest::AbortAll()
+{
+    Network::Instance().AbortAll();
+}
+
+} // namespace lk
