@@ -25,11 +25,21 @@ enum Region { Japanese = 0, Simplified = 2, Traditional = 3, RegionCount };
 Region g_Region = Simplified;
 int g_Revision = 0;
 
-// The Chinese faces make quotation marks and apostrophes a whole em wide, which tears Latin words apart.
-Region RegionFor(std::u32string_view text)
+std::vector<hb_feature_t> FeaturesFor(std::u32string_view text)
 {
+    // One glyph for each letter keeps typing, the caret and columns of text in step with the characters.
+    std::vector<hb_feature_t> features{{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
+
+    // The Chinese faces make quotation marks and apostrophes a whole em wide, which tears Latin words apart.
     constexpr char32_t kFirstEastAsian = 0x2E80;
-    return std::ranges::any_of(text, [](char32_t each) { return each >= kFirstEastAsian; }) ? g_Region : Japanese;
+    const auto latin = std::ranges::count_if(text, [](char32_t each) { return each >= U'A' && each <= U'z'; });
+    if (latin <= std::ranges::count_if(text, [](char32_t each) { return each >= kFirstEastAsian; }))
+        return features;
+    for (unsigned i = 0; i < text.size(); ++i) {
+        if (text[i] >= U'‘' && text[i] <= U'”')
+            features.push_back({HB_TAG('p', 'w', 'i', 'd'), 1, i, i + 1});
+    }
+    return features;
 }
 
 template <class T, auto Destroy>
@@ -65,11 +75,11 @@ struct Font::Faces {
         return true;
     }
 
-    hb_font_t* Shaper(Region region)
+    hb_font_t* Shaper()
     {
-        auto& shaper = shapers.at(region);
+        auto& shaper = shapers.at(g_Region);
         if (!shaper) {
-            Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), region));
+            Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), g_Region));
             shaper.reset(hb_font_create(face.get()));
         }
         return shaper.get();
@@ -113,7 +123,7 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, size_t first, siz
     if (!m_Faces)
         return {};
 
-    hb_font_t* shaper = m_Faces->Shaper(RegionFor(text));
+    hb_font_t* shaper = m_Faces->Shaper();
     hb_buffer_t* buffer = m_Faces->buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), first,
@@ -123,9 +133,8 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, size_t first, siz
     hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
     hb_buffer_guess_segment_properties(buffer);
 
-    // One glyph for each letter keeps typing, the caret and columns of text in step with the characters.
-    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-    hb_shape(shaper, buffer, &noLigatures, 1);
+    const std::vector<hb_feature_t> features = FeaturesFor(text);
+    hb_shape(shaper, buffer, features.data(), features.size());
 
     const auto em = static_cast<float>(hb_face_get_upem(hb_font_get_face(shaper)));
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, nullptr);

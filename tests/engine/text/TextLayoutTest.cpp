@@ -83,7 +83,7 @@ TEST(Font, HanFormsFollowTheLanguage)
 
 TEST(Font, AnApostropheInLatinTextIsNarrow)
 {
-    EXPECT_LT(Font::Get().Shape(U"it’s", 0, 4).at(2).advance, 0.5f);
+    EXPECT_LT(Font::Get().Shape(U"it’s 门", 0, 6).at(2).advance, 0.5f);
 }
 
 TEST(GlyphAtlas, StartsAgainWhenItIsFull)
