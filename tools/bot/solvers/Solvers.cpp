@@ -1,0 +1,47 @@
+#include "bot/solvers/Solvers.h"
+
+#include "engine/ui/Image.h"
+
+namespace lk {
+
+Solvers::Solvers() {}
+
+void Solvers::Solve(Player& player, Ref<LockBase> lock)
+{
+    static const Solvers solvers;
+    const LockBase& target = *lock;
+    const std::string name = target.Name();
+
+    for (const ClassInfo* info = ClassRegistry::Instance().Find(typeid(target)); info; info = info->Base()) {
+        if (const auto found = solvers.m_ByClass.find(info->name); found != solvers.m_ByClass.end()) {
+            found->second(player, target);
+            player.WaitUntil([lock] { return !lock || lock->IsSolved(); }, name + " to open", 5s);
+            return;
+        }
+    }
+    throw Stuck("There is no solver for " + name);
+}
+
+void WaitUntilStill(Player& player, const LockBase& lock)
+{
+    player.WaitUntil([&] { return !lock.IsMoving(); }, lock.Name() + " to come to rest");
+}
+
+void TapTrigger(Player& player, const LockBase& lock, int index)
+{
+    if (lock.IsSolved())
+        return;
+    player.Tap(lock.m_Triggers.at(index));
+    WaitUntilStill(player, lock);
+}
+
+void CycleEachTrigger(Player& player, const LockBase& lock)
+{
+    constexpr int kMostValues = 64;
+    for (int i = 0; i < std::ssize(lock.m_Key); ++i) {
+        for (int taps = 0; taps < kMostValues && lock.m_MyKey.at(i) != lock.m_Key[i]; ++taps)
+            TapTrigger(player, lock, i);
+    }
+}
+
+} // namespace lk
