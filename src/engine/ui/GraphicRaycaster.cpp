@@ -75,12 +75,17 @@ void GraphicRaycaster::Raycast(Vec2 screen, std::vector<PointerHit>& hits)
         return;
 
     const Ref<Canvas> canvas = GetComponent<Canvas>();
-    HitSearch search{canvas.Get(), canvas->GetCamera(), screen, MaxHits()};
+    HitSearch search{canvas.Get(), EventCamera(), screen, MaxHits()};
     search.Visit(canvas);
     for (const Ref<Node>& node : search.found) {
         if (!m_IgnoresReversed || !IsReversed(*node))
             hits.push_back({node, search.camera});
     }
+}
+
+Ref<Camera> GraphicRaycaster::EventCamera() const
+{
+    return GetComponent<Canvas>()->GetCamera();
 }
 
 int GraphicRaycaster::Layer() const

@@ -16,6 +16,8 @@ public:
     int Layer() const override;
 
 protected:
+    // The camera through which the pointer is seen: the canvas's.
+    virtual Ref<Camera> EventCamera() const;
     // How many graphics under the pointer are looked at, from the top.
     virtual std::size_t MaxHits() const { return SIZE_MAX; }
 

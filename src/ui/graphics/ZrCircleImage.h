@@ -10,10 +10,10 @@ class ZrCircleImage : public Image {
 public:
     static void Describe(Class<ZrCircleImage>& c);
 
-    float ShowPercent() const { return m_ShowPercent; }
-    void SetShowPercent(float share) { ChangeMesh(m_ShowPercent, share); }
+    float ShowPercent() const { return showPercent; }
+    void SetShowPercent(float share) { ChangeMesh(showPercent, share); }
     // When on, only the disc is hit and not the corners of the rectangle.
-    void SetAccurateRaycast(bool accurate) { m_AccurateRaycast = accurate; }
+    void SetAccurateRaycast(bool accurate) { accurateRaycast = accurate; }
 
     bool HitTest(Vec2 local) override;
     Color Tint() const override { return kWhite; }
@@ -22,9 +22,9 @@ private:
     void BuildMesh(Mesh& mesh) override;
     void OnColorChanged(Color) override { InvalidateMesh(); }
 
-    int m_Segments = 50;
-    float m_ShowPercent = 1;
-    bool m_AccurateRaycast = false;
+    int segements = 50;
+    float showPercent = 1;
+    bool accurateRaycast = false;
 };
 
 } // namespace lk

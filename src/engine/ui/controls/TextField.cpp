@@ -12,7 +12,6 @@ namespace {
 
 constexpr Seconds kBlinkPeriod = 1s;
 constexpr float kCaretWidth = 2;
-constexpr char32_t kSecretMark = U'•';
 
 } // namespace
 
@@ -22,7 +21,6 @@ void TextField::Describe(Class<TextField>& c)
     c.Field("label", &TextField::m_Label);
     c.Field("placeholder", &TextField::m_Placeholder);
     c.Field("limit", &TextField::m_Limit);
-    c.Field("secret", &TextField::m_Secret);
     c.Field("on_change", &TextField::onValueChanged);
     c.Field("on_end_edit", &TextField::onEndEdit);
 }
@@ -178,8 +176,6 @@ void TextField::Show()
     std::u32string shown = Utf8::Decode(m_Text);
     const std::u32string composed = Utf8::Decode(m_Composition);
     shown.insert(m_Caret, composed);
-    if (m_Secret)
-        shown.assign(shown.size(), kSecretMark);
     if (m_Placeholder)
         m_Placeholder->SetActive(shown.empty());
 

@@ -46,7 +46,6 @@ private:
     Ref<Text> m_Label;
     Ref<Node> m_Placeholder;
     int m_Limit = 0; // in characters; 0 for none
-    bool m_Secret = false;
 
     std::string m_Composition;
     std::size_t m_Caret = 0;
