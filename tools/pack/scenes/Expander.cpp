@@ -10,7 +10,7 @@ namespace {
 constexpr int kDeepestNesting = 64;
 
 // Keys that shape the tree and say nothing of the node itself.
-const std::set<std::string_view> kStructure{"use",      "params", "templates", "bundle",
+const std::set<std::string_view> kStructure{"use", "extends", "params", "templates", "bundle",
                                             "children", "repeat", "if",        "before"};
 
 void MarkAsArgument(Value& value)
@@ -37,44 +37,64 @@ public:
     {
     }
 
-    // Applies a template, with those keys of `user` that are its parameters. Returns which they were.
-    std::vector<std::string> ApplyTemplate(SceneNode& node, const Value& body, const Scope& outer, const Value& user,
-                                           const Scope& userScope)
+    // What a template takes its arguments from. A template that `extends` another passes its own user on.
+    struct User {
+        const Value& body;
+        const Scope& scope;
+        const User* outer = nullptr;
+    };
+
+    // Applies a template, with those keys of its user that are its parameters. Returns which they were.
+    std::set<std::string> ApplyTemplate(SceneNode& node, const Value& body, const Scope& outer, const User& user)
     {
         if (++m_Depth > kDeepestNesting)
-            throw ContentError(user.where, "a template uses itself");
+            throw ContentError(user.body.where, "a template uses itself");
         Scope scope(&outer);
-        scope.Set("name", Value::Scalar(node.name, user.keyWhere));
-        std::vector<std::string> taken;
+        scope.Set("name", Value::Scalar(node.name, user.body.keyWhere));
+        std::set<std::string> taken;
         if (const Value* params = body.Find("params")) {
             for (const Value& param : params->Members()) {
-                scope.Set(param.key, ValueOfParameter(param, scope, user, userScope));
-                taken.push_back(param.key);
+                scope.Set(param.key, ValueOfParameter(param, scope, user));
+                taken.insert(param.key);
             }
         }
-        Apply(node, body, scope);
+        std::set<std::string> inherited = ApplyTemplates(node, "extends", {body, scope, &user});
+        Apply(node, body, scope, inherited);
+        taken.merge(inherited);
         --m_Depth;
         return taken;
     }
 
 private:
-    static Value ValueOfParameter(const Value& param, const Scope& scope, const Value& user, const Scope& userScope)
+    // The outermost user's wins, unless a template on the way declares a parameter of that name for itself.
+    static std::optional<Value> Argument(const std::string& name, const User& user)
     {
-        if (const Value* given = user.Find(param.key)) {
-            Value argument = userScope.Evaluate(*given);
-            MarkAsArgument(argument);
-            if (argument.IsSet() || !given->IsSet())
+        const Value* declared = user.body.Find("params");
+        if (user.outer && !(declared && declared->Find(name)))
+            if (std::optional<Value> argument = Argument(name, *user.outer))
                 return argument;
-        }
+
+        const Value* given = user.body.Find(name);
+        if (!given)
+            return std::nullopt;
+        Value argument = user.scope.Evaluate(*given);
+        MarkAsArgument(argument);
+        return argument.IsSet() || !given->IsSet() ? std::optional(argument) : std::nullopt;
+    }
+
+    static Value ValueOfParameter(const Value& param, const Scope& scope, const User& user)
+    {
+        if (std::optional<Value> argument = Argument(param.key, user))
+            return *argument;
         if (param.text == "required")
-            throw ContentError(user.keyWhere, "the parameter '{}' is missing", param.key);
+            throw ContentError(user.body.keyWhere, "the parameter '{}' is missing", param.key);
         return scope.Evaluate(param);
     }
 
-    void Apply(SceneNode& node, const Value& body, const Scope& scope)
+    void Apply(SceneNode& node, const Value& body, const Scope& scope, std::set<std::string> parameters = {})
     {
         node.writtenIn.insert(body.where.file);
-        const std::set<std::string> parameters = ApplyTemplates(node, body, scope);
+        parameters.merge(ApplyTemplates(node, "use", {body, scope}));
         Value shorthands = Value::Empty(Value::Kind::Map, body.where);
         for (const Value& member : body.Members()) {
             if (kStructure.contains(member.key) || parameters.contains(member.key))
@@ -94,17 +114,16 @@ private:
                 ApplyChild(node, child, scope);
     }
 
-    std::set<std::string> ApplyTemplates(SceneNode& node, const Value& body, const Scope& scope)
+    std::set<std::string> ApplyTemplates(SceneNode& node, const char* key, const User& user)
     {
         std::set<std::string> parameters;
-        const Value names = body.Find("use") ? scope.Evaluate(*body.Find("use")) : Value{};
+        const Value names = user.body.Find(key) ? user.scope.Evaluate(*user.body.Find(key)) : Value{};
         for (const Value& name : names.Entries()) {
             // A template of the same file also sees that file's parameters.
             const Value* local = m_Library.FindLocalTemplate(name);
             const SceneSource* shared = local ? nullptr : &m_Library.Find(name);
-            for (std::string& taken :
-                 ApplyTemplate(node, local ? *local : *shared->root, local ? scope : *shared->scope, body, scope))
-                parameters.insert(std::move(taken));
+            parameters.merge(
+                ApplyTemplate(node, local ? *local : *shared->root, local ? user.scope : *shared->scope, user));
         }
         return parameters;
     }
@@ -201,8 +220,7 @@ private:
 std::unique_ptr<SceneNode> Expand(const SceneSource& scene, const SceneLibrary& library)
 {
     auto root = std::make_unique<SceneNode>(SceneNode{.name = scene.name});
-    Expander(library).ApplyTemplate(*root, *scene.root, *scene.scope, Value::Empty(Value::Kind::Map, scene.where),
-                                    *scene.scope);
+    Expander(library).ApplyTemplate(*root, *scene.root, *scene.scope, {Value::Empty(Value::Kind::Map, scene.where), *scene.scope});
     size_t index = 0;
     for (SceneNode* node : root->Subtree()) {
         node->index = index++;

@@ -60,9 +60,12 @@ void Apply(SceneNode& node, const Value& keys)
 
 void Finish(SceneNode& node)
 {
-    const SceneComponent* button = node.FindComponent("Button");
-    if (button && std::ranges::none_of(node.Subtree(), [](SceneNode* part) { return part->FindComponent("Graphic"); }))
-        SetField(node, "Image", "color", Value::Scalar("clear", button->fields.where));
+    const auto hasGraphic = [](SceneNode* part) { return part->FindComponent("Graphic"); };
+    for (const char* tappable : {"Button", "OperationItem", "OperationMoreSame"}) {
+        const SceneComponent* handler = node.FindComponent(tappable);
+        if (handler && std::ranges::none_of(node.Subtree(), hasGraphic))
+            SetField(node, "Image", "color", Value::Scalar("clear", handler->fields.where));
+    }
 }
 
 } // namespace lk::pack::Shorthands
