@@ -1,9 +1,79 @@
 #include "puzzle/Register.h"
 
-#include "engine/scene/Component.h"
+#include "puzzle/anim/AnimBase.h"
+#include "puzzle/anim/AnimMat.h"
+#include "puzzle/anim/AnimationComponent.h"
+#include "puzzle/anim/AnimatorBase.h"
+#include "puzzle/anim/EngineAnimComponent.h"
+#include "puzzle/anim/EngineAnimatorComponent.h"
+#include "puzzle/anim/loops/FadeAuto.h"
+#include "puzzle/anim/loops/LoopMove.h"
+#include "puzzle/anim/loops/MoveAuto.h"
+#include "puzzle/anim/loops/RotateAuto.h"
+#include "puzzle/lens/MindVision.h"
+#include "puzzle/lens/MindVisionItem.h"
+#include "puzzle/locks/BagPopBase.h"
+#include "puzzle/locks/LockBase.h"
+#include "puzzle/locks/controllers/ComponentGamesPlayed.h"
+#include "puzzle/locks/controllers/ComponentReset.h"
+#include "puzzle/locks/controllers/ComponentSkip.h"
+#include "puzzle/locks/controllers/LockController.h"
+#include "puzzle/operations/ItemMoveBase.h"
+#include "puzzle/operations/LookDetails.h"
+#include "puzzle/operations/OpenSaveComponent.h"
+#include "puzzle/operations/OperationEraser.h"
+#include "puzzle/operations/OperationEventPreice.h"
+#include "puzzle/operations/OperationItem.h"
+#include "puzzle/operations/OperationMoreSame.h"
+#include "puzzle/operations/OperationMoveItem.h"
+#include "puzzle/rooms/MPanelBase.h"
+#include "puzzle/rooms/MSlidePanelBase.h"
+#include "puzzle/rooms/MissionBase.h"
+#include "puzzle/rooms/MissionSceneBase.h"
+#include "puzzle/rooms/PanelBase.h"
+#include "puzzle/rooms/PanelSwitch.h"
 
 namespace lk {
 
-void RegisterPuzzle([[maybe_unused]] ClassRegistry& classes) {}
+void RegisterPuzzle(ClassRegistry& classes)
+{
+    classes.Add<MissionBase>();
+    classes.Add<MissionSceneBase>();
+    classes.Add<PanelBase, GameBase>();
+    classes.Add<MPanelBase, PanelBase>();
+    classes.Add<MSlidePanelBase, MPanelBase>();
+    classes.Add<PanelSwitch, GameBase>();
+
+    classes.Add<BagPopBase, PopBase>();
+    classes.Add<LockBase, BagPopBase>();
+    classes.Add<LockController>();
+    classes.Add<ComponentSkip, LockController>();
+    classes.Add<ComponentReset, LockController>();
+    classes.Add<ComponentGamesPlayed, LockController>();
+
+    classes.Add<MindVision>();
+    classes.Add<MindVisionItem, GameBase>();
+    classes.Add<MindVisionParent>();
+
+    classes.Add<OperationItem, OperationBase>();
+    classes.Add<OperationMoreSame, OperationBase>();
+    classes.Add<OperationMoveItem, OperationBase>();
+    classes.Add<OperationEraser, OperationBase>();
+    classes.Add<OpenSaveComponent>();
+    classes.Add<OperationEventPreice>();
+    classes.Add<LookDetails, GameBase>();
+    classes.Add<ItemMoveBase>();
+
+    classes.Add<AnimationComponent>();
+    classes.Add<AnimBase, GameBase>();
+    classes.Add<AnimatorBase, GameBase>();
+    classes.Add<EngineAnimComponent, GameBase>();
+    classes.Add<EngineAnimatorComponent, GameBase>();
+    classes.Add<AnimMat>();
+    classes.Add<FadeAuto>();
+    classes.Add<RotateAuto>();
+    classes.Add<MoveAuto>();
+    classes.Add<LoopMove>();
+}
 
 } // namespace lk

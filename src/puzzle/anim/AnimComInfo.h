@@ -12,6 +12,10 @@ enum class MoveType { TransformMove, ScrollViewVerticalMove, ScrollViewHorizonta
 struct AnimComInfo {
     static void Describe(Class<AnimComInfo>& c);
 
+    // None when the node is missing or lacks what the step changes. Appended steps move the local position and turn
+    // in local space; the others move the anchored position and turn in the world.
+    std::optional<Tween> MakeTween(bool isAppended) const;
+
     AnimType m_AnimType = AnimType::Move;
     Ref<Node> m_Image;
     // The end value. A single number (alpha, fill, scroll position) is its z; a colour runs to 255.

@@ -33,7 +33,7 @@ public:
     template <class Handler>
     static void PassEvent(const PointerEvent& event, void (Handler::*method)(const PointerEvent&));
 
-    // The layer that revealed items move into.
+    // The layer that revealed items move into. Nothing between it and the lens may be turned or scaled.
     Ref<Node> m_ItemParent;
 
 private:
@@ -50,7 +50,6 @@ private:
 
     bool m_Init = false;
     Vec2 m_InitVisionPostint{};
-    Vec3 m_InitPosit{};
     // Where the finger was in the frame before; none while it is lifted.
     std::optional<Vec2> m_Firstpoint;
 };

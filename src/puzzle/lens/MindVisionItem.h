@@ -20,10 +20,16 @@ public:
     MindVisionType m_MindVisionType = MindVisionType::MVTypePop;
 
 private:
-    std::string m_LastCompletesName;
+    struct Home {
+        Ref<Node> initTransform;
+        Vec2 position;
+        Vec3 angles;
+        Vec3 scale;
+    };
 
-    Ref<Node> initTransform;
-    Vec3 m_InitPosint{};
+    std::string m_LastCompletesName;
+    // Where it belongs, while it is in the lens.
+    std::optional<Home> m_Home;
 };
 
 // Marks a node that gathers lens items.

@@ -16,6 +16,8 @@ public:
     void OnOpen() override;
 
 protected:
+    void NameAfter(std::span<const std::string> itemNames);
+
     std::string m_BagItemName;
     // Only for pops outside rooms, since a room initialises its operations itself.
     std::vector<Ref<OperationBase>> m_Operations;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/extensions/CustomArrays.h"
 #include "engine/tween/Tween.h"
 #include "puzzle/locks/BagPopBase.h"
 #include "puzzle/locks/LockRecords.h"
@@ -52,6 +53,7 @@ public:
     virtual void EqualsLockOpen();
     virtual void LockReset();
     void CompleteEnd(Action done) override;
+    void OnClose() override;
     // Opens a lock that is won but never paid out. The pop that shows the lock calls it on opening.
     void OpenIfLeftWon();
 
@@ -60,7 +62,7 @@ public:
     bool IsMoving() const;
     void SetIsSkip(bool isSkip) { m_IsSkip = isSkip; }
 
-    // Random keys. Those that cannot be made from their arguments log an error and are empty.
+    // Random keys. Those that cannot be made from their arguments are empty.
     static Key GetRandom(int length, int max);
     static Key GetNotRandom(int length, int max);
     // A key of one repeated value comes back as it is.
@@ -108,7 +110,7 @@ protected:
 
     // Whether a trigger tap may go on. For input that is no trigger with a number.
     bool AcceptsTap();
-    // These two show the restriction's tip and reset the lock when they refuse, which they do by answering true.
+    // These two refuse by answering true; they then show the restriction's tip and reset the lock.
     bool IsShowTouchNumber();
     bool IsConditionLock();
     static bool IsNeedComplete(std::string_view operationNames);
@@ -118,7 +120,7 @@ protected:
     void SetMyKeyEqualKey() { SetMyKey(m_Key); }
     void SetMyKeyToInitKey();
 
-    // Draw into m_RandomKey until the draw differs from the other key. It is left empty if none does.
+    // Draw into m_RandomKey until the draw differs from the other key. It is none if no draw does.
     void RandomMyKey();
     void RandomKey();
 
@@ -144,21 +146,24 @@ protected:
     Ref<Node> m_GetItemInitPoint;
 
 private:
-    enum class Stage { Playing, Unlocking, Unlocked };
+    using Fits = bool (LockBase::*)(const Key&) const;
 
-    void InitMyKey();
-    void InitSolution();
+    void RestoreOrDraw(Key& key, const std::string& field, Fits fits, void (LockBase::*draw)());
     void InitResetKey();
-    std::optional<Key> LoadKey(std::string_view field, std::size_t length, const Key& sceneKey, KeyType type) const;
-    void SaveKey(std::string_view field, const Key& key) const;
+    // A stored key that does not fit counts as absent.
+    std::optional<Key> LoadKey(const std::string& field, Fits fits) const;
+    void SaveKey(const std::string& field, const Key& key) const;
+    bool FitsBoard(const Key& key) const;
+    bool FitsSolution(const Key& key) const;
+    std::optional<Key> DrawUnlike(KeyType type, const Key& sceneKey, const Key& other) const;
     Key Draw(KeyType type, const Key& sceneKey) const;
     Key DrawRow() const;
 
-    bool Refuse(const std::string& operationNames, const ChatTips& tips);
     void StopTriggers();
 
     bool m_IsOneInit = false;
-    Stage m_Stage = Stage::Playing;
+    bool m_IsUnlocking = false;
+    bool m_HasUnlocked = false;
     std::vector<Tween> m_MoveTweens;
     std::vector<RoutineHandle> m_MoveRoutines;
     Tween m_Flicker;

@@ -22,11 +22,4 @@ struct CompleteRestrict {
     ChatTips m_RestrictionChat;
 };
 
-// One of the answers that a lock may choose from.
-struct CustomArrays {
-    static void Describe(Class<CustomArrays>& c);
-
-    std::vector<int> Array;
-};
-
 } // namespace lk

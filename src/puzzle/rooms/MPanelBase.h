@@ -22,7 +22,7 @@ public:
     bool m_IsShowPanelName = true;
 
 protected:
-    bool isHaveChat();
+    bool isHaveChat() const;
     void OpenPanelChat(Action afterEach = {});
 
     std::vector<lk::OpenPanelChat> m_OpenPanelChat;

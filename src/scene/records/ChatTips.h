@@ -12,6 +12,8 @@ struct ChatTips {
 
     // `finished` runs only when a chat was played.
     void Show(Callback<const ChatEndItem&> finished = {}) const;
+    // Whether Show would play a chat now.
+    bool WillChat() const;
 
     std::string m_ChatID;
     ChatSaveType m_ChatSave = ChatSaveType::ChatSaveAuto;

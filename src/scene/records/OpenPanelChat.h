@@ -13,8 +13,10 @@ struct OpenPanelChat {
 
     // The operation names that must be done.
     const std::string& Condition() const;
+    // The condition holds, and there is a chat that has not been read.
+    bool IsDue() const;
     // Starts the chat, or fires the fail event. The end event is dropped with `owner`.
-    void Play(Ref<Object> owner) const;
+    void Play(Ref<Object> owner, Action afterChat = {}) const;
 
     Ref<GameBase> m_OpenChatCompletesBase;
     std::string m_OpenChatCompletesName;

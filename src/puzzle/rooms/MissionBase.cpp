@@ -1,0 +1,83 @@
+#include "puzzle/rooms/MissionBase.h"
+
+#include "data/config/ChapterAbCfgs.h"
+#include "data/records/GameDataMgr.h"
+#include "puzzle/rooms/MissionMgr.h"
+#include "puzzle/rooms/PanelBase.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "scene/ComponentBase.h"
+#include "scene/pops/PopMgr.h"
+#include "shell/GameMgr.h"
+#include "shell/SoundManager.h"
+#include "story/hud/Window_Main.h"
+#include "ui/windows/WindowManager.h"
+
+namespace lk {
+
+void MissionBase::Describe(Class<MissionBase>& c)
+{
+    c.Field("missionID", &MissionBase::missionID);
+    c.Field("missionName", &MissionBase::missionName);
+    c.Field("defaulPanelName", &MissionBase::defaulPanelName, IdKind::Room);
+    c.Field("m_BGMName", &MissionBase::m_BGMName, IdKind::Sound);
+}
+
+void MissionBase::Open(Action opened, Action failed)
+{
+    EnterScene(GameDataMgr::ExitPanelName(), opened, failed);
+}
+
+void MissionBase::EnterScene(std::string room, Action opened, Action failed)
+{
+    if (room.empty())
+        room = defaulPanelName;
+    if (GameDataMgr::ChapterAbCfgs().GetPanelAbInfoByPaneName(room))
+        GameDataMgr::SetExitPanelName(room);
+
+    if (GameDataMgr::IsEvilWall())
+        GameBase::ShowEvilWall(false);
+    else
+        GameBase::HideEvilWall(false);
+
+    const auto playMusic = [this, opened] {
+        opened();
+        if (!m_BGMName.empty())
+            SoundManager::PlayBGM(m_BGMName);
+    };
+    PanelMgr::OpenPanel(room, {this, playMusic}, PanelMgr::kFade, failed);
+}
+
+void MissionBase::Close()
+{
+    GameBase::CloseMindVision();
+    if (PanelMgr::openedPanelBase)
+        PanelMgr::openedPanelBase->Close();
+    PopMgr::Clear();
+    ComponentBase::SettleCompletions(this);
+    GetNode().Destroy();
+}
+
+void MissionBase::SaveEnd()
+{
+    GameDataMgr::_ChapterData->SetEnd();
+}
+
+void MissionBase::NextChapter(int next)
+{
+    SaveEnd();
+    if (GameDataMgr::isReview)
+        return GameMgr::BackToStart();
+
+    if (next > GameDataMgr::ChapterAbCfgs().maxChapter) {
+        WindowManager::OpenWindow("Window_Preview");
+        Window_Main::HideWindow();
+        return;
+    }
+
+    Close();
+    GameDataMgr::SetNowMission(next);
+    GameDataMgr::_ChapterData->SaveData();
+    MissionMgr::StartMission(next);
+}
+
+} // namespace lk

@@ -1,0 +1,45 @@
+#include "puzzle/rooms/PanelBase.h"
+
+#include "puzzle/rooms/PanelSwitch.h"
+
+namespace lk {
+
+void PanelBase::Describe(Class<PanelBase>& c)
+{
+    c.Field("isDrakOpen", &PanelBase::isDrakOpen);
+}
+
+void PanelBase::BaseInit()
+{
+    m_PanelSwitchList.clear();
+    for (const Ref<PanelSwitch>& arrow : GetNode().GetComponentsInChildren<PanelSwitch>(Search::IncludeInactive)) {
+        arrow->Init();
+        if (arrow->m_IsArrowLayer)
+            m_PanelSwitchList.push_back(arrow);
+    }
+}
+
+void PanelBase::Open()
+{
+    IsOpen = true;
+    SetActive(true);
+}
+
+void PanelBase::Opened()
+{
+    for (const Ref<PanelSwitch>& arrow : m_PanelSwitchList)
+        arrow->SetParent();
+    CheckInterstitialAd();
+}
+
+void PanelBase::Close()
+{
+    IsOpen = false;
+    SetActive(false);
+    for (const Ref<PanelSwitch>& arrow : m_PanelSwitchList)
+        arrow->InitParent();
+}
+
+void PanelBase::CheckInterstitialAd() const {}
+
+} // namespace lk
