@@ -260,7 +260,7 @@ void LockBase::MoveAfter(Seconds delay, Action action)
 bool LockBase::IsMoving() const
 {
     return std::ranges::any_of(m_MoveTweens, &Tween::IsPlaying)
-        || std::ranges::any_of(m_MoveRoutines, &RoutineHandle::IsRunning);
+           || std::ranges::any_of(m_MoveRoutines, &RoutineHandle::IsRunning);
 }
 
 void LockBase::CancelMoves()

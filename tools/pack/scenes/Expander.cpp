@@ -10,8 +10,8 @@ namespace {
 constexpr int kDeepestNesting = 64;
 
 // Keys that shape the tree and say nothing of the node itself.
-const std::set<std::string_view> kStructure{"use", "extends", "params", "templates", "bundle",
-                                            "children", "repeat", "if",        "before"};
+const std::set<std::string_view> kStructure{"use",      "extends", "params", "templates", "bundle",
+                                            "children", "repeat",  "if",     "before"};
 
 void MarkAsArgument(Value& value)
 {
@@ -220,7 +220,8 @@ private:
 std::unique_ptr<SceneNode> Expand(const SceneSource& scene, const SceneLibrary& library)
 {
     auto root = std::make_unique<SceneNode>(SceneNode{.name = scene.name});
-    Expander(library).ApplyTemplate(*root, *scene.root, *scene.scope, {Value::Empty(Value::Kind::Map, scene.where), *scene.scope});
+    Expander(library).ApplyTemplate(*root, *scene.root, *scene.scope,
+                                    {Value::Empty(Value::Kind::Map, scene.where), *scene.scope});
     size_t index = 0;
     for (SceneNode* node : root->Subtree()) {
         node->index = index++;

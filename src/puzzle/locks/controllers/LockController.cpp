@@ -19,8 +19,8 @@ void LockController::Describe(Class<LockController>& c)
 bool LockController::IsComplete() const
 {
     return AreAllDone(m_NeedPreOperation, EmptyName::Done)
-        && (m_CapacityType != CapacityType::CapacityMindVision || GameRoot::Instance->m_IsMindVision)
-        && m_Lock->GetIsScale() == m_IsTouchScale;
+           && (m_CapacityType != CapacityType::CapacityMindVision || GameRoot::Instance->m_IsMindVision)
+           && m_Lock->GetIsScale() == m_IsTouchScale;
 }
 
 void LockController::ComponentRefresh()
