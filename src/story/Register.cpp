@@ -1,9 +1,65 @@
 #include "story/Register.h"
 
-#include "engine/scene/Component.h"
+#include "story/bag/Bag.h"
+#include "story/bag/BagBigInfo.h"
+#include "story/bag/BagCompoundGetItem.h"
+#include "story/bag/BagItem.h"
+#include "story/bag/BagItemInfoPop.h"
+#include "story/bag/BagMergePop.h"
+#include "story/dialogue/ComponentChargeChat.h"
+#include "story/dialogue/ComponentChargeTips.h"
+#include "story/dialogue/Role.h"
+#include "story/dialogue/Window_Chat.h"
+#include "story/hints/TipItem.h"
+#include "story/hints/TipsPrefabsBase.h"
+#include "story/hints/Window_Tips.h"
+#include "story/hints/displays/ImageArrayLockTips.h"
+#include "story/hints/displays/ImageArrayNumberLockTips.h"
+#include "story/hints/displays/ImageShowHideTips.h"
+#include "story/hints/displays/M2TCBoxLockTips.h"
+#include "story/hints/displays/TipsImageColor.h"
+#include "story/hints/displays/TipsImageMove.h"
+#include "story/hints/displays/TipsImagePassword.h"
+#include "story/hints/displays/TipsImagePosition.h"
+#include "story/hints/displays/TipsImageShow.h"
+#include "story/hints/displays/TipsLanternColor.h"
+#include "story/hints/displays/TipsTransRotate.h"
+#include "story/hud/Window_CW.h"
+#include "story/hud/Window_Main.h"
 
 namespace lk {
 
-void RegisterStory([[maybe_unused]] ClassRegistry& classes) {}
+void RegisterStory(ClassRegistry& classes)
+{
+    classes.Add<Window_Chat, WindowBase>();
+    classes.Add<Role>();
+    classes.Add<ComponentChargeChat>();
+    classes.Add<ComponentChargeTips>();
+
+    classes.Add<Window_Main, WindowBase>();
+    classes.Add<Window_CW, WindowBase>();
+
+    classes.Add<Window_Tips, WindowBase>();
+    classes.Add<TipItem>();
+    classes.Add<TipsPrefabsBase>();
+    classes.Add<ImageArrayLockTips, TipsPrefabsBase>();
+    classes.Add<ImageArrayNumberLockTips, TipsPrefabsBase>();
+    classes.Add<ImageShowHideTips, TipsPrefabsBase>();
+    classes.Add<M2TCBoxLockTips, TipsPrefabsBase>();
+    classes.Add<TipsImageColor, TipsPrefabsBase>();
+    classes.Add<TipsImageMove, TipsPrefabsBase>();
+    classes.Add<TipsImagePassword, TipsPrefabsBase>();
+    classes.Add<TipsImagePosition, TipsPrefabsBase>();
+    classes.Add<TipsImageShow, TipsPrefabsBase>();
+    classes.Add<TipsLanternColor, TipsPrefabsBase>();
+    classes.Add<TipsTransRotate, TipsPrefabsBase>();
+
+    classes.Add<Bag>();
+    classes.Add<BagItem>();
+    classes.Add<BagItemInfoPop>();
+    classes.Add<BagBigInfo>();
+    classes.Add<BagMergePop>();
+    classes.Add<BagCompoundGetItem>();
+}
 
 } // namespace lk

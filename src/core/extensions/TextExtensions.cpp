@@ -88,6 +88,16 @@ std::vector<std::string> Split(std::string_view text, char separator)
     return pieces;
 }
 
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string result;
+    for (auto at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
 std::string ToLower(std::string_view text)
 {
     std::string lower(text);

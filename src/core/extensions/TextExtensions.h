@@ -14,6 +14,9 @@ namespace lk {
 std::string_view Trim(std::string_view text);
 // Every piece, empty ones too: an empty text is one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);
+// What is put in is not searched again.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
 // Of ASCII letters only.
 std::string ToLower(std::string_view text);
 

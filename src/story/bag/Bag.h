@@ -10,6 +10,8 @@ namespace lk {
 class BagBigInfo;
 class BagItemInfoPop;
 class BagMergePop;
+class PopBase;
+class ScrollView;
 class Text;
 
 // The player's inventory: the bar of slots at the foot of the HUD.
@@ -77,25 +79,26 @@ private:
 
     Ref<BagItem> AddBagItem();
     void Clear();
-    void RemoveItem(Ref<BagItem> slot);
     void Sort();
 
     void NextItemWindow();
+    void OpenItemInfoPop(Ref<BagItem> slot, Action closed = {});
     void GetItemAnim(Ref<BagItem> slot, bool fromTouch);
     void FloatingImage(Ref<BagItem> slot, bool fromTouch);
     Ref<Image> TakeFloatingImage();
-    void ScrollTo(Ref<BagItem> slot);
 
     void FirstTap(Ref<BagItem> slot);
     void SecondTap(Ref<BagItem> slot);
     void OnSelectItem(Ref<BagItem> slot);
     void ShowGoodsBtn(Ref<BagItem> slot);
     void HideGoodsBtn();
-    Action UnselectOnClose(const std::string& id);
+    Action Unselecting(const std::string& id);
+    void UnselectOnClose(Ref<PopBase> pop);
     void OpenBig(Ref<BagItem> slot);
     void OpenMergePop(Ref<BagItem> slot);
 
     Ref<Node> m_BagItemContainer;
+    Ref<ScrollView> m_ScroolRect;
     Ref<BagBigInfo> bigPicInfo;
     Ref<BagMergePop> bagMergePop;
     Ref<BagItemInfoPop> bagItemInfoPop;
@@ -107,7 +110,6 @@ private:
     std::vector<Ref<BagItem>> m_ItemList;
     Ref<BagItem> m_SelectedItem;
     std::deque<Arrival> m_Showgetwindowlist;
-    bool m_IsPresenting = false;
     std::vector<Ref<Image>> m_FloatingImageStack;
 };
 

@@ -18,11 +18,11 @@ public:
     // The item's own picture, or the one that its row chooses by what has been done.
     static std::string GetIconName(const BagItemCfgsItem& row);
 
-    bool IsEmpty() const { return ID.empty(); }
+    bool IsEmpty() const { return !m_Info; }
     const std::string& Id() const { return ID; }
     BagItemType Type() const { return ItemType; }
     // None for an empty slot.
-    const BagItemCfgsItem* Info() const;
+    const BagItemCfgsItem* Info() const { return m_Info; }
     const std::shared_ptr<Sprite>& IconSprite() const { return m_IconSpr; }
     Ref<Image> Icon() const { return m_Icon; }
 
@@ -43,6 +43,7 @@ private:
     Ref<Image> mainMergeIcon;
     Ref<Image> mergeChildChooseIcon;
 
+    const BagItemCfgsItem* m_Info = nullptr;
     std::string ID;
     BagItemType ItemType = BagItemType::Normal;
     std::shared_ptr<Sprite> m_IconSpr;

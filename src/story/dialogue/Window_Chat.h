@@ -12,8 +12,6 @@ class GameChatItem;
 
 namespace lk {
 
-class Canvas;
-class Image;
 class Text;
 
 // The dialogue window. It plays one paragraph at a time: its lines, then its break, its answers or its end.
@@ -67,22 +65,24 @@ private:
     void FollowUp(std::string id);
     void ShowAnswers(const GameChatItem& paragraph);
     void HideAnswers();
+    bool IsOnOffer(int answer) const;
     void CloseChat(ChatEndItem end);
     void Interrupt();
 
     void SetContentText();
     void ShowSpeaker(const ChatContentItem& line);
-    Routine TypeLine();
     void ShowTextComplete();
     void PlaceCursor();
 
-    Ref<Canvas> m_ChatTopCanvas;
+    // All that is seen of the window.
+    Ref<Node> m_ChatTopCanvas;
     Ref<Node> m_AnswerObj;
     Ref<Node> answerMask;
     std::vector<Ref<Node>> m_AnswerBtns;
     std::vector<Ref<Text>> m_AnswerTexts;
     std::vector<Ref<Node>> m_AnswerUnlockBtns;
     std::vector<Ref<Node>> m_BuyUnlockBtns;
+    Ref<Node> m_SelectedMark;
     Ref<Node> m_BreakButton;
     // For breaks and the follow-ups of answers.
     ChatSaveType m_ChatSaveType = ChatSaveType::ChatSaveAuto;
@@ -115,6 +115,7 @@ private:
     ChatSide m_Left;
     ChatSide m_Right;
     TypedLine m_Line;
+    Tween m_Typing;
     bool m_IsTypeWord = false;
 };
 

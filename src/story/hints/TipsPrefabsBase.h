@@ -32,6 +32,14 @@ protected:
         return index && *index >= 0 && *index < std::ssize(table) ? &table[*index] : nullptr;
     }
 
+    // Calls `draw(part, value)` for each of the parts that the key has a value for.
+    template <class Part, class Draw>
+    void ForEachPosition(const std::vector<Part>& parts, Draw draw) const
+    {
+        for (std::size_t i = 0; i < parts.size() && i < m_Key.size(); ++i)
+            draw(parts[i], m_Key[i]);
+    }
+
     std::string m_OperationName;
     std::string m_KeyName = "m_Key";
     std::vector<int> m_Key;

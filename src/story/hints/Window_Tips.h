@@ -24,8 +24,6 @@ public:
     void Close() override;
 
 private:
-    void OnDestroy() override;
-
     void Btn_PrePage();
     void Btn_NextPage();
     void Btn_BuyTip();
@@ -37,17 +35,15 @@ private:
     // None when the index lies past the last page.
     const TipConfigItem* Page() const;
     void TurnTo(int index);
-    void Refresh();
     void ShowPrice(const TipConfigItem& page);
     void ShowPage(const TipConfigItem& page);
     void LoadDisplay(const std::string& name);
     void RemoveDisplay();
-    void InitTipsPrefabsBase();
-    void RefreshGold();
 
     Ref<Image> m_ClueImg;
     Ref<Text> m_ClueText;
     Ref<Node> m_Cover;
+    Ref<Node> m_AllSolved;
     Ref<Node> m_GetHintBtn;
     Ref<Text> m_FreeBtnText;
     Ref<Text> m_UseGold;
@@ -55,12 +51,12 @@ private:
     Ref<Node> m_AdBtnIcon;
     Ref<Image> m_PreBtn;
     Ref<Image> m_NextBtn;
+    Ref<Node> m_CompleteBtn;
     Ref<Text> m_NameText;
     Ref<Node> m_GoldObject;
     Ref<Text> m_GoldText;
 
-    // Row ids.
-    std::vector<std::string> m_CurrentLoadChapterTips;
+    std::vector<const TipConfigItem*> m_CurrentLoadChapterTips;
     // The first unsolved page when the window last opened; the player cannot go back further.
     int m_Index = 0;
     int m_PageIndex = 0;

@@ -41,14 +41,13 @@ public:
 
     void StarPhoneShake();
     void PausePhoneShake();
-    Ref<Node> PhoneButton() const { return m_PhoneImage; }
 
     void ShowCloseMindVision(bool show);
+    static void EndLensMode();
 
 private:
     void Init() override;
     void Update() override;
-    void OnDestroy() override;
 
     void Btn_Skip();
     void Btn_Reset();
@@ -59,7 +58,6 @@ private:
     void Btn_OpenWindowPhoe();
     void Btn_OpenMindVision();
 
-    void RefreshGold();
     void RestartTipsCountdown();
     void TogglePhone();
 
@@ -73,6 +71,8 @@ private:
     Ref<Node> m_GoldObject;
     Ref<Text> m_GoldText;
     Ref<Node> m_PhoneImage;
+    Ref<Node> m_PhoneIcon;
+    Ref<Node> m_LensIcon;
     Ref<Node> m_CloseMindVision;
     Ref<Node> m_magnifierImage;
 

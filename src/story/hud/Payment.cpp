@@ -1,0 +1,62 @@
+#include "story/hud/Payment.h"
+
+#include "core/dispatch/EventCenter.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/ui/Text.h"
+#include "shell/GameMgr.h"
+#include "story/hud/Window_CW.h"
+
+namespace lk::Payment {
+
+namespace {
+
+constexpr std::string_view kBalanceChanged = "RefreGold";
+
+constexpr int kHintAd = 0;
+constexpr int kItemTipAd = 1;
+constexpr int kSkipAd = 3;
+
+void ForTip(int gold, int adType, Action paid)
+{
+    if (GameMgr::IsPay())
+        Window_CW::OpenWindow(Unowned([=](Ref<Window_CW> dialog) { dialog->ShowBuyTipConfirm(gold, paid); }));
+    else
+        GameMgr::ShowRewardAd(adType, paid);
+}
+
+} // namespace
+
+void ForHint(int gold, Action paid)
+{
+    ForTip(gold, kHintAd, std::move(paid));
+}
+
+void ForItemTip(int gold, Action paid)
+{
+    ForTip(gold, kItemTipAd, std::move(paid));
+}
+
+void ForSkip(int gold, Action paid)
+{
+    if (GameMgr::IsPay())
+        Window_CW::OpenWindow(Unowned([=](Ref<Window_CW> dialog) { dialog->ShowSkipGameConfirm(gold, paid); }));
+    else
+        GameMgr::ShowRewardAd(kSkipAd, paid);
+}
+
+void ShowBalanceIn(Ref<Text> text)
+{
+    const Action refresh(text, [text] { text->SetText(std::to_string(GameDataMgr::_SettingUserData->Gold)); });
+    EventCenter::RemoveEvent(text.Get());
+    EventCenter::AddEvent(text.Get(), kBalanceChanged, refresh);
+    refresh();
+}
+
+void AnnounceBalance()
+{
+    EventCenter::SendEvent(kBalanceChanged);
+}
+
+void OpenStore(bool /*pointAtIt*/) {}
+
+} // namespace lk::Payment
