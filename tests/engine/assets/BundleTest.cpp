@@ -1,0 +1,80 @@
+#include "engine/assets/BundleLoad.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Files.h"
+#include "engine/base/Logging.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Frame.h"
+#include "engine/ui/Image.h"
+#include "support/PackFixture.h"
+
+namespace lk {
+namespace {
+
+class Bundles : public PackFixture {
+protected:
+    void SetUp() override
+    {
+        Write("bag/Key.svg", R"(<svg viewBox="0 0 4 4"/>)");
+        Write("bag/Key.yaml", "image: Key");
+        Write("bag/note.txt", "under the mat");
+        ASSERT_EQ(Pack(), "");
+    }
+};
+
+TEST_F(Bundles, AssetsAreFoundByTypeAndByNameInAnyCase)
+{
+    const auto bundle = Open("bag");
+    EXPECT_EQ(bundle->Load<Prefab>("KEY")->Name(), "Key");
+    EXPECT_EQ(bundle->Load<Sprite>("key")->texture, bundle->Load<Texture>("key"));
+    EXPECT_EQ(bundle->Load<TextAsset>("Note")->Bytes(), "under the mat");
+    EXPECT_FALSE(bundle->Load<TextAsset>("Key"));
+}
+
+TEST_F(Bundles, AnAssetLivesOnlyWhileItIsUsed)
+{
+    const auto bundle = Open("bag");
+    const Ref<Node> key = bundle->Load<Prefab>("Key")->Instantiate();
+    const std::weak_ptr sprite = bundle->Load<Sprite>("Key");
+    EXPECT_EQ(sprite.lock(), key->GetComponent<Image>()->GetSprite());
+    key->DestroyNow();
+    Frame::Step(16ms);
+    EXPECT_TRUE(sprite.expired());
+}
+
+TEST_F(Bundles, OnTheVirtualClockALoadTakesExactlyOneFrame)
+{
+    Clock::MakeVirtual({}, 0s);
+    const BundleLoad load = BundleLoad::FromBytes("bag", *ReadWholeFile(BundleFile("bag")));
+    ASSERT_TRUE(load.Result());
+    EXPECT_FALSE(load.IsDone());
+    Frame::Step(16ms);
+    EXPECT_TRUE(load.IsDone());
+}
+
+TEST_F(Bundles, DamageIsAnErrorLineOrDoesNoHarm)
+{
+    int errors = 0;
+    const LogListener listener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    EXPECT_FALSE(BundleLoad::FromFile(BundleFile("missing")).Result());
+    EXPECT_EQ(errors, 1);
+
+    const std::string whole = *ReadWholeFile(BundleFile("bag"));
+    for (size_t at = 0; at < whole.size(); at += 13) {
+        errors = 0;
+        EXPECT_FALSE(Bundle::FromBytes("cut", whole.substr(0, at)));
+        EXPECT_EQ(errors, 1);
+
+        std::string flipped = whole;
+        flipped[at] ^= 0x55;
+        if (const auto bundle = Bundle::FromBytes("flipped", flipped)) {
+            EXPECT_EQ(bundle->Load<TextAsset>("note")->Bytes(), "under the mat");
+            EXPECT_TRUE(bundle->Load<Prefab>("Key")->Instantiate());
+        } else {
+            EXPECT_EQ(errors, 2);
+        }
+    }
+}
+
+} // namespace
+} // namespace lk
