@@ -7,14 +7,11 @@
 #include "engine/scene/Scene.h"
 #include "pack/Packer.h"
 
-#include <unistd.h>
-
 namespace lk {
 
 namespace fs = std::filesystem;
 
 PackFixture::PackFixture()
-    : m_Folder(fs::canonical(fs::temp_directory_path()) / fmt::format("latchkey-pack-{}", getpid()))
 {
     RegisterAllClasses();
 }
@@ -22,7 +19,6 @@ PackFixture::PackFixture()
 PackFixture::~PackFixture()
 {
     Scene::Shutdown();
-    fs::remove_all(m_Folder);
 }
 
 void PackFixture::Write(const fs::path& file, std::string_view text) const

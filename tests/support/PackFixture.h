@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Node.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     // Writes the scene room/Room.yaml, packs, and makes a copy of it. Throws if the packer complains.
     Ref<Node> Build(std::string_view scene) const;
 
-    std::filesystem::path m_Folder;
+    TempFolder m_Folder;
 };
 
 } // namespace lk

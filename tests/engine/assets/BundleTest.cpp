@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Image.h"
+#include "support/Errors.h"
 #include "support/PackFixture.h"
 
 namespace lk {
@@ -54,6 +55,7 @@ TEST_F(Bundles, OnTheVirtualClockALoadTakesExactlyOneFrame)
 
 TEST_F(Bundles, DamageIsAnErrorLineOrDoesNoHarm)
 {
+    ExpectError("Cannot load the bundle");
     int errors = 0;
     const LogListener listener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     EXPECT_FALSE(BundleLoad::FromFile(BundleFile("missing")).Result());

@@ -25,6 +25,15 @@ auto Nearness(const Definition& definition, const std::filesystem::path& from)
                       -std::count(parting, home.end(), '/'), -std::ranges::count(definition.file->path.native(), '/'));
 }
 
+void KeepNearest(std::vector<const Definition*>& definitions, const std::filesystem::path& from)
+{
+    if (definitions.size() < 2)
+        return;
+    const auto nearness = [&](const Definition* definition) { return Nearness(*definition, from); };
+    const auto best = nearness(*std::ranges::max_element(definitions, {}, nearness));
+    std::erase_if(definitions, [&](const Definition* definition) { return nearness(definition) != best; });
+}
+
 bool LiesIn(const Definition& definition, const std::string& folders)
 {
     const std::filesystem::path& path = definition.file->path;
@@ -42,8 +51,16 @@ std::pair<std::string, std::string> FoldersAndName(const std::string& text)
 
 const Definition& NameIndex::Find(const Value& name) const
 {
-    const auto [folders, bare] = FoldersAndName(name.Text());
-    const auto nearness = [&](const Definition* definition) { return Nearness(*definition, *name.where.file); };
+    std::scoped_lock lock(m_Mutex);
+    const Definition*& found = m_FoundFrom[name.where.file][name.Text()];
+    if (!found)
+        found = &Search(name);
+    return *found;
+}
+
+const Definition& NameIndex::Search(const Value& name) const
+{
+    const auto [folders, bare] = FoldersAndName(name.text);
     std::vector<const Definition*> found;
     for (auto [it, end] = m_ByName.equal_range(bare); it != end; ++it)
         if (LiesIn(*it->second, folders))
@@ -51,8 +68,8 @@ const Definition& NameIndex::Find(const Value& name) const
     if (found.empty())
         throw ContentError(name.where, "unknown {} '{}'", m_Noun, name.text);
 
-    std::ranges::sort(found, std::greater{}, nearness);
-    if (found.size() > 1 && nearness(found[0]) == nearness(found[1]))
+    KeepNearest(found, *name.where.file);
+    if (found.size() > 1)
         throw ContentError(name.where, "the {} '{}' could be that of {} or of {}; put its folder in front", m_Noun,
                            name.text, found[0]->file->path.string(), found[1]->file->path.string());
     return *found.front();
@@ -70,12 +87,10 @@ std::vector<Value> NameIndex::Expand(const Value& pattern) const
         throw ContentError(pattern.where, "no {} fits '{}'", m_Noun, pattern.text);
 
     // Only the nearest folder counts, so that a new picture elsewhere cannot slip into the list.
-    const auto nearness = [&](const Definition* definition) { return Nearness(*definition, *pattern.where.file); };
-    const auto nearest = nearness(std::ranges::max(found, {}, nearness));
+    KeepNearest(found, *pattern.where.file);
     std::vector<Value> names;
     for (const Definition* definition : found)
-        if (nearness(definition) == nearest)
-            names.push_back(Value::Scalar(folders + definition->name, pattern.where));
+        names.push_back(Value::Scalar(folders + definition->name, pattern.where));
     std::ranges::sort(names, [](auto& a, auto& b) { return strverscmp(a.text.c_str(), b.text.c_str()) < 0; });
     return names;
 }

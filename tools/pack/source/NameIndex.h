@@ -31,8 +31,12 @@ public:
     std::vector<Value> Expand(const Value& pattern) const;
 
 private:
+    const Definition& Search(const Value& name) const;
+
     std::string m_Noun;
     std::multimap<std::string, const Definition*> m_ByName;
+    mutable std::mutex m_Mutex;
+    mutable std::map<const std::filesystem::path*, std::unordered_map<std::string, const Definition*>> m_FoundFrom;
 };
 
 } // namespace lk::pack
