@@ -1,3 +1,4 @@
+#include "pack/Packer.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -105,6 +106,21 @@ TEST_F(Packer, BadPicturesAndSoundsAreRefused)
         EXPECT_THAT(Pack(), testing::AllOf(testing::StartsWith(fmt::format("{}:2: ", file)), HasSubstr(message)));
         fs::remove(m_Folder / "content" / file);
     }
+}
+
+TEST_F(Packer, OneFolderCanBorrowFromAnother)
+{
+    Write("defs.svg", R"(<svg><palette leaf="#00ff00"/></svg>)");
+    Write("cellar/vase.svg", Square("leaf"));
+    Write("templates/prop.yaml", "image: vase");
+    Write("../extra/bench/Bench.yaml", "use: prop");
+    ASSERT_THAT(pack::Pack({.source = m_Folder / "extra",
+                            .output = m_Folder / "out",
+                            .cache = m_Folder / "cache",
+                            .borrowed = m_Folder / "content"}),
+                testing::IsEmpty());
+    EXPECT_EQ(Open("bench")->Load<Prefab>("Bench")->Instantiate()->Size(), Vec2(4));
+    EXPECT_FALSE(fs::exists(BundleFile("cellar")));
 }
 
 TEST_F(Packer, OnlyWhatChangedIsWrittenAgain)

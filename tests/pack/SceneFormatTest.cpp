@@ -64,7 +64,8 @@ protected:
         ClassRegistry::Instance().Add<Probe>();
         ClassRegistry::Instance().Add<DerivedProbe, Probe>();
         Write("defs.svg", R"(<svg><palette brass="#ff8000"/></svg>)");
-        Write("art/digits.svg", R"(<svg><symbol id="digit10" viewBox="0 0 8 8"/><symbol id="digit2" viewBox="0 0 40 20"/></svg>)");
+        Write("art/digits.svg",
+              R"(<svg><symbol id="digit10" viewBox="0 0 8 8"/><symbol id="digit2" viewBox="0 0 40 20"/></svg>)");
         Write("sounds.yaml", "click: synth 0.01 sine 900");
         Write("templates/box.yaml", R"(
 params: {key: required, opens: ~, sound: click}
@@ -226,7 +227,8 @@ TEST_F(SceneFormat, AMistakeIsReportedWithFileLineAndName)
     };
     for (const auto& [node, message] : cases) {
         Write("room/Room.yaml", fmt::format("children:\n  Fine:\n  Wrong: {{{}}}\n", node));
-        EXPECT_THAT(Pack(), testing::AllOf(testing::StartsWith("room/Room.yaml:3: error: "), HasSubstr(message))) << node;
+        EXPECT_THAT(Pack(), testing::AllOf(testing::StartsWith("room/Room.yaml:3: error: "), HasSubstr(message)))
+            << node;
     }
 }
 

@@ -30,7 +30,8 @@ std::string PackFixture::Pack() const
 {
     const std::string source = m_Folder / "content" / "";
     std::string lines;
-    for (const std::string& error : pack::Pack({.source = source, .output = m_Folder / "out", .cache = m_Folder / "cache"}))
+    for (const std::string& error :
+         pack::Pack({.source = source, .output = m_Folder / "out", .cache = m_Folder / "cache"}))
         lines += error.substr(error.starts_with(source) ? source.size() : 0) + '\n';
     return lines;
 }

@@ -98,7 +98,7 @@ void AssetMaker::MakePicture(Asset& asset, const Picture& picture)
     asset.details["pixels"] = {picture.pixels.x, picture.pixels.y};
     asset.details["border"] = {picture.border[0], picture.border[1], picture.border[2], picture.border[3]};
     if (!fs::exists(asset.cacheFile))
-        m_Jobs.push_back([&] { WriteAtomically(asset.cacheFile, Rasterise(svg, picture.pixels, picture.where)); });
+        m_Jobs.push_back([&] { WriteFileAtomically(asset.cacheFile, Rasterise(svg, picture.pixels, picture.where)); });
 }
 
 void AssetMaker::MakeSound(Asset& asset, const Sound& sound)
@@ -112,8 +112,8 @@ void AssetMaker::MakeSound(Asset& asset, const Sound& sound)
         const fs::path lengthFile = fs::path(asset.cacheFile).replace_extension("seconds");
         if (!fs::exists(asset.cacheFile) || !fs::exists(lengthFile)) {
             const Sox::Samples samples = recipe.Render();
-            WriteAtomically(lengthFile, fmt::to_string(static_cast<double>(samples.size()) / Sox::kSampleRate));
-            WriteAtomically(asset.cacheFile, Sox::EncodeOgg(samples, recipe.where));
+            WriteFileAtomically(lengthFile, fmt::to_string(static_cast<double>(samples.size()) / Sox::kSampleRate));
+            WriteFileAtomically(asset.cacheFile, Sox::EncodeOgg(samples, recipe.where));
         }
         asset.details["length"] = ParseNumber(ReadFile(lengthFile)).value_or(0);
     });

@@ -2,41 +2,15 @@
 
 #include <fmt/ranges.h>
 #include <openssl/sha.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <fstream>
-#include <sstream>
 
 namespace lk::pack {
 
 std::string ReadFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(fmt::format("{}: error: cannot be read", file.string()));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
-
-std::filesystem::path TemporaryBeside(const std::filesystem::path& file)
-{
-    static std::atomic<int> count;
-    return fmt::format("{}.{}-{}.tmp", file.string(), getpid(), ++count);
-}
-
-void WriteAtomically(const std::filesystem::path& file, std::string_view bytes)
-{
-    const std::filesystem::path temporary = TemporaryBeside(file);
-    std::ofstream out(temporary, std::ios::binary);
-    out << bytes;
-    out.close();
-    if (!out) {
-        std::filesystem::remove(temporary);
-        throw std::runtime_error(fmt::format("{}: error: cannot be written", file.string()));
-    }
-    std::filesystem::rename(temporary, file);
+    std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes)
+        throw std::runtime_error(fmt::format("{}: error: no such file", file.string()));
+    return std::move(*bytes);
 }
 
 std::string Hash(std::string_view bytes)

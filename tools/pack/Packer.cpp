@@ -1,5 +1,6 @@
 #include "pack/Packer.h"
 
+#include "core/extensions/TextExtensions.h"
 #include "engine/assets/BundleFormat.h"
 #include "pack/AssetMaker.h"
 #include "pack/BundleWriter.h"
@@ -24,7 +25,7 @@ public:
     {
         // Sounds first: music takes longest, so it should not be the last job to start.
         for (const Sound& sound : content.sounds.All())
-            List(AssetKind::AudioClip, sound, sound.IsPart() ? "" : LowerCase(sound.name));
+            List(AssetKind::AudioClip, sound, sound.IsPart() ? "" : ToLower(sound.name));
         for (const Picture& picture : content.pictures.All())
             List(AssetKind::Sprite, picture, picture.file->bundle);
         for (const Definition& text : content.texts)
@@ -56,7 +57,7 @@ private:
         if (bundle.empty() || definition.file->isBorrowed)
             return;
         const Asset& asset = m_Maker.Get(kind, definition);
-        const auto [first, isNew] = m_Names.emplace(std::tuple(bundle, kind, LowerCase(asset.name)), &definition);
+        const auto [first, isNew] = m_Names.emplace(std::tuple(bundle, kind, ToLower(asset.name)), &definition);
         if (isNew)
             return m_Bundles[bundle].push_back(&asset);
         m_Errors.Add(ContentError(definition.where, "the bundle '{}' already has a {} '{}', from {}", bundle,

@@ -8,8 +8,9 @@
 //
 // A prefab is JSON: `nodes`, each parent before its children, and `links`. A node's `pose` is its anchors, pivot, size
 // delta, anchored position, angles and scale, as 16 numbers. In the fields of a component every plain
-// value is a string, an asset is its key, and a node or a call is the number of a link. A link is a list of targets,
-// each with `node` and maybe `component`; those of a call add `method` and maybe `argument`.
+// value is a string, a map is {"": [key, value, ...]} to keep its order, an asset is its key, and a node or a call is
+// the number of a link. A link is a list of targets, each with `node` and maybe `component`; those of a call add
+// `method` and maybe `argument`.
 namespace lk::BundleFormat {
 
 inline constexpr const char* kIndex = "index.json";

@@ -78,7 +78,6 @@ void PackedReader::ForEachItem(const std::function<void(const DataReader&)>& vis
         visit(PackedReader(item, m_Context, m_Key));
 }
 
-// A map is packed as {"": [key, value, key, value...]}, which keeps the order it was written in.
 void PackedReader::ForEachEntry(const std::function<void(std::string_view, const DataReader&)>& visit) const
 {
     if (IsNull())

@@ -1,5 +1,6 @@
 #include "pack/media/Sounds.h"
 
+#include "core/extensions/TextExtensions.h"
 #include "pack/source/Scope.h"
 
 namespace lk::pack {
@@ -39,14 +40,14 @@ void Sounds::Add(const SourceFile& file, const Value& entry)
         m_Sounds.emplace_back(Sound{{entry.key, &file, entry.keyWhere}, entry, clip ? clip->Text() : entry.key});
     m_Recipes.Add(sound);
     if (!sound.IsPart()) {
-        m_Playable.emplace(LowerCase(sound.name), &sound);
-        m_Playable.emplace(LowerCase(sound.clipName), &sound);
+        m_Playable.emplace(ToLower(sound.name), &sound);
+        m_Playable.emplace(ToLower(sound.clipName), &sound);
     }
 }
 
 const Sound& Sounds::Find(const Value& name) const
 {
-    const auto found = m_Playable.find(LowerCase(name.Text()));
+    const auto found = m_Playable.find(ToLower(name.Text()));
     if (found == m_Playable.end())
         throw ContentError(name.where, "unknown sound '{}'", name.text);
     return *found->second;

@@ -1,5 +1,6 @@
 #include "pack/scenes/SceneLibrary.h"
 
+#include "core/extensions/TextExtensions.h"
 #include "pack/Parallel.h"
 #include "pack/source/Repeat.h"
 
@@ -47,7 +48,7 @@ void SceneLibrary::AddFile(const SourceFile& file, const Value& root)
 void SceneLibrary::AddScene(const SourceFile& file, std::string name, const Value& root, const Scope& scope)
 {
     const Value* named = root.Find("bundle") ? root.Find("bundle") : m_Roots.at(&file.path).Find("bundle");
-    std::string bundle = named ? LowerCase(scope.Evaluate(*named).Text()) : file.bundle;
+    std::string bundle = named ? ToLower(scope.Evaluate(*named).Text()) : file.bundle;
     m_Names.Add(
         m_Scenes.emplace_back(SceneSource{{std::move(name), &file, root.keyWhere}, &root, &scope, std::move(bundle)}));
 }

@@ -7,6 +7,8 @@
 
 namespace lk::pack {
 
+struct Call;
+
 // Feeds a value of a scene's source to the code that will read it in the game. That shows what the value has to be,
 // so it is checked here, and written down with its names resolved.
 class SourceReader final : public DataReader {
@@ -44,7 +46,7 @@ private:
     void Link(nlohmann::json targets) const;
     void BecomeList(std::vector<Value> entries) const;
     const Definition& FindAsset(AssetKind kind) const;
-    nlohmann::json PackCall(Target target, const struct Call& call, ArgumentKind offered) const;
+    nlohmann::json PackCall(Target target, const Call& call, ArgumentKind offered) const;
 
     Value& m_Value;
     nlohmann::json& m_Packed;

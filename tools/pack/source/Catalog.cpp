@@ -1,5 +1,6 @@
 #include "pack/source/Catalog.h"
 
+#include "core/extensions/TextExtensions.h"
 #include "engine/assets/BundleFormat.h"
 #include "pack/Files.h"
 #include "pack/Tables.h"
@@ -43,13 +44,13 @@ struct Catalog::Folder {
             folder.isBundleInherited = true;
         } else if (fs::exists(child / "bundle.txt")) {
             const auto words = Split(ReadFile(child / "bundle.txt"), " \r\n");
-            folder.bundle = words.empty() ? "" : LowerCase(words.front());
+            folder.bundle = words.empty() ? "" : ToLower(words.front());
             folder.prefix = "";
             folder.isBundleInherited = true;
         } else if (bundle == BundleFormat::kResourcesFile) {
             folder.prefix += name + '/';
         } else if (!isBundleInherited) {
-            folder.bundle = LowerCase(name);
+            folder.bundle = ToLower(name);
         }
         return folder;
     }
@@ -85,14 +86,6 @@ std::vector<const SourceFile*> Catalog::Files(SourceFile::Kind kind) const
         if (file.kind == kind)
             files.push_back(&file);
     return files;
-}
-
-std::string LowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 } // namespace lk::pack

@@ -32,6 +32,4 @@ private:
     std::deque<SourceFile> m_Files;
 };
 
-std::string LowerCase(std::string_view text);
-
 } // namespace lk::pack
