@@ -94,7 +94,7 @@ TEST_F(Bundles, AFailedLoadFreesItsSlotAndEndsEveryWait)
 {
     RunToEnd(ABMgr::Init());
     AssetMobile::maxReqCount = 1;
-    ExpectError("Android/lost");
+    ExpectError("Cannot load the bundle 'lost'");
     ExpectError("==AssetBundle [lost] 未能加载成功!");
     ExpectError("==AB 资源[lost]还未加载!");
     const auto placeholder = Node::Create("Placeholder")->AddComponent<Image>();

@@ -9,10 +9,13 @@
 #include "data/assets/requests/AssetRequest_Builtin.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Logging.h"
+#include "engine/system/WebRequest.h"
 #include "engine/ui/Image.h"
 
 namespace lk {
 namespace {
+
+constexpr int kConnectionsPerHost = 200;
 
 // Never destroyed: at exit it would outlive the scene that it points into.
 IAssetInterface* loader = nullptr;
@@ -30,6 +33,7 @@ Routine Asset::Init()
     static Immortal<AssetMobile> mobile;
     loader = &*mobile;
     loader->Init();
+    WebRequest::LimitConnectionsPerHost(kConnectionsPerHost);
     co_await NextFrame{};
 }
 

@@ -147,6 +147,7 @@ public:
             Frame::On(Frame::Phase::Input, [] { Instance().Poll(); });
         }
         CURL* handle = transfer->Handle();
+        curl_multi_setopt(m_Multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
         curl_multi_add_handle(m_Multi, handle);
         m_Transfers.emplace(handle, std::move(transfer));
     }
@@ -156,6 +157,8 @@ public:
         while (!m_Transfers.empty())
             Take(m_Transfers.begin()->first);
     }
+
+    long connectionsPerHost = 0; // no limit
 
 private:
     void Poll()
@@ -196,6 +199,11 @@ std::string WebRequest::EscapeURL(std::string_view text)
     const std::unique_ptr<char, FreeWith<curl_free>> escaped(
         curl_easy_escape(nullptr, std::string(text).c_str(), static_cast<int>(text.size())));
     return escaped.get();
+}
+
+void WebRequest::LimitConnectionsPerHost(int count)
+{
+    Network::Instance().connectionsPerHost = count;
 }
 
 void WebRequest::AbortAll()

@@ -44,6 +44,9 @@ struct WebRequest {
 
     // Escapes all but letters, digits and "-._~".
     static std::string EscapeURL(std::string_view text);
+    // Further requests to that host wait their turn.
+    static void LimitConnectionsPerHost(int count);
+
     // Drops every request in flight, without callbacks.
     static void AbortAll();
 };
