@@ -47,11 +47,17 @@ struct Store {
     }
 };
 
+Immortal<Store>& TheStore()
+{
+    static Immortal<Store> store;
+    return store;
+}
+
 // Calls the function with the store of the current data folder, locked.
 template <class Function>
 auto WithStore(Function function)
 {
-    static Immortal<Store> store;
+    Immortal<Store>& store = TheStore();
     std::scoped_lock lock(store->mutex);
     if (store->folder != Device::DataFolder()) {
         store->folder = Device::DataFolder();
