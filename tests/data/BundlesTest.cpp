@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/system/Settings.h"
 #include "engine/ui/Image.h"
+#include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
 namespace lk {
@@ -144,6 +145,7 @@ TEST_P(DownloadedBundles, ComeOnceBehindTheMaskAndThenFromTheCache)
 
     ABMgr::LoadABAsync("shelfa", true, {});
     EXPECT_THAT(Player::Texts(), ElementsAre("资源加载中..."));
+    Snapshot(player, "ResLoading");
     Settle();
     EXPECT_THAT(Player::Texts(), IsEmpty());
     EXPECT_EQ(Text("shelfa", "note"), "from B");

@@ -2,6 +2,7 @@
 #include "data/config/CheckNewConfig.h"
 #include "data/config/Tables.h"
 #include "engine/system/Settings.h"
+#include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
 #include <nlohmann/json.hpp>
@@ -38,8 +39,10 @@ protected:
 
     void TapAndWaitFor(std::string_view button, std::string_view next)
     {
+        Snapshot(player, button);
         player.Tap(button);
         player.WaitInRealTime([&] { return bool(Player::FindReachable(next)); }, next);
+        Snapshot(player, next);
     }
 
     void ExpectFailureAndGiveUp(const std::string& name)
