@@ -17,9 +17,9 @@ using namespace testing;
 namespace fs = std::filesystem;
 
 // A game that ships with the bundles "shelfa" and "shelfb".
-class Bundles : public DataFixture {
+class BundleService : public DataFixture {
 protected:
-    Bundles()
+    BundleService()
     {
         const fs::path shipped = dataFolder / "shipped";
         fs::create_directories(shipped / "Android");
@@ -62,7 +62,7 @@ protected:
     std::vector<std::string> m_Events;
 };
 
-TEST_F(Bundles, CallersShareOneRequestAndHearBackInOrder)
+TEST_F(BundleService, CallersShareOneRequestAndHearBackInOrder)
 {
     ABMgr::LoadABAsync("shelfa", Note("before start-up"));
     RunToEnd(ABMgr::Init());
@@ -77,7 +77,7 @@ TEST_F(Bundles, CallersShareOneRequestAndHearBackInOrder)
     EXPECT_THAT(m_Events, ElementsAre("first", "second", "list", "at once", "nothing"));
 }
 
-TEST_F(Bundles, ALookupFallsBackToAnyLoadedBundle)
+TEST_F(BundleService, ALookupFallsBackToAnyLoadedBundle)
 {
     RunToEnd(ABMgr::Init());
     RunToEnd(Asset::LoadAbList({"shelfa", "shelfb"}));
@@ -91,7 +91,7 @@ TEST_F(Bundles, ALookupFallsBackToAnyLoadedBundle)
     EXPECT_EQ(Text("shelfb", "extra"), "none");
 }
 
-TEST_F(Bundles, AFailedLoadFreesItsSlotAndEndsEveryWait)
+TEST_F(BundleService, AFailedLoadFreesItsSlotAndEndsEveryWait)
 {
     RunToEnd(ABMgr::Init());
     AssetMobile::maxReqCount = 1;
@@ -115,7 +115,7 @@ TEST_F(Bundles, AFailedLoadFreesItsSlotAndEndsEveryWait)
     EXPECT_EQ(dot->GetSprite()->name, "dot");
 }
 
-TEST_F(Bundles, WithoutItsAssetPackAnAppBundleStillCallsBack)
+TEST_F(BundleService, WithoutItsAssetPackAnAppBundleStillCallsBack)
 {
     Settings::Overlay(R"({"build":{"isAppBundle":true}})");
     ExpectError("==Couldn't load google bundle pack");
@@ -123,7 +123,7 @@ TEST_F(Bundles, WithoutItsAssetPackAnAppBundleStillCallsBack)
     ExpectToFail("shelfa");
 }
 
-class DownloadedBundles : public Bundles, public WithParamInterface<AssetRequestEnum> {
+class DownloadedBundles : public BundleService, public WithParamInterface<AssetRequestEnum> {
 protected:
     DownloadedBundles()
     {
