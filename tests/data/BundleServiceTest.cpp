@@ -104,7 +104,8 @@ TEST_F(BundleService, AFailedLoadFreesItsSlotAndEndsEveryWait)
 
     ABMgr::LoadABAsync("lost", Note("lost"));
     ABMgr::LoadAssetAsync("lost", "picture", placeholder);
-    ABMgr::LoadAssetAsync<TextAsset>("lost", "words", Unowned([&](std::shared_ptr<TextAsset> text) { Note(text ? "some" : "none")(); }));
+    ABMgr::LoadAssetAsync<TextAsset>("lost", "words",
+                                     Unowned([&](std::shared_ptr<TextAsset> text) { Note(text ? "some" : "none")(); }));
     ABMgr::LoadAssetAsync("shelfb", "dot", doomed);
     ABMgr::LoadAssetAsync("shelfb", "dot", dot);
     doomed->GetNode().DestroyNow();

@@ -33,7 +33,8 @@ protected:
     void Check(const std::string& list)
     {
         m_Server.Serve("/p//configfiles.json", list);
-        CheckNewConfig::Instance()->Check(m_Server.Url("/p/"), true, Unowned([this](bool reload) { m_Results.push_back(reload); }));
+        CheckNewConfig::Instance()->Check(m_Server.Url("/p/"), true,
+                                          Unowned([this](bool reload) { m_Results.push_back(reload); }));
         player.WaitInRealTime([&] { return !m_Results.empty() || Player::FindReachable("Update"); }, "the list");
     }
 
@@ -70,7 +71,8 @@ TEST_F(ConfigUpdate, ChangedFilesAreFetchedLastFirstAndThenRead)
     Check(list);
 
     TapAndWaitFor("Update", "Reload");
-    EXPECT_THAT(m_Server.Requests(), ElementsAre("/p//configfiles.json", EndsWith("/new"), EndsWith("/TaskWord.bytes")));
+    EXPECT_THAT(m_Server.Requests(),
+                ElementsAre("/p//configfiles.json", EndsWith("/new"), EndsWith("/TaskWord.bytes")));
     EXPECT_EQ(ReadWholeFile(DownloadedFile("configfiles.json")), list);
     player.Tap("Reload");
     player.Step(2);
@@ -81,9 +83,9 @@ TEST_F(ConfigUpdate, ChangedFilesAreFetchedLastFirstAndThenRead)
 
 TEST_F(ConfigUpdate, NewerBuiltInTablesReplaceOldDownloads)
 {
-    WriteFileAtomically(DownloadedFile("configfiles.json"), List(1, {}));
+    WriteFileAtomically(DownloadedFile("configfiles.json"), List(-1, {}));
     WriteFileAtomically(DownloadedFile("TaskWord.bytes"), "");
-    Check(List(2, {{"TaskWord.bytes", "other"}}));
+    Check(List(0, {{"TaskWord.bytes", "other"}}));
 
     EXPECT_THAT(m_Results, ElementsAre(false));
     EXPECT_TRUE(CheckNewConfig::Instance()->IsLocalNew);

@@ -15,7 +15,8 @@ protected:
 
     void RunToEnd(Routine routine)
     {
-        const RoutineHandle running = Node::Create("Runner")->AddComponent<Component>()->StartRoutine(std::move(routine));
+        const RoutineHandle running =
+            Node::Create("Runner")->AddComponent<Component>()->StartRoutine(std::move(routine));
         player.WaitUntil([&] { return !running.IsRunning(); }, "the routine to end");
     }
 
@@ -27,15 +28,20 @@ protected:
         DataSaveHelper::Start();
     }
 
-    static std::filesystem::path SaveFile(std::string_view key) { return Device::PersistentDataPath() / "zentor/Data" / key; }
-    static std::filesystem::path DownloadedFile(std::string_view name) { return Device::PersistentDataPath() / "config" / name; }
+    static std::filesystem::path SaveFile(std::string_view key)
+    {
+        return Device::PersistentDataPath() / "zentor/Data" / key;
+    }
+    static std::filesystem::path DownloadedFile(std::string_view name)
+    {
+        return Device::PersistentDataPath() / "config" / name;
+    }
 
     // Stands in for a built-in table, as a downloaded copy does.
     static void Supply(const auto& table)
     {
         WriteFileAtomically(DownloadedFile(table.GetTypeName() + ".bytes"), table.SerializeAsString());
     }
-
 };
 
 } // namespace lk

@@ -143,8 +143,9 @@ TEST_F(Records, ASaveCannotChooseAPathToBeWrittenTo)
 
 TEST_F(Records, OnlySomeSettingsMembersAreReadBack)
 {
-    WriteFileAtomically(SaveFile("SettingUserData"),
-                        R"({"IsOpenShake":false,"NowMission":4,"Unknown":[],"kvData":{"Language":"3","OpenShake":"1"}})");
+    WriteFileAtomically(
+        SaveFile("SettingUserData"),
+        R"({"IsOpenShake":false,"NowMission":4,"Unknown":[],"kvData":{"Language":"3","OpenShake":"1"}})");
     WriteFileAtomically(SaveFile("PhoneUserData"), R"({"kvData":null,"m_PhoneIdData":null,"m_Type":2})");
     int language = 0;
     DataHooks::Get().setLanguage = [&](int saved) { language = saved; };
@@ -169,7 +170,11 @@ TEST_F(Records, StoredTextsReadAsEachType)
         bool isDo;
         int number;
         bool flag;
-    } cases[]{{"2", true, 2, true}, {"1.5", true, 1, true}, {"0", false, 0, false}, {"false", false, 0, true}, {"", false, 0, false}};
+    } cases[]{{"2", true, 2, true},
+              {"1.5", true, 1, true},
+              {"0", false, 0, false},
+              {"false", false, 0, true},
+              {"", false, 0, false}};
     for (const auto& [text, isDo, number, flag] : cases) {
         Data::SaveString("Key", text);
         EXPECT_EQ(Data::IsDo("Key"), isDo) << text;

@@ -133,8 +133,9 @@ TEST_F(TableSources, ProtocDecodesAPackedTable)
     WriteFileAtomically(m_Folder / "table", tables.resources.at("cfg_data/cfg_bytesdata/SkipConsume"));
     const auto schemas = std::filesystem::path(LATCHKEY_SOURCE_FOLDER) / "protoc/protobuf";
 
-    const std::string command = fmt::format("cd '{}' && protoc -I'{}' --decode=SkipConsume cfgProtocol.proto <table >text",
-                                            m_Folder.Path().string(), schemas.string());
+    const std::string command =
+        fmt::format("cd '{}' && protoc -I'{}' --decode=SkipConsume cfgProtocol.proto <table >text",
+                    m_Folder.Path().string(), schemas.string());
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ReadWholeFile(m_Folder / "text"), "Datas {\n  ID: \"Chest\"\n  lockName: \"Chest\"\n  useGold: 2\n}\n");
 }
