@@ -1,9 +1,40 @@
 #include "app/Hooks.h"
 
+#include "core/CoreHooks.h"
+#include "data/DataHooks.h"
+#include "shell/LanguageMgr.h"
+#include "shell/ZSDK.h"
+#include "shell/store/RateMgr.h"
+#include "ui/UIRoot.h"
+
 namespace lk {
 
-void ConnectHooks() {}
+namespace {
 
-void RunStartUpHooks() {}
+void ConnectShell()
+{
+    CoreHooks& core = CoreHooks::Get();
+    core.getText = LanguageMgr::GetText;
+    core.setAlertCallBack = [](auto handler) { ZSDK::Instance()->OnAlertCallBack = Unowned(std::move(handler)); };
+
+    DataHooks& data = DataHooks::Get();
+    data.language = LanguageMgr::GetLanguage;
+    data.setLanguage = LanguageMgr::SetLanguage;
+    data.rebuildTexts = LanguageMgr::Init;
+    data.showTask = [](const std::string& title) { UIRoot::Instance->ShowTask(title); };
+    data.showFloatingText = [](const std::string& text) { UIRoot::Instance->ShowFloatingText(text); };
+}
+
+} // namespace
+
+void ConnectHooks()
+{
+    ConnectShell();
+}
+
+void RunStartUpHooks()
+{
+    Zentor::RateMgr::OnAfterSceneLoadRuntimeMethod();
+}
 
 } // namespace lk

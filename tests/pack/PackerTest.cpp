@@ -80,13 +80,13 @@ _tick: synth 0.1 sine 440
 Knock: {sequence: [_tick, 0.2, _tick]}
 chord: {mix: [_tick, {use: _tick, at: 0.3, repeat: 2}]}
 tune: {notes: "A3 -:2 C4+E4", beat: 0.25, voice: synth 0.5 pluck $note, then: reverb 50, loop: 1}
-s_lock: {clip: lock, use: _tick}
+s_lock: {use: _tick}
 )");
     ASSERT_EQ(Pack(), "");
     EXPECT_NEAR(Open("knock")->Load<AudioClip>("knock")->length.count(), 0.4, 0.001);
     EXPECT_NEAR(Open("chord")->Load<AudioClip>("chord")->length.count(), 0.5, 0.001);
     EXPECT_NEAR(Open("tune")->Load<AudioClip>("tune")->length.count(), 1, 0.001);
-    EXPECT_EQ(Open("s_lock")->Load<AudioClip>("lock")->encoded.bytes[0], std::byte('O'));
+    EXPECT_EQ(Open("s_lock")->Load<AudioClip>("s_lock")->encoded.bytes[0], std::byte('O'));
     EXPECT_FALSE(fs::exists(BundleFile("_tick")));
 }
 

@@ -105,7 +105,7 @@ void AssetMaker::MakeSound(Asset& asset, const Sound& sound)
 {
     Recipe recipe = m_Content.sounds.RecipeOf(sound);
     const std::string hash = Hash(fmt::format("{} {}", kMediaVersion, recipe.Fingerprint()));
-    asset.name = sound.clipName;
+    asset.name = sound.name;
     asset.key = Hash(hash + asset.name);
     asset.cacheFile = m_CacheFolder / (hash + ".ogg");
     m_Jobs.push_back([&asset, recipe = std::move(recipe)] {

@@ -35,13 +35,12 @@ Sounds::Sounds(const Catalog& catalog, Errors& errors)
 
 void Sounds::Add(const SourceFile& file, const Value& entry)
 {
-    const Value* clip = entry.Find("clip");
-    const Sound& sound =
-        m_Sounds.emplace_back(Sound{{entry.key, &file, entry.keyWhere}, entry, clip ? clip->Text() : entry.key});
+    const Sound& sound = m_Sounds.emplace_back(Sound{{entry.key, &file, entry.keyWhere}, entry});
     m_Recipes.Add(sound);
     if (!sound.IsPart()) {
         m_Playable.emplace(ToLower(sound.name), &sound);
-        m_Playable.emplace(ToLower(sound.clipName), &sound);
+        if (sound.name.starts_with("s_"))
+            m_Playable.emplace(ToLower(sound.name.substr(2)), &sound);
     }
 }
 
@@ -64,7 +63,7 @@ Recipe Sounds::Parse(const Value& source, int depth) const
     if (source.IsScalar())
         return {.kind = Recipe::Kind::Effects, .where = source.where, .effects = source.text};
 
-    source.AllowOnly({"use", "mix", "sequence", "notes", "beat", "voice", "repeat", "then", "loop", "at", "clip"});
+    source.AllowOnly({"use", "mix", "sequence", "notes", "beat", "voice", "repeat", "then", "loop", "at"});
     Recipe recipe{.kind = source.Find("sequence") ? Recipe::Kind::Sequence : Recipe::Kind::Mix, .where = source.where};
     for (const char* key : {"use", "mix", "sequence"})
         if (const Value* parts = source.Find(key))

@@ -8,7 +8,6 @@ namespace lk::pack {
 // An entry of a sounds file. Its name is that of its bundle.
 struct Sound : Definition {
     Value source;
-    std::string clipName;
 
     bool IsPart() const { return name.starts_with('_'); }
 };
@@ -20,7 +19,7 @@ public:
 
     const std::deque<Sound>& All() const { return m_Sounds; }
 
-    // By the name of its bundle or of its clip, in any case.
+    // By the name of its bundle, in any case. "s_lock" is also found as "lock".
     const Sound& Find(const Value& name) const;
 
     Recipe RecipeOf(const Sound& sound) const { return Parse(sound.source, 0); }

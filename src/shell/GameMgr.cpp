@@ -1,0 +1,85 @@
+#include "shell/GameMgr.h"
+
+#include "core/Tools.h"
+#include "core/platform/Platform.h"
+#include "data/assets/ABMgr.h"
+#include "data/config/CheckNewConfig.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/assets/Prefab.h"
+#include "engine/system/Settings.h"
+#include "puzzle/rooms/MissionMgr.h"
+#include "story/dialogue/Window_Chat.h"
+#include "story/hud/Window_CW.h"
+#include "story/hud/Window_Main.h"
+#include "ui/curtains/UITransition.h"
+
+namespace lk {
+
+namespace {
+
+void ShowAdNotReady()
+{
+    Window_CW::OpenWindow([](Ref<Window_CW> dialog) { dialog->ShowAdNotReady(); });
+}
+
+} // namespace
+
+void GameMgr::ShowWindowStart()
+{
+    LoadStartHome({});
+    CheckNewConfig();
+    Tools::GetIdfa();
+}
+
+void GameMgr::LoadStartHome(Action loaded)
+{
+    if (m_StartHome)
+        return;
+    ABMgr::LoadAssetAsync<Prefab>("starhome", "StartHome",
+                                  {this, [this, loaded](const std::shared_ptr<Prefab>& prefab) {
+                                       if (prefab && !m_StartHome)
+                                           m_StartHome = prefab->Instantiate(&GetNode());
+                                       loaded();
+                                   }});
+}
+
+void GameMgr::CheckNewConfig()
+{
+    lk::CheckNewConfig::Instance()->Check(Settings::GetString("build.configServer"), true,
+                                          {this, [this](bool updated) {
+                                               if (updated)
+                                                   StartRoutine(GameDataMgr::Instance()->ReLoadConfig());
+                                           }});
+}
+
+void GameMgr::BackToStart(Action action)
+{
+    const auto leaveChapter = [action] {
+        Instance->LoadStartHome({});
+        Window_Main::HideWindow();
+        Window_Chat::HideWindow();
+        MissionMgr::Clear();
+        // Closing a pop may have started its closing chat.
+        Window_Chat::HideWindow();
+        UITransition::Hide({}, 500ms);
+        action();
+    };
+    UITransition::Play({Instance, leaveChapter}, 1s);
+}
+
+bool GameMgr::IsPay()
+{
+    return Tools::GetChannelID() == ChannelID::GooglePlay;
+}
+
+void GameMgr::ShowRewardAd(int /*rewardAdType*/, Action action)
+{
+    if (!GameDataMgr::_SettingUserData->IsViewAds()) {
+        action();
+        return;
+    }
+    LogInfo("==AD ok");
+    ShowAdNotReady();
+}
+
+} // namespace lk
