@@ -5,6 +5,7 @@
 #include "shell/LanguageMgr.h"
 #include "shell/ZSDK.h"
 #include "shell/store/RateMgr.h"
+#include "story/hud/Window_Main.h"
 #include "ui/UIRoot.h"
 
 namespace lk {
@@ -25,11 +26,20 @@ void ConnectShell()
     data.showFloatingText = [](const std::string& text) { UIRoot::Instance->ShowFloatingText(text); };
 }
 
+void ConnectStory()
+{
+    DataHooks::Get().shakePhone = [](bool shake) {
+        if (const Ref<Window_Main> hud = Window_Main::GetWindow())
+            shake ? hud->StarPhoneShake() : hud->PausePhoneShake();
+    };
+}
+
 } // namespace
 
 void ConnectHooks()
 {
     ConnectShell();
+    ConnectStory();
 }
 
 void RunStartUpHooks()

@@ -83,9 +83,8 @@ std::string Fill(std::string text, const Words& words, std::string_view placehol
 
 } // namespace
 
-std::string HintText(const std::string& textId)
+std::string FillHint(const std::string& textId, const std::string& text)
 {
-    const std::string text = LanguageMgr::GetText(textId);
     if (textId == "Hint2_30")
         return Fill(text, Named(KeyOf("M2SIZodiacLock"), "T2_4_", 14));
     if (textId == "Hint3_32")

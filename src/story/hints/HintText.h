@@ -4,8 +4,8 @@
 
 namespace lk {
 
-// The text of a hint. Ten of them quote the answer that a lock drew; a placeholder whose part of the answer
+// Ten hints quote the answer that a lock drew. This fills it into their text; a placeholder whose part of the answer
 // has not been stored yet stays as it is.
-std::string HintText(const std::string& textId);
+std::string FillHint(const std::string& textId, const std::string& text);
 
 } // namespace lk

@@ -198,7 +198,7 @@ void Window_Tips::ShowPrice(const TipConfigItem& page)
 void Window_Tips::ShowPage(const TipConfigItem& page)
 {
     m_ClueImg->SetSprite(ABMgr::LoadAsset<Sprite>(MissionMgr::GetTipAbName(), page.tippicname()));
-    m_ClueText->SetText(HintText(page.tippicname()));
+    m_ClueText->SetText(FillHint(page.tippicname(), LanguageMgr::GetText(page.tippicname())));
     if (!page.tipsprefabsname().empty())
         LoadDisplay(page.tipsprefabsname());
 }
