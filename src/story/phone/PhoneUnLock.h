@@ -1,0 +1,28 @@
+#pragma once
+
+#include "puzzle/locks/LockBase.h"
+
+namespace lk {
+
+// The passcode pad. Each key types its own number; a full entry opens the lock, or blinks and is cleared.
+class PhoneUnLock : public LockBase {
+public:
+    static void Describe(Class<PhoneUnLock>& c);
+
+    void LockReset() override;
+    // Clears the entry.
+    void InitText();
+
+private:
+    void Btn_TriggerClick(int index) override;
+    void SetLightActive(bool active) override;
+    void Btn_Delete();
+    bool IsFull() const { return m_MyKeyIndex >= m_MaxKey; }
+
+    int m_DeleteIndex = -1;
+    Ref<Node> m_PasswordObject;
+    std::vector<Ref<Image>> m_PasswordImage;
+    int m_MyKeyIndex = 0;
+};
+
+} // namespace lk

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/windows/WindowBase.h"
+
+namespace lk {
+
+class Text;
+
+// Free gold: one piece for each rewarded ad, up to a daily number.
+class Window_Store : public WindowBase {
+public:
+    static void Describe(Class<Window_Store>& c);
+
+    static void OpenWindow(Callback<Ref<Window_Store>> opened = {});
+    static Ref<Window_Store> GetWindow();
+
+    void Init() override;
+    void Open() override;
+    void Close() override;
+    // Points at the offer for a few seconds.
+    void ShowFinger();
+
+private:
+    void OnDestroy() override;
+
+    void Btn_FreeGold();
+    void Btn_Appraise();
+    void Btn_TGGold() {}
+
+    void UpdateUI() const;
+    void ShowGold() const;
+
+    Ref<Text> m_GoldNumText;
+    Ref<Text> m_FreeGoldTitle;
+    Ref<Text> m_FreeGoldContent;
+    Ref<Node> mFinger;
+};
+
+} // namespace lk
