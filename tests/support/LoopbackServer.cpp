@@ -6,67 +6,91 @@
 
 namespace lk {
 
+namespace {
+
+constexpr auto kType = "application/octet-stream";
+
+} // namespace
+
 struct LoopbackServer::State {
-    void Answer(const httplib::Request& request, httplib::Response& response)
+    State(std::unique_ptr<httplib::Server> made, std::string_view urlScheme)
+        : server(std::move(made))
+        , scheme(urlScheme)
     {
-        constexpr auto kType = "application/octet-stream";
-        const std::lock_guard lock(mutex);
-        requests.push_back(request.path);
-        const auto body = bodies.find(request.path);
-        if (body == bodies.end()) {
-            response.status = 404;
-        } else if (body->second) {
-            response.set_content(*body->second, kType);
-        } else {
-            response.set_content_provider(8, kType, [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                sink.write("half", 4);
-                return false;
-            });
-        }
+        const Handler answer = std::bind_front(&State::Answer, this);
+        server->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
+        // An idle connection would hold up the end of the test.
+        server->set_keep_alive_max_count(1);
+        port = server->bind_to_any_port("127.0.0.1");
+        thread = std::jthread([this] { server->listen_after_bind(); });
+        while (!server->is_running())
+            std::this_thread::yield();
     }
 
-    httplib::Server server;
+    ~State() { server->stop(); }
+
+    void Answer(const httplib::Request& request, httplib::Response& response)
+    {
+        std::unique_lock lock(mutex);
+        requests.push_back(request.path);
+        const Handler handler = handlers[request.path];
+        lock.unlock();
+        if (handler)
+            handler(request, response);
+        else
+            response.status = 404;
+    }
+
+    std::unique_ptr<httplib::Server> server;
+    std::string_view scheme;
     int port = 0;
-    std::thread thread;
     std::mutex mutex;
-    std::map<std::string, std::optional<std::string>> bodies; // none for a dropped one
+    std::map<std::string, Handler> handlers;
     std::vector<std::string> requests;
+    std::jthread thread;
 };
 
 LoopbackServer::LoopbackServer()
-    : m_State(std::make_unique<State>())
+    : m_State(std::make_unique<State>(std::make_unique<httplib::Server>(), "http"))
 {
-    httplib::Server& server = m_State->server;
-    server.Get(".*", std::bind_front(&State::Answer, m_State.get()));
-    // An idle connection would hold up the end of the test.
-    server.set_keep_alive_max_count(1);
-    m_State->port = server.bind_to_any_port("127.0.0.1");
-    m_State->thread = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running())
-        std::this_thread::yield();
 }
 
-LoopbackServer::~LoopbackServer()
+LoopbackServer::LoopbackServer(const std::string& certificateFile, const std::string& keyFile)
+    : m_State(std::make_unique<State>(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str()), "https"))
 {
-    m_State->server.stop();
-    m_State->thread.join();
+}
+
+LoopbackServer::~LoopbackServer() = default;
+
+std::string LoopbackServer::Host() const
+{
+    return fmt::format("127.0.0.1:{}", m_State->port);
 }
 
 std::string LoopbackServer::Url(const std::string& path) const
 {
-    return fmt::format("http://127.0.0.1:{}{}", m_State->port, path);
+    return fmt::format("{}://{}{}", m_State->scheme, Host(), path);
 }
 
 void LoopbackServer::Serve(const std::string& path, std::string body)
 {
-    const std::lock_guard lock(m_State->mutex);
-    m_State->bodies[path] = std::move(body);
+    Handle(path, [body = std::move(body)](const auto&, httplib::Response& response) { response.set_content(body, kType); });
 }
 
 void LoopbackServer::Drop(const std::string& path)
 {
+    Handle(path, [](const auto&, httplib::Response& response) {
+        response.set_content_provider(8, kType, [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            sink.write("half", 4);
+            return false;
+        });
+    });
+}
+
+void LoopbackServer::Handle(const std::string& path, Handler handler)
+{
     const std::lock_guard lock(m_State->mutex);
-    m_State->bodies[path].reset();
+    m_State->handlers[path] = std::move(handler);
 }
 
 std::vector<std::string> LoopbackServer::Requests() const
