@@ -16,7 +16,8 @@ TEST_F(Ciphers, SaveKeysAreCutOrFilledAndBadTextsGiveNothing)
     EXPECT_EQ(AESEncrypt("text", "0123456789abcdefMORE", kCbc), AESEncrypt("text", "0123456789abcdef", kCbc));
     EXPECT_EQ(AESEncrypt("text", "short", kCbc), AESEncrypt("text", std::string("short\0\0", 7), kCbc));
     EXPECT_EQ(AESEncrypt("").size(), 24u);
-    for (const std::string& bad : {std::string("no Base64!!!?"), std::string("AA=A"), std::string("===="), std::string("AAAA"), AESEncrypt("text", "other", kCbc)})
+    for (const std::string& bad : {std::string("no Base64!!!?"), std::string("AA=A"), std::string("===="),
+                                   std::string("AAAA"), AESEncrypt("text", "other", kCbc)})
         EXPECT_EQ(AESDecrypt(bad), "") << bad;
     EXPECT_EQ(Logged("==存档解密失败!:"), 5);
     EXPECT_ANY_THROW(AesEncrypt_ECB("text", "odd length"));
@@ -27,7 +28,8 @@ TEST_F(Ciphers, SealedTextsFollowTheStandardAndRefuseTampering)
 {
     // Test case 2 of the GCM proposal: key, nonce and plain text are all zeros.
     const std::string key(32, '0');
-    std::string sealed = std::string(12, '\0') + Crypto::FromHex("0388dace60b6a392f328c2b971b2fe78ab6e47d42cec13bdf53a67b21257bddf");
+    std::string sealed =
+        std::string(12, '\0') + Crypto::FromHex("0388dace60b6a392f328c2b971b2fe78ab6e47d42cec13bdf53a67b21257bddf");
     EXPECT_EQ(AesGcm::Decrypt(Crypto::ToBase64(sealed), key), std::string(16, '\0'));
     sealed[20] ^= 1;
     EXPECT_ANY_THROW(AesGcm::Decrypt(Crypto::ToBase64(sealed), key));

@@ -151,10 +151,10 @@ TEST_F(Dispatch, PerFrameActionsMayChangeTheSetAndFail)
 {
     const Ref<DelayCallAction> calls = DelayCallAction::Instance();
     calls->AddUpdateAction("1", Note('a', [=, this] {
-        calls->AddUpdateAction("4", Note('!'));
-        calls->AddUpdateAction("4", Note('d'));
-        calls->RemoveUpdateAction("1");
-    }));
+                               calls->AddUpdateAction("4", Note('!'));
+                               calls->AddUpdateAction("4", Note('d'));
+                               calls->RemoveUpdateAction("1");
+                           }));
     calls->AddUpdateAction("2", Fail());
     calls->AddUpdateAction("3", Note('c'));
     EXPECT_EQ(TraceOfFrames(2), "ac|cd|");

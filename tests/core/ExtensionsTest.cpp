@@ -20,12 +20,21 @@ TEST(Extensions, NumbersAreReadLenientlyButWhole)
 {
     constexpr int kNo = 55;
     const std::tuple<const char*, int, std::int64_t, float> cases[] = {
-        {"0", 0, 0, 0}, {" +7 ", 7, 7, 7}, {"-3.5", -3, kNo, -3.5f}, {"12.", 12, kNo, 12}, {".5", kNo, kNo, 0.5f},
-        {"99999999999", kNo, 99999999999, 99999999999.f}, {"1,000.5", kNo, kNo, 1000.5f}, {"2.5e1", 2, kNo, 25},
-        {"3-", kNo, kNo, -3}, {"(¤3)", kNo, kNo, -3},
+        {"0", 0, 0, 0},
+        {" +7 ", 7, 7, 7},
+        {"-3.5", -3, kNo, -3.5f},
+        {"12.", 12, kNo, 12},
+        {".5", kNo, kNo, 0.5f},
+        {"99999999999", kNo, 99999999999, 99999999999.f},
+        {"1,000.5", kNo, kNo, 1000.5f},
+        {"2.5e1", 2, kNo, 25},
+        {"3-", kNo, kNo, -3},
+        {"(¤3)", kNo, kNo, -3},
     };
     for (const auto& [text, asInt, asLong, asFloat] : cases)
-        EXPECT_EQ(std::tuple(ToInt(text, kNo), ToLong(text, kNo), ToFloat(text, kNo)), std::tuple(asInt, asLong, asFloat)) << text;
+        EXPECT_EQ(std::tuple(ToInt(text, kNo), ToLong(text, kNo), ToFloat(text, kNo)),
+                  std::tuple(asInt, asLong, asFloat))
+            << text;
     for (const char* text : {"", " ", "-", "(", "1.2.3", "12x", "0x10", "+-1", "inf", "nan", "1e99", "1 2"})
         EXPECT_TRUE(ToInt(text, kNo) == kNo && ToLong(text, kNo) == kNo && ToFloat(text, kNo) == kNo) << text;
 }
@@ -33,11 +42,19 @@ TEST(Extensions, NumbersAreReadLenientlyButWhole)
 TEST(Extensions, TextsAreCutJoinedAndFiltered)
 {
     const std::pair<std::string, const char*> cases[] = {
-        {ToDayHourMin(90061), "1天1时"}, {ToDayHourMin(3600), "1时0分"}, {ToDayHourMin(125), "2分5秒"},
-        {ToDayHourMin(-3725), "-3725秒"}, {ToMinSecond(6000), "100:00"}, {ToMinSecond(-5), "00:-5"},
-        {GetString(std::vector<std::string>{"a", "", ""}, ','), "a"}, {GetString(Ints(), ','), ""},
-        {GetString(std::vector{true, false}, ','), "True,False"}, {SplitLast("a/b/", '/'), ""}, {SplitLast("a", '/'), "a"},
-        {GetLastSuffix("dir/sub/file", "/"), "file"}, {GetLastSuffix("file", "/"), ""},
+        {ToDayHourMin(90061), "1天1时"},
+        {ToDayHourMin(3600), "1时0分"},
+        {ToDayHourMin(125), "2分5秒"},
+        {ToDayHourMin(-3725), "-3725秒"},
+        {ToMinSecond(6000), "100:00"},
+        {ToMinSecond(-5), "00:-5"},
+        {GetString(std::vector<std::string>{"a", "", ""}, ','), "a"},
+        {GetString(Ints(), ','), ""},
+        {GetString(std::vector{true, false}, ','), "True,False"},
+        {SplitLast("a/b/", '/'), ""},
+        {SplitLast("a", '/'), "a"},
+        {GetLastSuffix("dir/sub/file", "/"), "file"},
+        {GetLastSuffix("file", "/"), ""},
         {FilterEmoji("门😀✂\uE000\u0378a"), "门a"},
     };
     for (const auto& [actual, expected] : cases)
@@ -52,7 +69,8 @@ TEST(Extensions, ListsAreChunkedSearchedAndSorted)
     EXPECT_THAT(CastSplit(Ints(), 2, true), ElementsAre(Ints()));
     EXPECT_EQ(GetElementFromIndex(list, 1, 3), (Ints{7, 9}));
     EXPECT_EQ(GetElementFromIndex(list, -1, 3), Ints());
-    EXPECT_EQ(Select(Ints{0, 2, 3, 10}, [&](int key) { return GetIndex(list, key, std::identity()); }), (Ints{0, 1, 1, 5}));
+    EXPECT_EQ(Select(Ints{0, 2, 3, 10}, [&](int key) { return GetIndex(list, key, std::identity()); }),
+              (Ints{0, 1, 1, 5}));
     EXPECT_EQ(Select(Ints{3, 20}, [&](int x) { return *Next(list, x, std::less()); }), (Ints{5, 9}));
     EXPECT_EQ(Where(list, [](int x) { return x > 5; }), (Ints{7, 9}));
     EXPECT_EQ(Cast<int>(Cast(list)), list);
@@ -120,7 +138,8 @@ TEST(BigNumbers, IntegersComputeAsMachineIntegersDo)
                 EXPECT_EQ((Int(a) / b) + "," + (Int(a) % b), fmt::format("{},{}", a / b, a % b));
         }
     }
-    EXPECT_EQ((Int(" +0099999999999999999999") * "99999999999999999999").Body(), "9999999999999999999800000000000000000001");
+    EXPECT_EQ((Int(" +0099999999999999999999") * "99999999999999999999").Body(),
+              "9999999999999999999800000000000000000001");
     EXPECT_EQ(Int("-0").Body(), "0");
     EXPECT_THROW(Int(1) / Int::Zero, std::domain_error);
     EXPECT_ANY_THROW(Int("12x") / 7);
@@ -130,14 +149,25 @@ TEST(BigNumbers, FractionsAreExactAndQuotientsAreCut)
 {
     using Z_SDKInt::Float;
     const std::pair<Float, std::string> cases[] = {
-        {"100.00", "100"}, {"00.50", "0.5"}, {"-0.0", "0"}, {"-.5", "-.5"}, {"-00.05", "-0.05"}, {1e-7f, "0.0000001"},
-        {Float("0.1") + 0.2, "0.3"}, {Float("1.25") - "1.5", "-0.25"}, {Float(".5") * Float(-2), "-1"},
-        {Float(1) / 8, "0.125"}, {2 / Float(3), "0." + std::string(50, '6')},
+        {"100.00", "100"},
+        {"00.50", "0.5"},
+        {"-0.0", "0"},
+        {"-.5", "-.5"},
+        {"-00.05", "-0.05"},
+        {1e-7f, "0.0000001"},
+        {Float("0.1") + 0.2, "0.3"},
+        {Float("1.25") - "1.5", "-0.25"},
+        {Float(".5") * Float(-2), "-1"},
+        {Float(1) / 8, "0.125"},
+        {2 / Float(3), "0." + std::string(50, '6')},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual.Body(), expected);
 
-    const auto parts = [](const Float& x) { return fmt::format("{} {} {} {} {}", x.BodyNoDotNoSignal(), x.DotIndex(), x.IntPart(), x.FloatPart(), x.ToInt().Body()); };
+    const auto parts = [](const Float& x) {
+        return fmt::format("{} {} {} {} {}", x.BodyNoDotNoSignal(), x.DotIndex(), x.IntPart(), x.FloatPart(),
+                           x.ToInt().Body());
+    };
     EXPECT_EQ(parts("-12.5"), "125 2 12 5 -12");
     EXPECT_EQ(parts("-0.05"), "5 -1 0 05 0");
     EXPECT_EQ(parts("100"), "100 3 100 0 100");

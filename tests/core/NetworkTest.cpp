@@ -128,7 +128,8 @@ TEST_F(Network, EachMethodSendsItsBodyAndItsHeaders)
     EXPECT_EQ(Answer([&](auto done) { HttpClient::Post(url, bytes, done); }).text(), "POST|application/json||" + bytes);
     EXPECT_EQ(Answer([&](auto done) { HttpClient::Post(url, form, done); }).text(),
               "POST|application/x-www-form-urlencoded||a%20b=%E9%97%A8%26&empty=");
-    EXPECT_EQ(Answer([&](auto done) { HttpClient::Put(url, "", done, HttpHeaders()); }).text(), "PUT|application/octet-stream||");
+    EXPECT_EQ(Answer([&](auto done) { HttpClient::Put(url, "", done, HttpHeaders()); }).text(),
+              "PUT|application/octet-stream||");
     EXPECT_EQ(Answer([&](auto done) { HttpClient::Head(url, done); }).downloadHandler, "");
 }
 
@@ -148,7 +149,8 @@ TEST_F(Network, AFailureIsRetriedOnceAndOnlyTheSecondIsLogged)
     EXPECT_FALSE(missing.downloadHandler);
     EXPECT_EQ(Logged("==[EngineWebRequest IGet]==[" + missing.url + "] errorCode:404 error:" + missing.msg), 1);
     EXPECT_EQ(Get(server.Url("/cut")).code, 0);
-    EXPECT_THAT(server.Requests(), testing::ElementsAre("/flaky", "/flaky", "/same", "/missing", "/missing", "/cut", "/cut"));
+    EXPECT_THAT(server.Requests(),
+                testing::ElementsAre("/flaky", "/flaky", "/same", "/missing", "/missing", "/cut", "/cut"));
 }
 
 TEST_F(Network, ASilentServerTimesOutTwice)
@@ -178,8 +180,12 @@ TEST_F(Network, OnlyWebSchemesAndTrustedCertificatesAreAccepted)
 
 TEST_F(Network, CredentialsSignTheRequest)
 {
-    server.Handle("/object", [](const Request& request, Response& response) { response.body = request.get_header_value("Authorization"); });
-    const WebRequest request{.url = server.Url("/object"), .method = "PUT", .body = "save",
+    server.Handle("/object", [](const Request& request, Response& response) {
+        response.body = request.get_header_value("Authorization");
+    });
+    const WebRequest request{.url = server.Url("/object"),
+                             .method = "PUT",
+                             .body = "save",
                              .credentials = SigV4Credentials{"id", "secret", "token", "here"}};
     EXPECT_THAT(Answer<WebResponse>([&](auto done) { request.Send(done); }).body,
                 testing::MatchesRegex("AWS4-HMAC-SHA256 Credential=id/[0-9]{8}/here/s3/aws4_request, SignedHeaders=.*"
@@ -202,11 +208,18 @@ TEST_F(Network, ATextRequestCallsBackAlsoAfterAFailure)
 TEST_F(Network, EachTimeEndpointsReplyIsRead)
 {
     const std::tuple<const char*, const char*, std::int64_t> cases[] = {
-        {"taobao", R"({"data": {"t": "1900000000123"}})", kTrueTime}, {"taobao", R"({"data": 1900000000})", 0},
-        {"qqVideo", "<root><s>o</s><t>1900000000</t></root>", kTrueTime}, {"qqVideo", "<root><t>1900000000", 0},
-        {"suning", R"({"currentTime": 1900000000123})", kTrueTime}, {"suning", "[1900000000]", 0},
-        {"maker2", R"({"time": 1900000000})", kTrueTime}, {"maker2", R"({"time": null})", 0}, {"maker2", "<html>", 0},
-        {"googlePlay", "1900000000123", kTrueTime}, {"akamai", "19000", 0}, {"akamai", "9900000000", 0},
+        {"taobao", R"({"data": {"t": "1900000000123"}})", kTrueTime},
+        {"taobao", R"({"data": 1900000000})", 0},
+        {"qqVideo", "<root><s>o</s><t>1900000000</t></root>", kTrueTime},
+        {"qqVideo", "<root><t>1900000000", 0},
+        {"suning", R"({"currentTime": 1900000000123})", kTrueTime},
+        {"suning", "[1900000000]", 0},
+        {"maker2", R"({"time": 1900000000})", kTrueTime},
+        {"maker2", R"({"time": null})", 0},
+        {"maker2", "<html>", 0},
+        {"googlePlay", "1900000000123", kTrueTime},
+        {"akamai", "19000", 0},
+        {"akamai", "9900000000", 0},
     };
     for (const auto& [name, reply, expected] : cases) {
         SetTimeHost(name, name);
@@ -217,7 +230,8 @@ TEST_F(Network, EachTimeEndpointsReplyIsRead)
 
 TEST_F(Network, HttpSourcesAgreeOnceThereIsANetworkAndTheClockCountsFromThen)
 {
-    const auto wrong = SecureServer(), cut = SecureServer(), first = SecureServer(), second = SecureServer(), unasked = SecureServer();
+    const auto wrong = SecureServer(), cut = SecureServer(), first = SecureServer(), second = SecureServer(),
+               unasked = SecureServer();
     TrustSecureServers();
     wrong->Serve("/play/log/timestamp", std::to_string(kTrueTime - 100));
     cut->Serve("/", "19000");
@@ -260,7 +274,8 @@ TEST_F(Network, SntpHostsAreAskedAgainUntilTwoSoundAnswersAgree)
 {
     const SntpServer zero(SntpServer::kUnixTimeOf1900), zeroToo(SntpServer::kUnixTimeOf1900);
     const SntpServer cut(kTrueTime, 44), wrong(kTrueTime + 5000), right(kTrueTime), rightToo(kTrueTime);
-    std::vector hosts = {zero.Host(), zeroToo.Host(), cut.Host(), wrong.Host(), right.Host(), std::string("localhost:1")};
+    std::vector hosts = {zero.Host(),  zeroToo.Host(), cut.Host(),
+                         wrong.Host(), right.Host(),   std::string("localhost:1")};
     SetSntpHosts(hosts);
     GetServerTime::DataStandardTime();
     player.WaitInRealTime([&] { return right.requests == 2; }, "a second pass");

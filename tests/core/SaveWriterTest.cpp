@@ -21,7 +21,8 @@ protected:
 
 TEST_F(SaveWriter, RecordsAreWhatOpensslReadsAndWrites)
 {
-    const std::string cipher = "openssl enc -aes-128-cbc -a -A -K 516d3454784c7738526b563263487336 -iv " + std::string(32, '0');
+    const std::string cipher =
+        "openssl enc -aes-128-cbc -a -A -K 516d3454784c7738526b563263487336 -iv " + std::string(32, '0');
     Start();
     AddDataStr("Chapter1", R"({"门":"1"})");
     FlushOnQuit();

@@ -40,8 +40,10 @@ TEST_F(Storage, AWriterKilledAtAnyMomentLeavesAWholeFile)
     for (int round = 0; round < 40; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int i = round; writer == 0; ++i)
-            FileUtil::WriteFileByPath(file, versions[i % 2]);
+        if (writer == 0) {
+            for (unsigned i = round;; ++i)
+                FileUtil::WriteFileByPath(file, versions[i % 2]);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(chance() % 8000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
@@ -70,7 +72,7 @@ TEST_F(Storage, AFailedWriteIsAWarningAndKeepsTheOldFile)
         setrlimit(RLIMIT_FSIZE, &full);
     }));
     EXPECT_TRUE(failsWithWarning([&] {
-        fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+        Shell("chmod 555 saves && chmod 755 .");
         std::ignore = setuid(65534); // permissions do not bind root
     }));
     fs::permissions(file.parent_path(), fs::perms::owner_all);
@@ -83,7 +85,8 @@ TEST_F(Storage, AFailedWriteIsAWarningAndKeepsTheOldFile)
 
 TEST_F(Storage, FoldersAreCopiedAndEmptied)
 {
-    Shell("mkdir -p a/Android/res a/sub && printf '\\357\\273\\277top' > a/top && touch a/Android/res/kept a/Android/x a/sub/y");
+    Shell("mkdir -p a/Android/res a/sub && printf '\\357\\273\\277top' > a/top && touch a/Android/res/kept a/Android/x "
+          "a/sub/y");
     FileUtil::CopyFolder(dataFolder / "a", dataFolder / "flat", false);
     FileUtil::CopyDir(dataFolder / "a", dataFolder / "deep");
     EXPECT_EQ(Shell("diff -r a deep && ls flat"), "top\n");
@@ -129,14 +132,17 @@ TEST_F(Storage, EachSaveTypeWritesItsBackEnds)
 {
     KvDataConfig::SetFileSavePath(file.parent_path());
     sql.Init();
-    const std::map<int, std::string> backEnds = {{1, "f"}, {2, "p"}, {3, "fp"}, {4, "s"}, {5, "fs"}, {6, "sp"}, {7, ""},
-        {8, "f"}, {9, "f"}, {10, "fp"}, {11, ""}, {12, "fs"}, {14, "fsp"}, {100, ""}};
+    const std::map<int, std::string> backEnds = {{1, "f"},  {2, "p"},   {3, "fp"},   {4, "s"}, {5, "fs"},
+                                                 {6, "sp"}, {7, ""},    {8, "f"},    {9, "f"}, {10, "fp"},
+                                                 {11, ""},  {12, "fs"}, {14, "fsp"}, {100, ""}};
     for (const auto& [type, expected] : backEnds) {
         const std::string key = fmt::format("Key{}", type);
         KvDataConfig::SetSaveType(static_cast<KvDataSaveType>(type));
         KvData::SetString(key, "value");
         EXPECT_EQ(fmt::format("{}{}{}", fs::exists(file.parent_path() / key) ? "f" : "", sql.HasKey(key) ? "s" : "",
-                              Preferences::HasKey(key) ? "p" : ""), expected) << type;
+                              Preferences::HasKey(key) ? "p" : ""),
+                  expected)
+            << type;
         EXPECT_EQ(KvData::GetString(key, "default"), expected.empty() ? "default" : "value") << type;
     }
     KvDataConfig::SetSaveType(static_cast<KvDataSaveType>(14));

@@ -1,7 +1,7 @@
+#include "core/Tools.h"
 #include "core/CoreHooks.h"
 #include "core/CoreTest.h"
 #include "core/Log.h"
-#include "core/Tools.h"
 #include "core/platform/NativeBridge.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ZSDKSetting.h"
@@ -38,8 +38,9 @@ TEST_F(ToolsTest, TheSettingNamesTheChannelOrLeavesItToThePackage)
     EXPECT_EQ(Tools::ChannelName(), "M233");
     using enum ChannelID;
     const std::tuple<const char*, const char*, ChannelID> cases[] = {
-        {"", "a.vivo", GooglePlay}, {"TapTap", "a.vivo", TapTap}, {"4", "", Xiaomi}, {"taptap", "a.M4399", M4399},
-        {"Other", "a.mini", Xiaomi}, {"None", "&ios&", IOS_CN}, {"?", "a.taptap", Other}, {"?", "a.gg10", GooglePlay},
+        {"", "a.vivo", GooglePlay},   {"TapTap", "a.vivo", TapTap}, {"4", "", Xiaomi},
+        {"taptap", "a.M4399", M4399}, {"Other", "a.mini", Xiaomi},  {"None", "&ios&", IOS_CN},
+        {"?", "a.taptap", Other},     {"?", "a.gg10", GooglePlay},
     };
     for (const auto& [setting, package, channel] : cases) {
         Settings::Overlay(fmt::format(R"({{"channel": {{"channelName": "{}"}}}})", setting));
@@ -87,7 +88,9 @@ TEST_F(ToolsTest, TheDeviceIdIsRestoredWhenLostAndRenewedWhenInDoubt)
 TEST_F(ToolsTest, DaysFollowServerTimeInTheWholeHourZone)
 {
     const sys_seconds sundayEvening = sys_days(2024y / March / 3) + 20h;
-    const auto localMidnight = [](year_month_day date) { return (sys_days(date) - 330min + 0s).time_since_epoch().count(); };
+    const auto localMidnight = [](year_month_day date) {
+        return (sys_days(date) - 330min + 0s).time_since_epoch().count();
+    };
     Clock::MakeVirtual(sundayEvening, 330min);
     GetServerTime::DataStandardTime();
 

@@ -8,7 +8,8 @@ namespace {
 
 class Zip : public CoreTest {
 protected:
-    bool Pack(const std::filesystem::path& folder, const std::filesystem::path& to, std::vector<std::string> excluded = {})
+    bool Pack(const std::filesystem::path& folder, const std::filesystem::path& to,
+              std::vector<std::string> excluded = {})
     {
         return Outcome([&](Callback<bool> done) { ZipHelper::AsyncZip(folder, to, done, excluded); });
     }
@@ -17,9 +18,10 @@ protected:
     {
         return Outcome([&](Callback<bool> done) {
             ZipHelper::AsyncUnZip(archive, dataFolder / "out", Unowned([done](bool ok, const std::string& message) {
-                EXPECT_EQ(ok, message.empty());
-                done(ok);
-            }), filter);
+                                      EXPECT_EQ(ok, message.empty());
+                                      done(ok);
+                                  }),
+                                  filter);
         });
     }
 
@@ -55,9 +57,11 @@ private:
 
 TEST_F(Zip, UnzipReadsWhatWePack)
 {
-    Shell("mkdir -p in/存档/zip in/empty && seq 5000 > in/存档/a && touch in/b in/.DS_Store in/存档/zip/old in/self.zip");
+    Shell(
+        "mkdir -p in/存档/zip in/empty && seq 5000 > in/存档/a && touch in/b in/.DS_Store in/存档/zip/old in/self.zip");
     ASSERT_TRUE(Pack(dataFolder / "in", dataFolder / "in/self.zip", {"zip"}));
-    EXPECT_EQ(Shell("export LC_ALL=C.UTF-8; unzip -q in/self.zip -d out && cmp in/存档/a out/存档/a && find out -type f | sort"),
+    EXPECT_EQ(Shell("export LC_ALL=C.UTF-8; unzip -q in/self.zip -d out && cmp in/存档/a out/存档/a && find out -type "
+                    "f | sort"),
               "out/b\nout/存档/a\n");
 }
 
@@ -84,7 +88,8 @@ TEST_F(Zip, AnEmptyFolderPacksAndAMissingOneDoesNot)
 
 TEST_F(Zip, NoEntryLandsOutsideTheTarget)
 {
-    Craft({"../up", "../out2/sibling", "a/../../b/climb", dataFolder / "absolute/x", "../folder/", "a/../inside", "./inside"});
+    Craft({"../up", "../out2/sibling", "a/../../b/climb", dataFolder / "absolute/x", "../folder/", "a/../inside",
+           "./inside"});
     EXPECT_TRUE(Unpack());
     EXPECT_EQ(Unpacked(), "./inside:new 5\n");
     EXPECT_EQ(Shell("ls"), "archive.zip\nout\nshell.out\n");

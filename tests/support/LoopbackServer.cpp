@@ -56,7 +56,8 @@ LoopbackServer::LoopbackServer()
 }
 
 LoopbackServer::LoopbackServer(const std::string& certificateFile, const std::string& keyFile)
-    : m_State(std::make_unique<State>(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str()), "https"))
+    : m_State(std::make_unique<State>(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str()),
+                                      "https"))
 {
 }
 
@@ -74,7 +75,8 @@ std::string LoopbackServer::Url(const std::string& path) const
 
 void LoopbackServer::Serve(const std::string& path, std::string body)
 {
-    Handle(path, [body = std::move(body)](const auto&, httplib::Response& response) { response.set_content(body, kType); });
+    Handle(path,
+           [body = std::move(body)](const auto&, httplib::Response& response) { response.set_content(body, kType); });
 }
 
 void LoopbackServer::Drop(const std::string& path)

@@ -96,7 +96,8 @@ Float Float::Multiply(const Float& left, const Float& right)
 Float Float::Divide(const Float& left, const Float& right)
 {
     const int places = CommonPlaces(left, right);
-    return PlacePoint(Int::Divide(left.Scaled(places + DividResaultPrecision), right.Scaled(places)), DividResaultPrecision);
+    return PlacePoint(Int::Divide(left.Scaled(places + DividResaultPrecision), right.Scaled(places)),
+                      DividResaultPrecision);
 }
 
 Int Float::Scaled(int places) const

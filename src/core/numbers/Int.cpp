@@ -97,7 +97,8 @@ Int Int::Divide(const Int& left, const Int& right)
     std::string remainder;
     for (char digit : left.Digits()) {
         quotient += '0';
-        for (remainder = AddMultiple(remainder + digit, 0, right.Digits()); !IsLess(remainder, right.Digits()); ++quotient.back())
+        for (remainder = AddMultiple(remainder + digit, 0, right.Digits()); !IsLess(remainder, right.Digits());
+             ++quotient.back())
             remainder = AddMultiple(remainder, -1, right.Digits());
     }
     return Signed(left.IsPositive() == right.IsPositive(), quotient);

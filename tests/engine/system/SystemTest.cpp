@@ -50,7 +50,8 @@ TEST(Utf8Text, CountsCodePointsAndSurvivesMalformedBytes)
     EXPECT_EQ(Utf8::Substring("a门😀b", 1, 2), "门😀");
     EXPECT_EQ(Utf8::Substring("a", 5), "");
     EXPECT_EQ(Utf8::Encode(Utf8::Decode("a\xE9\x97"
-                                        "b😀\xF0")), "a\uFFFDb😀\uFFFD");
+                                        "b😀\xF0")),
+              "a\uFFFDb😀\uFFFD");
 }
 
 } // namespace
