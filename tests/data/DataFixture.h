@@ -8,6 +8,14 @@
 
 namespace lk {
 
+inline std::vector<std::string> ChapterKeys()
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : GameDataMgr::_ChapterData->Entries())
+        keys.push_back(entry.key);
+    return keys;
+}
+
 // The game's data on its own, in an empty data folder.
 class DataFixture : public EngineTest {
 protected:

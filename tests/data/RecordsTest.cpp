@@ -14,14 +14,6 @@ using Data = GameDataMgr;
 
 class Records : public DataFixture {
 protected:
-    static std::vector<std::string> Keys()
-    {
-        std::vector<std::string> keys;
-        for (const auto& entry : Data::_ChapterData->Entries())
-            keys.push_back(entry.key);
-        return keys;
-    }
-
     static nlohmann::json Saved(std::string_view key)
     {
         DataSaveHelper::Flush();
@@ -33,42 +25,6 @@ protected:
     std::string m_Log;
     LogListener m_Listener{[this](LogLevel, std::string_view line) { m_Log += line; }};
 };
-
-TEST_F(Records, ProgressIsEncryptedAndBackAfterARestart)
-{
-    const auto firstRun = [this] {
-        StartUp();
-        Data::_SettingUserData->AddGold(7);
-        Data::LoadChapterData(2);
-        for (const char* key : {"Zebra", "Apple", "Mango", "Zebra"})
-            Data::SaveDo(key);
-        Data::_ChapterData->AddGoodsItem("M2_Item1");
-        Data::SetExitPanelName("Hall");
-        Data::_TipData->Buy("2_1");
-        Data::isReview = true;
-        Data::LoadChapterData(2);
-        Data::SaveDo("Replayed");
-        DataSaveHelper::Flush();
-        std::_Exit(0);
-    };
-    EXPECT_EXIT(firstRun(), ExitedWithCode(0), "");
-    EXPECT_THAT(ReadWholeFile(SaveFile("Chapter2")).value(), Not(HasSubstr("Zebra")));
-
-    StartUp();
-    Data::LoadChapterData(2);
-    EXPECT_THAT(Keys(), ElementsAre("Zebra", "Apple", "Mango"));
-    EXPECT_TRUE(Data::IsDo("Apple"));
-    EXPECT_THAT(Data::_ChapterData->GetGoodsItems(), ElementsAre("M2_Item1"));
-    EXPECT_EQ(Data::ExitPanelName(), "Hall");
-    EXPECT_EQ(Data::_SettingUserData->Gold, 7);
-
-    Data::isReview = true;
-    Data::LoadChapterData(2);
-    EXPECT_THAT(Keys(), ElementsAre("Replayed"));
-    EXPECT_TRUE(Data::_TipData->IsBuy("2_1"));
-    EXPECT_EQ(Data::PlayingChapter(), 2);
-    EXPECT_EQ(Data::NowMission(), 0);
-}
 
 TEST_F(Records, ALoadSeesWhatIsStillQueued)
 {
@@ -108,7 +64,7 @@ TEST_F(Records, ADamagedFileIsKeptAsideAndCostsNoOtherRecord)
         WriteFileAtomically(SaveFile("Chapter1"), damaged[i]);
         Data::LoadChapterData(1);
 
-        EXPECT_THAT(Keys(), IsEmpty());
+        EXPECT_THAT(ChapterKeys(), IsEmpty());
         const std::string aside = i == 0 ? "Chapter1.damaged" : fmt::format("Chapter1.damaged{}", i + 1);
         EXPECT_EQ(ReadWholeFile(SaveFile(aside)), damaged[i]);
         EXPECT_TRUE(WasLogged(SaveFile("Chapter1").string() + " is damaged; it is kept as " + aside));
@@ -195,7 +151,7 @@ TEST_F(Records, StoredTextsReadAsEachType)
     Data::SaveDo("");
     Data::SaveDo("Last");
     Data::_ChapterData->DeleteLastData();
-    EXPECT_THAT(Keys(), ElementsAre("Key"));
+    EXPECT_THAT(ChapterKeys(), ElementsAre("Key"));
 }
 
 TEST_F(Records, RemovedProgressStaysRemoved)
@@ -207,7 +163,7 @@ TEST_F(Records, RemovedProgressStaysRemoved)
     Data::RemoveChapter(1);
     Data::SaveDo("Later");
     Data::LoadChapterData(1);
-    EXPECT_THAT(Keys(), ElementsAre("Later"));
+    EXPECT_THAT(ChapterKeys(), ElementsAre("Later"));
     EXPECT_FALSE(Data::IsPhoneComplete("P1"));
 
     Data::SetNowMission(3);
