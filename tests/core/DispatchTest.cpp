@@ -143,6 +143,7 @@ TEST_F(Dispatch, DelayedCallsComeOnTimeUnlessReplacedOrOrphaned)
     calls->RemoveAllCoroutine();
     calls->AddCoroutine("named", DelayCallAction::Delay(Note('!')));
     calls->AddCoroutine("named", DelayCallAction::DelayFloat(150ms, Note('n')));
+    CoroutineManager::Instance()->RemoveCoroutine("");
     owner->DestroyNow();
     EXPECT_EQ(TraceOfFrames(3), "f|n|s|");
 }

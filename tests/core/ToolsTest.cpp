@@ -2,6 +2,7 @@
 #include "core/CoreHooks.h"
 #include "core/CoreTest.h"
 #include "core/Log.h"
+#include "core/platform/BuildSetting.h"
 #include "core/platform/NativeBridge.h"
 #include "core/platform/Platform.h"
 #include "core/platform/ZSDKSetting.h"
@@ -67,6 +68,28 @@ TEST_F(ToolsTest, AReleaseBuildLogsInfoOnlyWhenForcedOrSwitchedOn)
     EXPECT_EQ(Logged("hidden"), 0);
     EXPECT_EQ(Logged("shown"), 2);
     EXPECT_EQ(Logged("==[tag]==:  shown"), 1);
+}
+
+TEST_F(ToolsTest, BuildToolsSaveTheirRecordsInTheProjectFolder)
+{
+    std::filesystem::current_path(dataFolder.Path());
+    BuildSetting::SetIsDB(true);
+    ZSDKSetting::Save("Vivo");
+    EXPECT_THAT(Read("Assets/Project/Resources/BuildSet.txt"), testing::StartsWith(R"({"db":500,"isAppBundle":false,)"));
+    EXPECT_THAT(Read("Assets/Project/Resources/ZSDK/ZSDKSetting.json"), testing::HasSubstr(R"("channelName": "Vivo")"));
+}
+
+TEST_F(ToolsTest, OnlyTheLatestAlertIsAnswered)
+{
+    std::function<void(std::string_view)> answer;
+    CoreHooks::Get().setAlertCallBack = [&](auto handler) { answer = handler; };
+    std::string pressed;
+    const auto press = [&](char mark) { return Unowned([&pressed, mark] { pressed += mark; }); };
+    Tools::ShowNativeAlert("Old", "", "Yes", "No", press('!'), press('!'));
+    Tools::ShowNativeAlert("New", "", "Yes", "No", press('y'), press('n'));
+    for (const char* button : {"2", "3", "1"})
+        answer(button);
+    EXPECT_EQ(pressed, "ny");
 }
 
 TEST_F(ToolsTest, TheDeviceIdIsRestoredWhenLostAndRenewedWhenInDoubt)

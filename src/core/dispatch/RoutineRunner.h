@@ -15,10 +15,14 @@ public:
     void AddCoroutine(std::string_view name, Routine routine)
     {
         RemoveCoroutine(name);
-        this->StartRoutine(std::move(routine), std::string(name));
+        this->StartRoutine(std::move(routine), Key(name));
     }
 
-    void RemoveCoroutine(std::string_view name) { this->StopRoutine(name); }
+    void RemoveCoroutine(std::string_view name) { this->StopRoutine(Key(name)); }
+
+private:
+    // Never empty: the empty name is that of every delayed call.
+    static std::string Key(std::string_view name) { return std::string("#").append(name); }
 };
 
 } // namespace lk
