@@ -1,6 +1,7 @@
 #include "app/Hooks.h"
 
 #include "core/CoreHooks.h"
+#include "core/time/GetServerTime.h"
 #include "data/DataHooks.h"
 #include "shell/LanguageMgr.h"
 #include "shell/ZSDK.h"
@@ -44,6 +45,7 @@ void ConnectHooks()
 
 void RunStartUpHooks()
 {
+    GetServerTime::DataStandardTime();
     Zentor::RateMgr::OnAfterSceneLoadRuntimeMethod();
 }
 

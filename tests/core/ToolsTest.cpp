@@ -75,7 +75,8 @@ TEST_F(ToolsTest, BuildToolsSaveTheirRecordsInTheProjectFolder)
     std::filesystem::current_path(dataFolder.Path());
     BuildSetting::SetIsDB(true);
     ZSDKSetting::Save("Vivo");
-    EXPECT_THAT(Read("Assets/Project/Resources/BuildSet.txt"), testing::StartsWith(R"({"db":500,"isAppBundle":false,)"));
+    EXPECT_THAT(Read("Assets/Project/Resources/BuildSet.txt"),
+                testing::StartsWith(R"({"db":500,"isAppBundle":false,)"));
     EXPECT_THAT(Read("Assets/Project/Resources/ZSDK/ZSDKSetting.json"), testing::HasSubstr(R"("channelName": "Vivo")"));
 }
 
