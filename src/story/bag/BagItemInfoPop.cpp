@@ -4,6 +4,7 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/Layout.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguageMgr.h"
 #include "shell/SoundManager.h"
@@ -97,6 +98,7 @@ void BagItemInfoPop::CheckTipUnlock()
     m_TipText->SetActive(forSale && !GameMgr::IsPay());
     m_TipDesText->SetActive(bought);
     m_TipDesText->SetText(bought ? tip : "");
+    RebuildLayout(this);
 }
 
 } // namespace lk

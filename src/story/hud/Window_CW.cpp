@@ -3,6 +3,7 @@
 #include "core/extensions/TextExtensions.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/Layout.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguageMgr.h"
 #include "shell/SoundManager.h"
@@ -187,6 +188,7 @@ void Window_CW::SetContent(const std::string& content, bool isQuestion)
     m_CWNoText->SetText(GetText("203"));
     m_CWOkGo->SetActive(!isQuestion);
     m_CWYNGo->SetActive(isQuestion);
+    RebuildLayout(this);
 }
 
 } // namespace lk

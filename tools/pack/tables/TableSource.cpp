@@ -269,6 +269,8 @@ private:
             AddText("BagInfoWord", row.Id(), text);
         } else if (name == "info" && table == "BagItemCfgs") {
             AddText("BagInfoWord", row.Id() + "_Info", text);
+        } else if (name == "tip" && table == "BagItemCfgs") {
+            AddText("BagInfoWord", row.Id() + "_Tips", text);
         } else if (name == "TipsText" && table == "GameChat") {
             row.Put(name, Line("LanguageCfgs", row.Id() + "_Tips", text), At(text));
         } else {

@@ -1,0 +1,184 @@
+#include "StoryTest.h"
+
+#include "engine/ui/Image.h"
+#include "story/dialogue/Window_Chat.h"
+
+namespace lk {
+namespace {
+
+class DialogueTest : public StoryTest {
+protected:
+    // Taps through the lines until the answers show or the dialogue is over.
+    static void Read(Player& player)
+    {
+        const Ref<Window_Chat> window = Window_Chat::GetWindow();
+        while (window->isOpen && !window->IsShowingAnswers())
+            player.Tap("ChatArea");
+    }
+
+    static void Next(Player& player)
+    {
+        player.Tap("ChatArea");
+        player.Find("Cursor");
+    }
+};
+
+TEST(TypedLine, PausesAreHiddenAndAnythingElseInBracesIsText)
+{
+    struct Case {
+        std::string source, text;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"你{5}好", "你好", 6},
+        {"{2}ab", "ab", 4},
+        {"a{2}{3}b{0.5}c", "abc", 6.5f},
+        {"<color=#ff0000>a{3}</color>b", "<color=#ff0000>a</color>b", 4},
+        {"a}{x}{", "a}{x}{", 6},
+        {"{1,5}{}{1.2.3}{-1}", "{1,5}{}{1.2.3}{-1}", 18},
+    };
+    for (const Case& each : cases) {
+        const TypedLine line(each.source, 1s);
+        EXPECT_EQ(line.Text(), each.text);
+        EXPECT_FLOAT_EQ(line.Duration().count(), each.seconds) << each.source;
+    }
+
+    const TypedLine line("<color=#ff0000>你{5}好</color>", 1s);
+    EXPECT_EQ(line.TextAt(4.9s), "<color=#ff0000>你</color><color=#00000000>好</color>");
+    EXPECT_EQ(line.TextAt(5s), line.Text());
+}
+
+TEST_F(DialogueTest, AnAnswerLeadsOnThroughABreakAndTheChainIsRecordedAtItsEnd)
+{
+    InAttic([](Player& player) {
+        player.Tap("Letter");
+        player.Find("Cursor");
+        Next(player);
+        EXPECT_TRUE(Shows("Granny He"));
+        EXPECT_EQ(FindIn<Image>(player, "LeftRole/Role01")->GetColor().r, 0.5f);
+        EXPECT_EQ(player.Find("RightRole/Role04")->LocalScale().x, -1);
+        Snapshot(player, "dialogue");
+
+        Read(player);
+        Snapshot(player, "answers");
+        player.Tap("Answer0");
+        player.Find("Cursor");
+        Next(player);
+        EXPECT_TRUE(Shows("Thirteen."));
+        EXPECT_FALSE(Window_Chat::IsChat("C9_Ask"));
+
+        Next(player);
+        EXPECT_EQ(Player::FindAll("Role05").size(), 1);
+        player.Find("LeftRole/Role05");
+        Read(player);
+    });
+    Resume([](Player& player) {
+        EXPECT_TRUE(Window_Chat::IsChat("C9_Ask") && Window_Chat::IsChat("C9_Girl"));
+        EXPECT_FALSE(Window_Chat::IsChat("C9_Upstairs"));
+        player.Tap("Letter");
+        WaitFor(player, "I have asked already.");
+        EXPECT_FALSE(Window_Chat::GetWindow());
+    });
+}
+
+TEST_F(DialogueTest, AFinalAnswerIsReportedAndTogglesItsFlag)
+{
+    InAttic([](Player& player) {
+        for (const char* label : {"Light it", "Blow it out", "Light it"}) {
+            ChatEndItem end;
+            Window_Chat::StartChatNoSave("C9_Lamp", Unowned([&](const ChatEndItem& item) { end = item; }));
+            Read(player);
+            EXPECT_TRUE(Shows(label));
+            player.Tap("Answer0");
+            EXPECT_TRUE(end.IsLast);
+            EXPECT_EQ(end.ChatId, "C9_Lamp");
+            EXPECT_FALSE(end.AnswerID.empty());
+        }
+        EXPECT_TRUE(GameDataMgr::IsDo("LampLit"));
+        EXPECT_FALSE(Window_Chat::IsChat("C9_Lamp"));
+    });
+}
+
+TEST_F(DialogueTest, RedirectsFollowTheFlagsAndNeverGoRoundForEver)
+{
+    InAttic([](Player&) {
+        struct Case {
+            std::vector<std::string> done;
+            std::string request, played;
+        };
+        const Case cases[] = {
+            {{"B", "C"}, "C9_Fork", "C9_Fork"},
+            {{"A", "B"}, "C9_Fork", "C9_Moth"},
+            {{"A", "B", "C"}, "C9_Fork", "C9_Intro"},
+            {{}, "C9_Tick", "C9_Tick"},
+            {{"C9_Tick"}, "C9_Tick", "C9_Tock"},
+            {{"C9_Tick", "C9_Tock"}, "C9_Tick", "C9_Tick"},
+            {{"A"}, "C9_Loop", "C9_Loop"},
+        };
+        for (const Case& each : cases) {
+            std::ranges::for_each(each.done, [](const std::string& key) { GameDataMgr::SaveDo(key); });
+            EXPECT_EQ(Window_Chat::GetNextChatId(each.request), each.played);
+            std::ranges::for_each(each.done, GameDataMgr::DeleteData);
+        }
+    });
+}
+
+TEST_F(DialogueTest, AWaitingCallerGoesOnWhenThereIsNothingToPlay)
+{
+    InAttic([](Player& player) {
+        for (const char* key : {"A", "B", "C", "C9_Intro"})
+            GameDataMgr::SaveDo(key);
+        int calls = 0;
+        for (const char* id : {"", "C9_Fork", "C9_Nowhere"})
+            Window_Chat::StartChatThen(id, Unowned([&] { ++calls; }));
+        EXPECT_EQ(calls, 3);
+
+        Window_Chat::StartChat("C9_Nowhere", [] { Window_Chat::StartChat("C9_Moth"); });
+        WaitFor(player, "A moth.");
+    });
+}
+
+TEST_F(DialogueTest, AnAbandonedDialogueLeavesNothingBehind)
+{
+    InAttic([](Player& player) {
+        const auto readToThePause = [&] {
+            Window_Chat::StartChat("C9_Ask", [] { ADD_FAILURE() << "An abandoned dialogue called back"; });
+            Read(player);
+            player.Tap("Answer0");
+            while (Window_Chat::GetWindow()->GetNode().IsActive())
+                player.Tap("ChatArea");
+        };
+
+        readToThePause();
+        Window_Chat::HideWindow();
+        player.Wait(3s);
+        EXPECT_FALSE(Player::FindReachable("ChatArea"));
+        Window_Chat::StartChat("C9_Intro");
+        Read(player);
+        EXPECT_FALSE(Window_Chat::IsChat("C9_Ask"));
+
+        readToThePause();
+        Window_Chat::StartChat("C9_Moth");
+        player.Wait(3s);
+        EXPECT_TRUE(Shows("A moth."));
+
+        Window_Chat::StartChat("C9_Lamp");
+        Read(player);
+        Window_Chat::StartChat("C9_Moth");
+        EXPECT_FALSE(Player::FindReachable("Answer0"));
+    });
+}
+
+TEST_F(DialogueTest, SpotsShowTheirText)
+{
+    beforeRoom = [] { GameDataMgr::SaveInt("OmenIndex", 2); };
+    InAttic([](Player& player) {
+        player.Tap("M9Attic/Label");
+        WaitFor(player, "Not yet.");
+        player.Tap("Omen");
+        WaitFor(player, "The second omen.");
+    });
+}
+
+} // namespace
+} // namespace lk

@@ -1,0 +1,140 @@
+#include "StoryTest.h"
+
+#include "data/assets/ABMgr.h"
+#include "engine/assets/Prefab.h"
+#include "engine/ui/Image.h"
+#include "shell/LanguageMgr.h"
+#include "story/hints/HintText.h"
+#include "story/hints/TipsPrefabsBase.h"
+
+namespace lk {
+namespace {
+
+class HintTest : public StoryTest {
+protected:
+    static void ExpectTheLocksAnswer(Player& player)
+    {
+        player.Find("TrunkLamps");
+        std::vector<int> lit;
+        for (const Ref<Node>& flame : Player::FindAll("TrunkLamps/Flame"))
+            lit.push_back(flame->GetComponent<Image>()->Alpha() > 0);
+        EXPECT_EQ(lit, GameDataMgr::GetIntArray("TrunkLockm_Key"));
+    }
+};
+
+TEST_F(HintTest, PagesAreBoughtInOrderWithGoldAndStayBought)
+{
+    beforeRoom = [] { UseGold(2); };
+    InAttic([](Player& player) {
+        player.Tap("Hint");
+        EXPECT_FALSE(Player::FindReachable("NextHint") || Player::FindReachable("PreviousHint"));
+        player.Tap("GetHint");
+        EXPECT_TRUE(Shows("Read the letter."));
+
+        player.Tap("NextHint");
+        EXPECT_TRUE(Shows("x2"));
+        Snapshot(player, "hint_sealed");
+        player.Tap("GetHint");
+        Snapshot(player, "hint_confirm");
+        player.Tap("DialogYes");
+        EXPECT_EQ(Gold(), 0);
+        ExpectTheLocksAnswer(player);
+        Snapshot(player, "hint");
+
+        player.Tap("PreviousHint");
+        EXPECT_TRUE(Player::FindAll("TrunkLamps").empty());
+    });
+    Resume([](Player& player) {
+        GameDataMgr::SaveDo("C9_Ask");
+        player.Tap("Hint");
+        ExpectTheLocksAnswer(player);
+        EXPECT_FALSE(Player::FindReachable("PreviousHint"));
+        player.Tap("CloseHints");
+
+        GameDataMgr::SaveDo("TrunkLock");
+        player.Tap("Hint");
+        player.Find("AllSolved");
+        EXPECT_FALSE(Player::FindReachable("GetHint"));
+    });
+}
+
+TEST_F(HintTest, WithoutGoldAPageCostsAnAd)
+{
+    beforeRoom = [] {
+        GameDataMgr::SaveDo("C9_Ask");
+        GameDataMgr::_SettingUserData->SeViewAds(false);
+    };
+    InAttic([](Player& player) {
+        player.Tap("Hint");
+        player.Find("GetHint/Ad");
+        EXPECT_TRUE(Player::FindAll("HintGold").empty());
+        player.Tap("GetHint");
+        ExpectTheLocksAnswer(player);
+    });
+}
+
+TEST_F(HintTest, TextsQuoteAsMuchOfTheAnswerAsIsStored)
+{
+    InAttic([](Player&) {
+        struct Case {
+            std::string hint, key, stored;
+            // Text ids, or what shows as it stands.
+            std::vector<std::string> words;
+        };
+        const Case cases[] = {
+            {"Hint2_30", "M2SIZodiacLockm_Key", "0,3", {"T2_4_14", "T2_4_17", "[word0]"}},
+            {"Hint3_32", "M3VRWarehouseDoorLockm_Key", "7", {"7", "[num1]", "[word0]"}},
+            {"Hint3_49", "M3303PRPuppetLockm_Key", "0,1,0,1", {"T3_Acupoint_1", "T3_Acupoint_3", "[word0]"}},
+            {"Hint4_03", "M4SOpenGiftBoxLockm_Key", "2,0,1", {"T4_0_9_1", "T4_0_9_2", "[word0]"}},
+            {"Hint4_07", "M4StaircaseLockm_Key", "", {"[num0]", "[num1]", "[word0]"}},
+            {"Hint4_20", "M4R1BookLockm_Key", "1,9", {"6", "[num1]", "T4_3_31_1"}},
+        };
+        GameDataMgr::SaveIntArray("M4ALanternLockm_Key", {2, 5});
+        for (const Case& each : cases) {
+            GameDataMgr::SaveString(each.key, each.stored);
+            std::string expected;
+            for (const std::string& word : each.words)
+                expected += LanguageMgr::GetText(word) + ";";
+            EXPECT_EQ(FillHint(each.hint, "[num0];[num1];[word0];"), expected);
+        }
+    });
+}
+
+TEST_F(HintTest, DisplaysDrawTheKeyAndSkipWhatItLacks)
+{
+    InAttic([](Player&) {
+        const auto draw = [](const std::string& key) {
+            GameDataMgr::SaveString("Drawnm_Key", key);
+            const Ref<Node> sheet = ABMgr::LoadAsset<Prefab>("m9_tip", "EveryDisplay")->Instantiate();
+            TipsPrefabsBase::InitAll(sheet);
+            return sheet;
+        };
+        const auto image = [](Ref<Node> node) { return node->GetComponent<Image>(); };
+        const auto active = [](Ref<Node> group) { return group->Subtree().size() - 1; };
+        for (int row = 0; row < 4; ++row)
+            GameDataMgr::SaveIntArray(fmt::format("M4MLanternLockSortKey{}", row), {row * 4, row * 4 + 1, row * 4 + 2, row * 4 + 3});
+
+        const Ref<Node> sheet = draw("2,1");
+        EXPECT_TRUE(sheet->Find("One/Group0/Part2")->IsActive());
+        EXPECT_EQ(active(sheet->Find("One/Group0")), 1);
+        EXPECT_EQ(active(sheet->Find("Count/Group0")), 2);
+        EXPECT_EQ(active(sheet->Find("Count/Group2")), 0);
+        EXPECT_EQ(image(sheet->Find("Box/Part0"))->GetSprite()->name, "test_lamp");
+        EXPECT_EQ(image(sheet->Find("Colour/Part1"))->GetColor(), kBlack);
+        EXPECT_EQ(sheet->Find("Move/Part0")->AnchoredPosition().y, 20);
+        EXPECT_EQ(sheet->Find("Place/Part2")->AnchoredPosition().x, 0);
+        EXPECT_EQ(image(sheet->Find("Show/Part0"))->Alpha(), 0);
+        EXPECT_EQ(sheet->Find("Turn/Part0")->Angle(), 180);
+        EXPECT_EQ(image(sheet->Find("Spell/Part0"))->GetSprite()->name, "test_flame");
+        std::string lit;
+        for (const Ref<Node>& word : sheet->Find("Lanterns")->Children())
+            lit += image(word)->GetColor() == kBlack ? '#' : '.';
+        EXPECT_EQ(lit, "..###...........");
+
+        EXPECT_EQ(draw("-1")->Find("Turn/Part0")->Angle(), 0);
+        EXPECT_EQ(active(draw("7,-3,9,4,5")->Find("One/Group0")), 0);
+    });
+}
+
+} // namespace
+} // namespace lk
