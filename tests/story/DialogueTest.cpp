@@ -30,12 +30,9 @@ TEST(TypedLine, PausesAreHiddenAndAnythingElseInBracesIsText)
         float seconds;
     };
     const Case cases[] = {
-        {"你{5}好", "你好", 6},
-        {"{2}ab", "ab", 4},
-        {"a{2}{3}b{0.5}c", "abc", 6.5f},
-        {"<color=#ff0000>a{3}</color>b", "<color=#ff0000>a</color>b", 4},
-        {"a}{x}{", "a}{x}{", 6},
-        {"{1,5}{}{1.2.3}{-1}", "{1,5}{}{1.2.3}{-1}", 18},
+        {"你{5}好", "你好", 6},          {"{2}ab", "ab", 4},
+        {"a{2}{3}b{0.5}c", "abc", 6.5f}, {"<color=#ff0000>a{3}</color>b", "<color=#ff0000>a</color>b", 4},
+        {"a}{x}{", "a}{x}{", 6},         {"{1,5}{}{1.2.3}{-1}", "{1,5}{}{1.2.3}{-1}", 18},
     };
     for (const Case& each : cases) {
         const TypedLine line(each.source, 1s);

@@ -112,7 +112,8 @@ TEST_F(HintTest, DisplaysDrawTheKeyAndSkipWhatItLacks)
         const auto image = [](Ref<Node> node) { return node->GetComponent<Image>(); };
         const auto active = [](Ref<Node> group) { return group->Subtree().size() - 1; };
         for (int row = 0; row < 4; ++row)
-            GameDataMgr::SaveIntArray(fmt::format("M4MLanternLockSortKey{}", row), {row * 4, row * 4 + 1, row * 4 + 2, row * 4 + 3});
+            GameDataMgr::SaveIntArray(fmt::format("M4MLanternLockSortKey{}", row),
+                                      {row * 4, row * 4 + 1, row * 4 + 2, row * 4 + 3});
 
         const Ref<Node> sheet = draw("2,1");
         EXPECT_TRUE(sheet->Find("One/Group0/Part2")->IsActive());
