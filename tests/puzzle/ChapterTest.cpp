@@ -1,4 +1,6 @@
 #include "data/records/GameDataMgr.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerTargets.h"
 #include "puzzle/lens/MindVision.h"
 #include "puzzle/locks/LockBase.h"
@@ -93,7 +95,7 @@ TEST_F(ChapterTest, IsPlayedByHandAndFoundAsItWasLeft)
         for (const char* flag : {"Key", "Door", "ChestLock", "Secret", "Coin", "Ember", "Dust", "CasketLock"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_EQ(CountInBag("M9_Item2"), 0);
-        EXPECT_GT(CountInBag("M9_Item3"), 0);
+        EXPECT_EQ(CountInBag("M9_Item3"), 2);
         EXPECT_LT(glm::distance(player.Find("Ember")->AnchoredPosition(), Vec2(170, 120)), 50);
         EXPECT_FALSE(Player::FindReachable("Dust"));
         Snapshot(player, "study-restored");
@@ -117,10 +119,10 @@ TEST_F(ChapterTest, AnArrowChatsOnceAndTheNameWaitsForTheOpeningChat)
         player.Tap("ToShed");
         player.Find("Window_Chat");
         EXPECT_FALSE(PanelMgr::IsSwitching());
-        while (OpenRoom() != "M9Shed") {
-            player.TapAt({320, 100});
-            player.Wait(1s);
-        }
+        player.Wait(2s);
+        player.Tap("ChatArea");
+        player.WaitUntil([] { return OpenRoom() == "M9Shed"; }, "the shed");
+        player.Wait(1s);
         EXPECT_THAT(Player::Texts(), testing::Not(testing::Contains("Shed")));
         Settle(player);
         EXPECT_THAT(Player::Texts(), testing::Contains("Shed"));
@@ -156,6 +158,64 @@ TEST_F(ChapterTest, TheLensKeepsItsBoundsAndSendsItemsHomeWhenTheRoomChanges)
         EnterRoom(player, "M9Study");
         EXPECT_FALSE(secret);
         EXPECT_EQ(lens->m_ItemParent->ChildCount(), 0);
+    });
+}
+
+TEST_F(ChapterTest, AWideRoomScrollsToADoorThatWaitsForAPainting)
+{
+    PlayIn("M9Corridor", [](Player& player) {
+        EXPECT_FALSE(GameDataMgr::IsDo("Hand"));
+        player.Drag({600, 250}, {20, 250});
+        player.Wait(2s);
+        EXPECT_TRUE(GameDataMgr::IsDo("Hand"));
+
+        TapAndSettle(player, "FarDoor");
+        EXPECT_EQ(OpenRoom(), "M9Corridor");
+        Rub(player, player.Find("Mural"), 0.5f);
+        Snapshot(player, "painting");
+        Rub(player, player.Find("Mural"), 1);
+        player.Wait(2s);
+        EXPECT_EQ(FindIn<Image>(player, "Veil")->GetMaterial()->GetFloat("_Progress"), 1);
+        TapAndSettle(player, "FarDoor");
+        EXPECT_EQ(OpenRoom(), "M9Hall");
+
+        EnterRoom(player, "M9Corridor");
+        EXPECT_EQ(FindIn<Image>(player, "Painted")->Alpha(), 1);
+    });
+}
+
+TEST_F(ChapterTest, AnArrowBobsAndLeavesEvenIfItsChatIsRedirectedToOneThatWasRead)
+{
+    beforeRoom = [] {
+        GameDataMgr::SaveDo("Hand");
+        GameDataMgr::SaveDo("C9_Parting");
+    };
+    PlayIn("M9Corridor", [](Player& player) {
+        const Ref<Node> picture = player.Find("Onwards/Picture");
+        const Vec2 rest = picture->AnchoredPosition();
+        player.WaitUntil([&] { return picture->AnchoredPosition().y < rest.y - 14; }, "the bob", 32s);
+        player.Wait(2s);
+        EXPECT_EQ(picture->AnchoredPosition(), rest);
+        TapAndSettle(player, "Onwards");
+        EXPECT_EQ(OpenRoom(), "M9Study");
+    });
+}
+
+TEST_F(ChapterTest, ALensItemOfAPopWaitsForItsOperations)
+{
+    PlayIn("M9Corridor", [](Player& player) {
+        player.Tap("Window_Main/Phone");
+        EXPECT_FALSE(GameDataMgr::IsDo("Watermark"));
+        player.Tap("Letter");
+        EXPECT_FALSE(GameDataMgr::IsDo("Watermark"));
+        player.Tap("PutLensAway");
+        GameDataMgr::SaveDo("Mural");
+        player.Tap("Window_Main/Phone");
+        EXPECT_TRUE(GameDataMgr::IsDo("Watermark"));
+        const Ref<Node> mark = player.Find("Lens/Watermark");
+        ClosePop(player);
+        EXPECT_EQ(mark->Parent()->Name(), "LetterPop");
+        EXPECT_EQ(mark->AnchoredPosition(), Vec2(40, 30));
     });
 }
 

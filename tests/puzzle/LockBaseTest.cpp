@@ -208,8 +208,6 @@ TEST_F(LockBaseTest, ABagLockThatClosesBeforeItsChatEndsStillSaves)
     beforeRoom = [] { GameDataMgr::_ChapterData->AddGoodsItem("M9_Item4"); };
     Resume([](Player& player) {
         SelectItem(player, "M9_Item4");
-        if (player.Wait(500ms); !PopMgr::IsHavePop())
-            PopMgr::OpenBagPop("M9_Item4");
         LightAll(player);
         Settle(player);
         EXPECT_FALSE(PopMgr::IsHavePop());

@@ -58,7 +58,8 @@ void OperationMoveItem::OnDrag(const PointerEvent& event)
 
 void OperationMoveItem::OnPointerUp(const PointerEvent&)
 {
-    if (m_IsBeginTouch)
+    // Once it has been completed, its size is up to its timeline.
+    if (!IsComplete() && !IsCompleting())
         m_Trans->SetLocalScale(m_InitScale);
 }
 

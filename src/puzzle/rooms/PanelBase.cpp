@@ -40,6 +40,15 @@ void PanelBase::Close()
         arrow->InitParent();
 }
 
+void PanelBase::OnDestroy()
+{
+    // A room that ends its chapter while it is opening is never closed.
+    for (const Ref<PanelSwitch>& arrow : m_PanelSwitchList) {
+        if (arrow && !arrow->GetNode().IsUnder(this))
+            arrow->GetNode().Destroy();
+    }
+}
+
 void PanelBase::CheckInterstitialAd() const {}
 
 } // namespace lk

@@ -23,6 +23,8 @@ public:
     bool IsOpen = false;
 
 protected:
+    void OnDestroy() override;
+
     void CheckInterstitialAd() const;
 
     // The arrows that lie on the arrow layer while the room is open.
