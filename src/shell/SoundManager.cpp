@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 
+#include <set>
+
 namespace lk::SoundManager {
 
 namespace {
@@ -19,18 +21,32 @@ std::string BundleOf(const std::string& soundName)
     return soundName == "lock" || soundName == "switch" ? "s_" + soundName : soundName;
 }
 
+// The bundles that a clip has been asked of and has not yet come from, once for each request.
+std::multiset<std::string> s_Awaited;
+
+// Voices keep their clips, so whatever is sounding plays on.
+void Release(const std::string& soundName)
+{
+    if (!s_Awaited.contains(BundleOf(soundName)))
+        ABMgr::Unload(BundleOf(soundName), true);
+}
+
 struct Channel {
-    // Voices keep their clips, so whatever is sounding plays on.
-    void ReleaseBundle() const { ABMgr::Unload(BundleOf(lastName), true); }
+    void ReleaseBundle() const { Release(lastName); }
 
     void CancelLoads() { ++epoch; }
 
     void Load(const std::string& soundName, std::function<void(const Clip&)> play)
     {
-        GetAudioClip(soundName, {source, [this, play, asked = epoch](const Clip& clip) {
-                                     if (clip && asked == epoch)
-                                         play(clip);
-                                 }});
+        const auto request = s_Awaited.insert(BundleOf(soundName));
+        const auto arrive = [this, soundName, play, request, asked = epoch](const Clip& clip) {
+            s_Awaited.erase(request);
+            if (clip && asked == epoch)
+                play(clip);
+            if (soundName != lastName)
+                Release(soundName);
+        };
+        GetAudioClip(soundName, {source, arrive});
     }
 
     bool Holds(const AudioClip& clip) const { return source->Clip() && source->Clip()->name == clip.name; }

@@ -53,6 +53,18 @@ TEST_F(SoundTest, AnEffectRepeatsOnceThenWaitsAndOutlivesItsBundle)
     });
 }
 
+TEST_F(SoundTest, AnEffectDoesNotTakeTheBundleFromOneThatIsStillArriving)
+{
+    Listen([](Player& player, AudioSource&, AudioSource&) {
+        PlayEffect("lock");
+        PlayEffect("lock");
+        player.WaitUntil([] { return ABMgr::HasAb("s_lock"); }, "the sound");
+        PlayEffect(SoundName::Knock);
+        Load(player);
+        EXPECT_FALSE(ABMgr::HasAb("s_lock"));
+    });
+}
+
 TEST_F(SoundTest, FadesKeepToThePlayersVolume)
 {
     Listen([](Player& player, AudioSource& music, AudioSource& loop) {
