@@ -60,8 +60,8 @@ Routine AppLaunch::IEnum_MainLoad()
 
 Routine AppLaunch::IEnum_Init()
 {
-    co_await GameDataMgr::Instance()->InitConfigData();
-    co_await GameDataMgr::Instance()->InitUserData();
+    co_await GameMgr::LoadConfigData();
+    co_await GameMgr::LoadUserData();
 
     LanguageMgr::Init();
     SoundManager::Init();

@@ -8,9 +8,11 @@
 #include "engine/assets/Prefab.h"
 #include "engine/system/Settings.h"
 #include "puzzle/rooms/MissionMgr.h"
+#include "scene/GameRoot.h"
 #include "story/dialogue/Window_Chat.h"
 #include "story/hud/Window_CW.h"
 #include "story/hud/Window_Main.h"
+#include "ui/UIRoot.h"
 #include "ui/curtains/UITransition.h"
 
 namespace lk {
@@ -43,6 +45,17 @@ void GameMgr::LoadStartHome(Action loaded)
                                    }});
 }
 
+Routine GameMgr::LoadConfigData()
+{
+    return GameDataMgr::Instance()->InitConfigData();
+}
+
+Routine GameMgr::LoadUserData()
+{
+    co_await GameDataMgr::Instance()->InitUserData();
+    co_await Until{[] { return GameDataMgr::Instance()->IsInitUserData(); }};
+}
+
 void GameMgr::CheckNewConfig()
 {
     lk::CheckNewConfig::Instance()->Check(Settings::GetString("build.configServer"), true,
@@ -61,6 +74,8 @@ void GameMgr::BackToStart(Action action)
         MissionMgr::Clear();
         // Closing a pop may have started its closing chat.
         Window_Chat::HideWindow();
+        GameRoot::Instance->ResetView();
+        UIRoot::Instance->CloseMidText();
         UITransition::Hide({}, 500ms);
         action();
     };

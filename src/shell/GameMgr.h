@@ -19,6 +19,10 @@ public:
     // Runs the action only after a rewarded ad has paid out.
     static void ShowRewardAd(int rewardAdType, Action action);
 
+    // The two loading steps of start-up.
+    static Routine LoadConfigData();
+    static Routine LoadUserData();
+
     Ref<Node> m_StartHome;
 
 private:

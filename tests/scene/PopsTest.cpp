@@ -191,6 +191,7 @@ TEST_F(PopsTest, NothingOfAnAbandonedSceneReachesTheNextGame)
         GameMgr::BackToStart();
         player.WaitUntil([] { return !UITransition::IsPlay(); }, "the title");
         EXPECT_FALSE(SpecialItemPopMgr::IsPop());
+        EXPECT_TRUE(GameBase::CanUITouch());
 
         StartChapter(player, "M9Gallery");
         Settle(player);

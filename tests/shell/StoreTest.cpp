@@ -12,7 +12,7 @@ namespace lk {
 namespace {
 
 using StoreLinksTest = EngineTest;
-using RatingTest = RoomTest;
+using StoreSceneTest = RoomTest;
 
 TEST_F(StoreLinksTest, EachChannelHasItsPages)
 {
@@ -58,7 +58,19 @@ TEST_F(StoreLinksTest, EveryReviewAfterTheFirstAsksTheStoreAgain)
     EXPECT_EQ(calls, "ask show ask show ");
 }
 
-TEST_F(RatingTest, ThePopupReportsTheStarsUnlessItIsClosed)
+TEST_F(StoreSceneTest, ANodeShowsOnlyOnTheChannelsThatAreTicked)
+{
+    PlayIn("M9Gallery", [](Player& player) {
+        for (const ChannelID channel : {ChannelID::IOS_EN, ChannelID::Oppo, ChannelID::TapTap}) {
+            Tools::SetChannelID(channel);
+            const Ref<Node> copy = player.Find("M9Gallery")->Find("StoreBadge")->Clone();
+            copy->SetActive(true);
+            EXPECT_EQ(copy->IsActive(), channel != ChannelID::Oppo);
+        }
+    });
+}
+
+TEST_F(StoreSceneTest, ThePopupReportsTheStarsUnlessItIsClosed)
 {
     PlayIn("M9Gallery", [](Player& player) {
         std::vector<int> ratings;

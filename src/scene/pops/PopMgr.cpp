@@ -66,11 +66,11 @@ void OpenBagPop(const std::string& bagPopId, Callback<Ref<PopBase>> callback)
             return;
         for (const auto& part : pop->GetNode().GetComponentsInChildren<PopBase>(Search::IncludeInactive))
             part->Init();
-        OpenPop(pop);
-        if (GetLasePopBase() != pop && !pop->CanOpen()) {
+        if (!Stack().Open(pop)) {
             pop->GetNode().Destroy();
             return;
         }
+        HideEvilWall();
         if (BagOpenPop())
             ClosePop(BagOpenPop());
         Stack().bagOpenPop = pop;
