@@ -1,6 +1,10 @@
 #include "StoryTest.h"
 
+#include "data/config/Tables.h"
 #include "engine/ui/Image.h"
+#include "puzzle/rooms/PanelBase.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "shell/LanguageMgr.h"
 #include "story/dialogue/Window_Chat.h"
 
 namespace lk {
@@ -163,6 +167,46 @@ TEST_F(DialogueTest, AnAbandonedDialogueLeavesNothingBehind)
         Read(player);
         Window_Chat::StartChat("C9_Moth");
         EXPECT_FALSE(Player::FindReachable("Answer0"));
+    });
+}
+
+TEST_F(DialogueTest, BrokenRowsAreLoggedAndTheDialogueStillEnds)
+{
+    InAttic([](Player& player) {
+        GameChatItem& ask = *GameDataMgr::GameChat().GetConfig("C9_Ask");
+        GameDataMgr::ChatContent().GetConfig(ask.chatids(0))->set_chatfacetype(9);
+        ask.set_overchoose(0, "Lost");
+        ask.add_overchoose("Lost");
+        ask.add_overchoose("Lost");
+        for (const char* error : {"no face 9", "more than 3 answers", "Answer 0 of", "Answer 2 of"})
+            ExpectError(error);
+        player.Tap("Letter");
+        Read(player);
+        EXPECT_FALSE(Player::FindReachable("Answer0"));
+        player.Tap("Answer1");
+        EXPECT_TRUE(Window_Chat::IsChat("C9_Ask"));
+
+        GameDataMgr::GameChat().GetConfig("C9_Lamp")->set_chatids(0, "Lost");
+        Window_Chat::StartChat("C9_Lamp");
+        Read(player);
+        EXPECT_FALSE(Window_Chat::GetWindow()->isOpen);
+    });
+}
+
+TEST_F(DialogueTest, SomeLinesDependOnTheRoomOrOnAPuzzle)
+{
+    InAttic([](Player& player) {
+        ChatContentItem& line = *GameDataMgr::ChatContent().GetConfig("C9_Moth_L1");
+        PanelMgr::openedPanelBase->m_OperationName = "M3_LadiesRoom";
+        line.set_id("A003");
+        Window_Chat::StartChat("C9_Moth");
+        player.Find("LeftRole/Role03");
+
+        line.set_id("A4_316");
+        line.set_en("It says {0}.");
+        GameDataMgr::SaveInt("M4MWreathLockIndex", 2);
+        Window_Chat::StartChat("C9_Moth");
+        WaitFor(player, "It says " + LanguageMgr::GetText("T4_8_4_2") + ".");
     });
 }
 

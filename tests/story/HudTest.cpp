@@ -65,6 +65,17 @@ TEST_F(HudTest, TheLensButtonTogglesButNotWhileASceneIsPlaying)
     });
 }
 
+TEST_F(HudTest, AReplayOfAnEarlyChapterHasThePhoneAgain)
+{
+    InAttic([](Player& player) {
+        player.Find("LensIcon");
+        GameDataMgr::isReview = true;
+        GameDataMgr::LoadChapterData(1);
+        Window_Main::m_Instance->InitBagInfo();
+        player.Find("PhoneIcon");
+    });
+}
+
 TEST_F(HudTest, TheHintButtonWigglesAfterAMinuteWithoutAVisit)
 {
     InAttic([](Player& player) {
