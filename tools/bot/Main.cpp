@@ -1,6 +1,8 @@
 #include "app/Game.h"
 #include "bot/Player.h"
 #include "bot/Script.h"
+#include "bot/walk/Walk.h"
+#include "bot/walk/Walker.h"
 #include "engine/scene/Frame.h"
 
 #include <CLI/CLI.hpp>
@@ -21,6 +23,28 @@ void PlayScript(Player& player, const std::string& path)
     RunScript(player, path == "-" ? std::cin : file);
 }
 
+struct WalkOptions {
+    std::optional<std::filesystem::path> shots;
+    std::optional<int> steps;
+    bool maySkip = false;
+};
+
+void PlayWalk(Player& player, const WalkOptions& options)
+{
+    Walker walker(player);
+    if (options.shots)
+        walker.TakeShotsInto(*options.shots);
+    if (options.maySkip)
+        walker.AllowSkipping();
+    try {
+        fmt::print("{}\n", Walk(walker, options.steps) ? "Reached the end" : "Stopped on the way");
+    } catch (const Stuck&) {
+        if (options.shots)
+            player.Shot(*options.shots / "stuck.png");
+        throw;
+    }
+}
+
 int Main(int argc, char** argv)
 {
     CLI::App commandLine("Plays Latchkey without a window, on a virtual clock");
@@ -31,6 +55,12 @@ int Main(int argc, char** argv)
     std::string scriptFile;
     CLI::App* script = commandLine.add_subcommand("script", "Follows a script of taps, drags, waits and screenshots");
     script->add_option("file", scriptFile, "The script, or - for the standard input")->required();
+
+    WalkOptions walkOptions;
+    CLI::App* walk = commandLine.add_subcommand("walk", "Plays from the save it finds to the end of the last chapter");
+    walk->add_option("--shots", walkOptions.shots, "Saves a picture of each room, pop and window")->type_name("DIR");
+    walk->add_option("--steps", walkOptions.steps, "Quits after that many goals")->type_name("K");
+    walk->add_flag("--may-skip", walkOptions.maySkip, "Uses Skip where a solver fails");
     CLI11_PARSE(commandLine, argc, argv);
 
     std::atomic<int> errors = 0;
@@ -44,6 +74,8 @@ int Main(int argc, char** argv)
         });
         if (*script)
             PlayScript(player, scriptFile);
+        else if (*walk)
+            PlayWalk(player, walkOptions);
     } catch (const std::exception& error) {
         LogError("{} (at {:.2f} s)", error.what(), Clock::Now().count());
     }

@@ -1,0 +1,58 @@
+#include "bot/walk/Walk.h"
+
+#include "bot/walk/Route.h"
+#include "data/records/GameDataMgr.h"
+
+namespace lk {
+
+namespace {
+
+// A goal may be set back by what the last player left half done, but not again and again.
+constexpr int kTriesPerGoal = 3;
+
+bool HasEnded()
+{
+    return Player::FindReachable("Window_Preview/Home") || Player::FindReachable("Window_Start/Start");
+}
+
+} // namespace
+
+bool WalkOn(Walker& walker, std::optional<int> steps)
+{
+    std::map<std::string, int> tries;
+    walker.PutEverythingAway();
+    for (int step = 0; !HasEnded(); ++step) {
+        if (step == steps)
+            return false;
+
+        const int chapter = GameDataMgr::PlayingChapter();
+        const Route route = Route::OfChapter(chapter);
+        const Goal& goal = route.Next();
+        const std::string name =
+            goal.until.empty() ? fmt::format("the end of chapter {}", chapter) : goal.until.front();
+        fmt::print("{:7.1f} s  {}: {}\n", Clock::Now().count(), goal.room, name);
+        std::fflush(stdout);
+        if (++tries[name] > kTriesPerGoal)
+            throw Stuck(fmt::format("Cannot reach {} in {}", name, goal.room));
+
+        // Arriving can be all that the goal needs.
+        route.GoTo(walker, goal.room);
+        if (&route.Next() == &goal)
+            goal.play(walker);
+        walker.PutEverythingAway();
+        walker.Look("after-" + name);
+    }
+    return true;
+}
+
+bool Walk(Walker& walker, std::optional<int> steps)
+{
+    walker.ReachTitle();
+    walker.player.Tap("Window_Start/Start");
+    walker.WaitUntil(
+        [] { return Player::FindAll("Window_Start").empty() || !Player::FindAll("Window_Preview").empty(); },
+        "the chapter to start");
+    return WalkOn(walker, steps);
+}
+
+} // namespace lk

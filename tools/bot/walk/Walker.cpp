@@ -1,0 +1,313 @@
+#include "bot/walk/Walker.h"
+
+#include "bot/solvers/Solvers.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/PointerTargets.h"
+#include "puzzle/rooms/PanelBase.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "scene/GameRoot.h"
+#include "scene/pops/PopMgr.h"
+#include "story/bag/Bag.h"
+#include "story/bag/BagItemInfoPop.h"
+#include "story/dialogue/Window_Chat.h"
+#include "story/guide/Guide.h"
+#include "story/hud/Window_Main.h"
+#include "story/phone/PhoneChat.h"
+#include "ui/curtains/GameTransition.h"
+#include "ui/curtains/UITransition.h"
+#include "ui/windows/WindowManager.h"
+
+namespace lk {
+
+namespace {
+
+// How often it looks up, and how many looks in a row must find all calm: scripts pause between their steps.
+constexpr int kFramesPerLook = 4;
+constexpr int kCalmLooks = 6;
+
+// Buttons that stand between the player and the game, in the order in which it prefers them.
+constexpr std::string_view kInterruptions[] = {"Window_Chat/Answer0", "ChatArea", "PutAway", "TakeResult"};
+constexpr std::string_view kThreadButtons[] = {"Window_Phone/Answer0", "SendPrompt"};
+// What closes each window that a player can leave open.
+constexpr std::string_view kWindowExits[] = {"DialogNo",     "DialogOk",   "CloseHints", "CloseSettings",
+                                             "CloseStore",   "CloseOffer", "CloseMerge", "CloseBig",
+                                             "CloseMidText", "ClosePhone", "CloseLens"};
+
+bool IsOpen(std::string_view window)
+{
+    const Ref<WindowBase> found = WindowManager::FindWindow(window);
+    return found && found->isOpen;
+}
+
+bool IsThreadRunning()
+{
+    const Ref<WindowBase> phone = WindowManager::FindWindow("Window_Phone");
+    const Ref<PhoneChat> chat = phone ? phone->GetNode().GetComponentInChildren<PhoneChat>() : nullptr;
+    return chat && chat->m_IsBeginChat;
+}
+
+bool IsBehindCurtain()
+{
+    return UITransition::IsPlay() || GameTransition::IsPlay() || PanelMgr::IsSwitching();
+}
+
+// The room, its pops and the windows over them.
+std::string DescribeView()
+{
+    std::string view = Walker::Room();
+    for (const Ref<PopBase>& pop : PopMgr::OpenedPops())
+        view += "-" + pop->Name();
+    for (const Ref<Node>& root : Scene::Roots()) {
+        for (const Ref<WindowBase>& window : root->GetComponentsInChildren<WindowBase>()) {
+            if (window->isOpen && !window.As<Window_Main>())
+                view += "-" + window->Name();
+        }
+    }
+    if (Bag::Instance && Bag::Instance->ItemInfoPop()->IsOpen())
+        view += fmt::format("-item{}", Bag::Instance->NowItemNum());
+    return view;
+}
+
+} // namespace
+
+Walker::Walker(Player& player)
+    : player(player)
+{
+}
+
+std::string Walker::Room()
+{
+    return PanelMgr::openedPanelBase ? PanelMgr::openedPanelBase->m_OperationName : std::string();
+}
+
+bool Walker::IsDone(const std::string& flag)
+{
+    return GameDataMgr::IsDo(flag);
+}
+
+bool Walker::Holds(const std::string& item)
+{
+    return Bag::Instance && Bag::Instance->GetItemByID(item);
+}
+
+bool Walker::IsCalm()
+{
+    const Ref<Window_Main> hud = Window_Main::m_Instance;
+    return PanelMgr::openedPanelBase && hud && hud->GetNode().IsActive() && !IsBehindCurtain() && GameBase::CanTouch()
+           && GameBase::CanUITouch() && !IsOpen("Window_Chat") && !IsThreadRunning()
+           && !Bag::Instance->ItemInfoPop()->IsOpen();
+}
+
+bool Walker::TapIfReachable(std::string_view path)
+{
+    if (!Player::FindReachable(path))
+        return false;
+    Look();
+    const Ref<Node> node = Player::FindReachable(path);
+    if (node)
+        player.Tap(node);
+    return true;
+}
+
+bool Walker::AnswerInterruption()
+{
+    const auto tap = [this](std::string_view path) { return TapIfReachable(path); };
+
+    // Closing an ad early forfeits its reward.
+    if (!Player::FindAll("AdCard").empty()) {
+        Look();
+        player.Wait(8s);
+        return tap("CloseAd") || tap("CloseOffer");
+    }
+    if (std::ranges::any_of(kInterruptions, tap) || tap("CloseOffer"))
+        return true;
+    if (IsThreadRunning())
+        return std::ranges::any_of(kThreadButtons, tap);
+
+    // The overlay of a strong step takes the tap itself and passes it on.
+    const Ref<Node> pointedAt = Guide::Instance ? Guide::Instance->Target() : nullptr;
+    if (!pointedAt)
+        return false;
+    const Vec2 spot = PointerTargets::ScreenBounds(pointedAt).Centre();
+    if (PointerTargets::TapTargetAt(spot) == Ref<Node>(Guide::Instance)) {
+        Look("guide-" + pointedAt->Name());
+        player.TapAt(spot);
+        return true;
+    }
+    return false;
+}
+
+void Walker::WaitUntil(const std::function<bool()>& condition, std::string_view what, Seconds limit)
+{
+    const Clock::Elapsed deadline = Clock::RealTime() + limit;
+    while (AnswerInterruption() || !condition()) {
+        if (Clock::RealTime() > deadline)
+            throw Stuck(fmt::format("Waited in vain for {}, looking at {}", what, DescribeView()));
+        player.Step(kFramesPerLook);
+    }
+}
+
+void Walker::Settle()
+{
+    int calmLooks = 0;
+    std::int64_t lastLook = 0;
+    WaitUntil(
+        [&] {
+            const bool roomless = (IsOpen("Window_Preview") || IsOpen("Window_Start")) && !IsBehindCurtain();
+            const bool uninterrupted =
+                Clock::FrameCount() - std::exchange(lastLook, Clock::FrameCount()) == kFramesPerLook;
+            calmLooks = uninterrupted && (roomless || IsCalm()) ? calmLooks + 1 : 0;
+            return calmLooks >= kCalmLooks;
+        },
+        "the game to take touches again", 300s);
+}
+
+Ref<Node> Walker::Reach(std::string_view path)
+{
+    const auto wait = [&] {
+        WaitUntil([path] { return bool(Player::FindReachable(path)); }, fmt::format("a way to touch {}", path), 20s);
+    };
+    wait();
+    Look();
+    wait();
+    return Player::FindReachable(path);
+}
+
+void Walker::Tap(std::string_view path)
+{
+    player.Tap(Reach(path));
+    Settle();
+}
+
+void Walker::Drag(std::string_view path, std::string_view onto)
+{
+    const Ref<Node> dragged = Reach(path);
+    player.Drag(dragged, player.Find(onto));
+    Settle();
+}
+
+void Walker::Scratch(std::string_view path, const std::string& flag, float spacing)
+{
+    const Ref<Node> surface = Reach(path);
+    const Rect area = PointerTargets::ScreenBounds(surface);
+    player.Press(player.SpotOn(surface));
+    for (float y = area.min.y; y < area.max.y + spacing; y += spacing) {
+        player.MoveTo({area.min.x, y});
+        player.MoveTo({area.max.x, y});
+    }
+    player.Release();
+    WaitUntil([&] { return IsDone(flag); }, flag, 20s);
+    Settle();
+}
+
+void Walker::TapItem(const std::string& item)
+{
+    const Ref<Node> slot = Bag::Instance->GetItemTrans(item);
+    if (!slot)
+        throw Stuck("The bag does not hold " + item);
+
+    const Rect bar = PointerTargets::ScreenBounds(slot->Parent()->Parent());
+    for (int swipes = 0; swipes < 20 && !bar.Contains(PointerTargets::ScreenBounds(slot).Centre()); ++swipes) {
+        const float towards = PointerTargets::ScreenBounds(slot).Centre().x < bar.min.x ? 1 : -1;
+        player.Drag(bar.Centre(), bar.Centre() + Vec2(towards * 120, 0));
+        player.Wait(1.5s);
+    }
+    player.Tap(slot);
+    Settle();
+}
+
+void Walker::Select(const std::string& item)
+{
+    if (!Bag::Instance->ItemIsSelect(item))
+        TapItem(item);
+}
+
+void Walker::Use(const std::string& item, std::string_view path)
+{
+    Select(item);
+    Tap(path);
+}
+
+void Walker::Merge(const std::string& item, const std::string& ingredient)
+{
+    TapItem(item);
+    TapItem(ingredient);
+    Tap("Combine");
+    WaitUntil([&] { return !Holds(ingredient); }, "the merge", 20s);
+    Settle();
+}
+
+void Walker::Solve(std::string_view lock)
+{
+    Ref<LockBase> found;
+    WaitUntil(
+        [&] {
+            for (const Ref<Node>& node : Player::FindAll(lock))
+                found = found ? found : node->GetComponent<LockBase>();
+            return bool(found);
+        },
+        lock, 20s);
+    Look();
+
+    try {
+        Solvers::Solve(player, found);
+    } catch (const Stuck&) {
+        if (!m_MaySkip)
+            throw;
+        Skip();
+    }
+    Look("solved");
+    Settle();
+}
+
+void Walker::Skip()
+{
+    player.Tap(Reach("Skip"));
+    player.Wait(1s);
+    TapIfReachable("DialogYes");
+    Settle();
+}
+
+void Walker::ClosePop()
+{
+    Tap("ClosePop");
+}
+
+void Walker::PutEverythingAway()
+{
+    const auto tap = [this](std::string_view path) { return TapIfReachable(path); };
+    for (int tries = 0; tries < 12; ++tries) {
+        Settle();
+        if (std::ranges::any_of(kWindowExits, tap) || (PopMgr::IsHavePop() && tap("ClosePop")))
+            continue;
+        if (Bag::Instance && Bag::Instance->IsSelectItem() && IsCalm())
+            TapItem(Bag::Instance->SelectedItem()->Id());
+        return;
+    }
+}
+
+void Walker::ReachTitle()
+{
+    WaitUntil(
+        [this] {
+            TapIfReachable("Window_Declaration/Confirm") || TapIfReachable("Window_Preview/Home");
+            return bool(Player::FindReachable("Window_Start/Start"));
+        },
+        "the title");
+    Look();
+}
+
+void Walker::Look(std::string_view detail)
+{
+    if (!m_ShotFolder)
+        return;
+    const std::string view = detail.empty() ? DescribeView() : fmt::format("{}-{}", DescribeView(), detail);
+    if (!m_Seen.insert(view).second)
+        return;
+    // Long enough for a line to be typed out, and shorter than an unlock.
+    player.Wait(IsOpen("Window_Chat") ? 4s : 0.8s);
+    player.Shot(*m_ShotFolder / fmt::format("{:03}-{}.png", m_Seen.size(), view));
+}
+
+} // namespace lk

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "bot/Player.h"
+
+#include <set>
+
+namespace lk {
+
+// A player who knows how the game is handled: it reads dialogues to their end, puts gained items away, follows the
+// tutorial's finger and sits through ads, whenever they come between it and what it wants to do.
+class Walker {
+public:
+    explicit Walker(Player& player);
+
+    // The open room's name; empty when there is none.
+    static std::string Room();
+    static bool IsDone(const std::string& flag);
+    static bool Holds(const std::string& item);
+    // Nothing is playing, loading or waiting to be read, and the room takes touches.
+    static bool IsCalm();
+
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, Seconds limit = 120s);
+    // Waits until all has been calm for a moment, or the chapter has been left for a screen without a room.
+    void Settle();
+
+    // These wait until a finger can reach the node, and then for what the touch sets off.
+    void Tap(std::string_view path);
+    void Drag(std::string_view path, std::string_view onto);
+    // Rubs the node to and fro, in strokes that far apart, until the flag is done.
+    void Scratch(std::string_view path, const std::string& flag, float spacing = 20);
+
+    // Taps the item's slot, scrolling the bag to it: what that does depends on the kind of item.
+    void TapItem(const std::string& item);
+    void Select(const std::string& item);
+    void Use(const std::string& item, std::string_view path);
+    void Merge(const std::string& item, const std::string& ingredient);
+
+    // Opens the lock of that name, whose pop is on show.
+    void Solve(std::string_view lock);
+    // Pays for the open lock's Skip.
+    void Skip();
+    void ClosePop();
+    // Back to the bare room: no pop, lens, selection or window.
+    void PutEverythingAway();
+
+    // From the first frame, or from the coming-soon window, to the title.
+    void ReachTitle();
+
+    // Saves a picture of each view that it has not seen yet, just before it touches anything there.
+    void TakeShotsInto(std::filesystem::path folder) { m_ShotFolder = std::move(folder); }
+    // For a view that Tap does not know to be new.
+    void Look(std::string_view detail = {});
+    // Lets Solve fall back on Skip where the solver fails.
+    void AllowSkipping() { m_MaySkip = true; }
+
+    Player& player;
+
+private:
+    bool AnswerInterruption();
+    bool TapIfReachable(std::string_view path);
+    Ref<Node> Reach(std::string_view path);
+
+    std::optional<std::filesystem::path> m_ShotFolder;
+    std::set<std::string> m_Seen;
+    bool m_MaySkip = false;
+};
+
+} // namespace lk
