@@ -28,6 +28,7 @@ enum class EventCenterName {
     Ecpm,
     ADSourceName,
     AppLovinAdRevenue,
+    InterstitialFail,
 };
 
 using EventArg = std::variant<std::monostate, std::string, double>;

@@ -19,6 +19,8 @@ inline constexpr int kFreeGoldAd = 5;
 inline std::int64_t lastShowAdTime = 0;
 // Lets an interstitial show before its minimum gap has passed.
 inline bool openIntAd = false;
+// Runs after every interstitial that played. The application connects the store's offer.
+inline Action offerStore;
 
 // When no ad is ready, these show the loading dialog for five seconds and then call back with false.
 bool IsRewardAdOk(Callback<bool> onNotReady = {});

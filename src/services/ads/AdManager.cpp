@@ -1,0 +1,203 @@
+#include "services/ads/AdManager.h"
+
+#include "core/Log.h"
+#include "core/dispatch/EventCenter.h"
+#include "services/ads/NativeCallBack.h"
+#include "services/ads/routing/AdRandomCtr.h"
+
+namespace lk {
+
+void AdManager::Describe(Class<AdManager>& c)
+{
+    c.Method("NativeRewardComplete", &AdManager::NativeRewardComplete);
+    c.Method("NativeRewardClose", &AdManager::NativeRewardClose);
+    c.Method("NativeInterstitialClose", &AdManager::NativeInterstitialClose);
+    c.Method("AdLog", &AdManager::AdLog);
+}
+
+void AdManager::Init()
+{
+    Log::i("===AdManager init");
+    m_IsInterstitialWaitTimeOK = false;
+    NativeCallBack::Create();
+    AdRandomCtr::InitRandomConfig();
+    m_AdCtr.Init();
+
+    EventCenter::AddEvent(this, EventCenterName::RewardComplete, {this, &AdManager::OnRewardComplete});
+    EventCenter::AddEvent(this, EventCenterName::RewardClose, {this, &AdManager::OnAdRewardClose});
+    EventCenter::AddEvent(this, EventCenterName::InterstitialClose, {this, [this] { OnInterstitialClose(true); }});
+    EventCenter::AddEvent(this, EventCenterName::RewardFail, {this, &AdManager::RewardFail});
+    EventCenter::AddEvent(this, EventCenterName::InterstitialFail, {this, [this] { OnInterstitialClose(false); }});
+    m_IsInit = true;
+}
+
+void AdManager::Update()
+{
+    CountDown();
+    while (const auto callback = Dequeue())
+        Guarded(callback);
+    m_AdCtr.Update();
+}
+
+void AdManager::ShowRewardAd(Callback<bool> onRewarded, ADTYPE type)
+{
+    m_OnAdRewarded = std::move(onRewarded);
+    WarnIfNotInit();
+    m_AdCtr.ShowRewardAd(type);
+}
+
+void AdManager::ShowRewardAdConfig(Callback<bool> onRewarded)
+{
+    m_OnAdRewarded = std::move(onRewarded);
+    m_AdCtr.ShowRewardAdConfig();
+}
+
+void AdManager::ShowInterstitialAd(Callback<bool> onClosed, ADTYPE type)
+{
+    m_OnAdInterstitialClose = std::move(onClosed);
+    WarnIfNotInit();
+    m_AdCtr.ShowInterstitialAd(type);
+}
+
+void AdManager::WarnIfNotInit() const
+{
+    if (!m_IsInit)
+        Log::w("ZSDK 还未初始化!");
+}
+
+bool AdManager::IsInterAd_WaitTimeOk()
+{
+    return IsCountdownOver() && IsInterAdOk(ADTYPE::A_Auto);
+}
+
+void AdManager::ShowInterstitialAd_WaitTime(Callback<bool> onClosed)
+{
+    if (!IsCountdownOver())
+        return;
+    m_IsInterstitialWaitTimeOK = false;
+    ShowInterstitialAd(std::move(onClosed), ADTYPE::A_Auto);
+}
+
+void AdManager::SetInterstitialAdWaitTime(Seconds wait)
+{
+    m_WaitTime = m_InterstitialAdWaitTime = wait;
+    Log::i(fmt::format("==Set InterstitialAd WaitTime:{}", wait.count()));
+}
+
+void AdManager::CountDown()
+{
+    if (m_IsInterstitialWaitTimeOK)
+        return;
+    m_InterstitialAdWaitTime -= Clock::Delta();
+    if (m_InterstitialAdWaitTime <= 0s) {
+        m_IsInterstitialWaitTimeOK = true;
+        ResetInterstitialAdWaitTime();
+    }
+}
+
+bool AdManager::IsCountdownOver() const
+{
+    if (!m_IsInterstitialWaitTimeOK)
+        Log::i(fmt::format("====插页剩余等待时间==== {}", m_InterstitialAdWaitTime.count()));
+    return m_IsInterstitialWaitTimeOK;
+}
+
+void AdManager::ShowBannerAd()
+{
+    Log::i("====显示 底部横条广告====");
+    m_AdCtr.ShowBannerAd(ADTYPE::A_Auto);
+}
+
+void AdManager::HideBannerAd()
+{
+    Log::i("====隐藏 底部横条广告====");
+    m_AdCtr.HideBannerAd();
+}
+
+void AdManager::ShowClueAd()
+{
+    Log::i("====显示 中间方形广告====");
+    m_AdCtr.ShowClueAd(ADTYPE::A_Auto);
+}
+
+void AdManager::HideClueAd()
+{
+    Log::i("====隐藏 中间方形广告====");
+    m_AdCtr.HideClueAd();
+}
+
+void AdManager::NativeRewardComplete(const std::string&)
+{
+    OnRewardComplete();
+    OnAdRewardClose();
+}
+
+void AdManager::NativeRewardClose(const std::string&)
+{
+    OnAdRewardClose();
+}
+
+void AdManager::NativeInterstitialClose(const std::string&)
+{
+    OnInterstitialClose(true);
+}
+
+void AdManager::AdLog(const std::string& text)
+{
+    Log::i(text);
+}
+
+void AdManager::OnRewardComplete()
+{
+    Log::i("====:激励发放奖励回调!");
+    Enqueue([this] {
+        Log::i(fmt::format("OnAdRewarded: {}", bool(m_OnAdRewarded)));
+        m_OnAdRewarded(true);
+    });
+}
+
+void AdManager::OnAdRewardClose()
+{
+    Log::i("====:激励广告关闭回调!");
+    Enqueue([] {
+        OnRewardClose();
+        AdClose();
+    });
+}
+
+void AdManager::RewardFail()
+{
+    Log::i("====:激励广告错误!");
+    Enqueue([this] {
+        m_OnAdRewarded(false);
+        OnRewardClose();
+        AdClose();
+    });
+}
+
+void AdManager::OnInterstitialClose(bool played)
+{
+    Log::i("====:插页广告关闭回调!");
+    Enqueue([this, played] {
+        m_OnAdInterstitialClose(played);
+        AdClose();
+    });
+}
+
+void AdManager::Enqueue(std::function<void()> callback)
+{
+    std::scoped_lock lock(m_QueueMutex);
+    m_CallbackQueue.push_back(std::move(callback));
+}
+
+std::function<void()> AdManager::Dequeue()
+{
+    std::scoped_lock lock(m_QueueMutex);
+    if (m_CallbackQueue.empty())
+        return {};
+    std::function<void()> first = std::move(m_CallbackQueue.front());
+    m_CallbackQueue.pop_front();
+    return first;
+}
+
+} // namespace lk
