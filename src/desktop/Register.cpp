@@ -1,9 +1,14 @@
 #include "desktop/Register.h"
 
-#include "engine/scene/Component.h"
+#include "desktop/ads/AdCard.h"
+#include "desktop/device/SystemDialog.h"
 
 namespace lk {
 
-void RegisterDesktop([[maybe_unused]] ClassRegistry& classes) {}
+void RegisterDesktop(ClassRegistry& classes)
+{
+    classes.Add<AdCard>();
+    classes.Add<SystemDialog>();
+}
 
 } // namespace lk

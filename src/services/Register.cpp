@@ -1,9 +1,14 @@
 #include "services/Register.h"
 
-#include "engine/scene/Component.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/NativeCallBack.h"
 
 namespace lk {
 
-void RegisterServices([[maybe_unused]] ClassRegistry& classes) {}
+void RegisterServices(ClassRegistry& classes)
+{
+    classes.Add<AdManager>();
+    classes.Add<NativeCallBack>();
+}
 
 } // namespace lk
