@@ -8,10 +8,29 @@
 #include "shell/store/RateMgr.h"
 #include "story/hud/Window_Main.h"
 #include "ui/UIRoot.h"
+#include "desktop/Desktop.h"
+#include "services/ads/AdsMgr.h"
+#include "services/ads/mediation/TopOnAD.h"
+#include "services/analytics/AnalyticsGA.h"
+#include "services/analytics/TalkingDataGA.h"
+#include "services/android/AndroidJavaClassMgr.h"
+#include "story/screens/Window_IntAdToStore.h"
 
 namespace lk {
 
 namespace {
+
+void ConnectServices()
+{
+    CoreHooks& core = CoreHooks::Get();
+    core.bridge = []() -> NativeBridge& { return *AndroidJavaClassMgr::Instance(); };
+    core.analyticsDeviceId = TalkingDataGA::GetDeviceId;
+
+    DataHooks& data = DataHooks::Get();
+    data.reportLevel = AnalyticsGA::SetLevel;
+    data.reportMissionBegin = AnalyticsGA::OnBegin;
+    data.reportMissionCompleted = AnalyticsGA::OnCompleted;
+}
 
 void ConnectShell()
 {
@@ -29,6 +48,7 @@ void ConnectShell()
 
 void ConnectStory()
 {
+    AdsMgr::offerStore = [] { Window_IntAdToStore::OpenWindow(); };
     DataHooks::Get().shakePhone = [](bool shake) {
         if (const Ref<Window_Main> hud = Window_Main::GetWindow())
             shake ? hud->StarPhoneShake() : hud->PausePhoneShake();
@@ -39,6 +59,8 @@ void ConnectStory()
 
 void ConnectHooks()
 {
+    InstallDesktop();
+    ConnectServices();
     ConnectShell();
     ConnectStory();
 }
@@ -46,6 +68,7 @@ void ConnectHooks()
 void RunStartUpHooks()
 {
     GetServerTime::DataStandardTime();
+    TopOnRegister::OnAfterSceneLoadRuntimeMethod();
     Zentor::RateMgr::OnAfterSceneLoadRuntimeMethod();
 }
 

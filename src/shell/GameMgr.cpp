@@ -14,10 +14,14 @@
 #include "story/hud/Window_Main.h"
 #include "ui/UIRoot.h"
 #include "ui/curtains/UITransition.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsMgr.h"
 
 namespace lk {
 
 namespace {
+
+constexpr Seconds kInterstitialWait = 180s;
 
 void ShowAdNotReady()
 {
@@ -28,6 +32,8 @@ void ShowAdNotReady()
 
 void GameMgr::ShowWindowStart()
 {
+    AdsMgr::lastShowAdTime = Tools::GetServerTime();
+    AdManager::Instance()->SetInterstitialAdWaitTime(kInterstitialWait);
     LoadStartHome({});
     CheckNewConfig();
     Tools::GetIdfa();
@@ -87,14 +93,17 @@ bool GameMgr::IsPay()
     return Tools::GetChannelID() == ChannelID::GooglePlay;
 }
 
-void GameMgr::ShowRewardAd(int /*rewardAdType*/, Action action)
+void GameMgr::ShowRewardAd(int rewardAdType, Action action)
 {
     if (!GameDataMgr::_SettingUserData->IsViewAds()) {
         action();
         return;
     }
     LogInfo("==AD ok");
-    ShowAdNotReady();
+    if (!AdsMgr::IsRewardAdOk(ShowAdNotReady))
+        return;
+    LogInfo("==show AD");
+    AdsMgr::ShowRewardAd(rewardAdType, Unowned([action](bool paid) { paid ? action() : ShowAdNotReady(); }));
 }
 
 } // namespace lk

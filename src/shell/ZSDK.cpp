@@ -16,6 +16,9 @@
 #include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
 #include "shell/LanguageMgr.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AnalyzeInit.h"
+#include "services/android/AndroidJavaClassMgr.h"
 
 namespace lk {
 
@@ -110,6 +113,8 @@ void ZSDK::Init()
     Loom::Initialize();
     if (GetServerTime::NTPServerTime() <= 0)
         GetServerTime::DataStandardTime();
+    AnalyzeInit::Init();
+    AdManager::Create();
     TimeMgr::Instance();
 
     Log::i(fmt::format("===渠道: {} --渠道ID:{}", ChannelName(), static_cast<int>(Tools::Channel())));
@@ -166,10 +171,13 @@ void ZSDK::ShowWeb(const std::string& url)
 
 void ZSDK::ShowWebView(const std::string& url)
 {
-    Device::OpenURL(url);
+    AndroidJavaClassMgr::Instance()->ShowPrivacyWeb(url);
 }
 
-void ZSDK::ExitGame() {}
+void ZSDK::ExitGame()
+{
+    AdManager::Instance()->ExitGame();
+}
 
 void ZSDK::CheckAndShowNetworkError()
 {

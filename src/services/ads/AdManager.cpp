@@ -31,6 +31,14 @@ void AdManager::Init()
     m_IsInit = true;
 }
 
+Callback<bool> AdManager::Once(std::function<void(bool)> completion)
+{
+    return Unowned([pending = std::move(completion)](bool result) mutable {
+        if (const auto first = std::exchange(pending, nullptr))
+            first(result);
+    });
+}
+
 void AdManager::Update()
 {
     CountDown();

@@ -25,6 +25,9 @@ public:
     bool IsInit() const { return m_IsInit; }
     AdCtr& GetAdCtr() { return m_AdCtr; }
 
+    // A completion that hears only the first result: a network may report one twice.
+    static Callback<bool> Once(std::function<void(bool)> completion);
+
     bool IsRewardAdOk(ADTYPE type) { return m_AdCtr.IsRewardAdReady(type); }
     // The completion stays until the next request, and hears every reward that is reported.
     void ShowRewardAd(Callback<bool> onRewarded, ADTYPE type);

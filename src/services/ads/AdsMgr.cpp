@@ -47,15 +47,6 @@ bool ReadyOrGiveUp(bool ready, Callback<bool> onNotReady)
     return false;
 }
 
-// The manager keeps a completion until the next request, and a network may report one result twice.
-Callback<bool> Once(std::function<void(bool)> completion)
-{
-    return Unowned([pending = std::move(completion)](bool result) mutable {
-        if (const auto first = std::exchange(pending, nullptr))
-            first(result);
-    });
-}
-
 void CountAd(const std::string& label)
 {
     lastShowAdTime = Tools::GetServerTime();
@@ -83,7 +74,7 @@ void ShowRewardAd(int type, Callback<bool> onResult)
             CountAd(LabelOf(type));
         onResult(counts);
     };
-    AdManager::Instance()->ShowRewardAd(Once(completion), ADTYPE::A_Auto);
+    AdManager::Instance()->ShowRewardAd(AdManager::Once(completion), ADTYPE::A_Auto);
 }
 
 void ShowInterstitialAd(Action onClosed)
@@ -95,7 +86,7 @@ void ShowInterstitialAd(Action onClosed)
         }
         onClosed();
     };
-    AdManager::Instance()->ShowInterstitialAd(Once(completion), ADTYPE::A_Auto);
+    AdManager::Instance()->ShowInterstitialAd(AdManager::Once(completion), ADTYPE::A_Auto);
 }
 
 } // namespace lk::AdsMgr

@@ -2,6 +2,7 @@
 
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
+#include "services/analytics/AnalyzeAsset.h"
 
 namespace lk {
 
@@ -32,7 +33,8 @@ void JumpManager::Describe(Class<JumpManager>& c)
 
 std::string JumpManager::channel()
 {
-    return {};
+    const AnalyzeAsset* config = AnalyzeAsset::GetConfig();
+    return config ? config->TalkingDataChannel : "";
 }
 
 void JumpManager::QQ()

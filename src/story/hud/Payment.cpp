@@ -5,16 +5,13 @@
 #include "engine/ui/Text.h"
 #include "shell/GameMgr.h"
 #include "story/hud/Window_CW.h"
+#include "services/ads/AdsMgr.h"
 
 namespace lk::Payment {
 
 namespace {
 
 constexpr std::string_view kBalanceChanged = "RefreGold";
-
-constexpr int kHintAd = 0;
-constexpr int kItemTipAd = 1;
-constexpr int kSkipAd = 3;
 
 void ForTip(int gold, int adType, Action paid)
 {
@@ -28,12 +25,12 @@ void ForTip(int gold, int adType, Action paid)
 
 void ForHint(int gold, Action paid)
 {
-    ForTip(gold, kHintAd, std::move(paid));
+    ForTip(gold, AdsMgr::kHintAd, std::move(paid));
 }
 
 void ForItemTip(int gold, Action paid)
 {
-    ForTip(gold, kItemTipAd, std::move(paid));
+    ForTip(gold, AdsMgr::kItemTipAd, std::move(paid));
 }
 
 void ForSkip(int gold, Action paid)
@@ -41,7 +38,7 @@ void ForSkip(int gold, Action paid)
     if (GameMgr::IsPay())
         Window_CW::OpenWindow(Unowned([=](Ref<Window_CW> dialog) { dialog->ShowSkipGameConfirm(gold, paid); }));
     else
-        GameMgr::ShowRewardAd(kSkipAd, paid);
+        GameMgr::ShowRewardAd(AdsMgr::kSkipAd, paid);
 }
 
 void ShowBalanceIn(Ref<Text> text)

@@ -4,12 +4,12 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/Layout.h"
-#include "shell/GameMgr.h"
 #include "shell/LanguageMgr.h"
 #include "shell/SoundManager.h"
 #include "story/hud/Payment.h"
 #include "ui/UIRoot.h"
 #include "ui/windows/WindowManager.h"
+#include "services/ads/AdManager.h"
 
 namespace lk {
 
@@ -18,7 +18,6 @@ namespace {
 using LanguageMgr::GetText;
 
 constexpr int kGoldPerAd = 2;
-constexpr int kFreeGoldAd = 5;
 constexpr float kLongContent = 360;
 
 std::string Filled(std::string_view textId, std::string_view placeholder, int number)
@@ -42,11 +41,16 @@ Action Charging(int cost, Action paid)
 
 void ShowAd(int gold)
 {
-    GameMgr::ShowRewardAd(kFreeGoldAd, Unowned([gold] {
-                              GameDataMgr::_SettingUserData->AddGold(gold);
-                              Window_CW::OpenWindow(
-                                  Unowned([gold](Ref<Window_CW> dialog) { dialog->ShowRewardGold(gold); }));
-                          }));
+    const auto showResult = [gold](bool paid) {
+        if (paid)
+            GameDataMgr::_SettingUserData->AddGold(gold);
+        Window_CW::OpenWindow(Unowned(
+            [=](Ref<Window_CW> dialog) { paid ? dialog->ShowRewardGold(gold) : dialog->ShowAdNotReady(); }));
+    };
+    if (AdManager::Instance()->IsRewardAdOk(ADTYPE::A_Auto))
+        AdManager::Instance()->ShowRewardAd(AdManager::Once(showResult), ADTYPE::A_Auto);
+    else
+        showResult(false);
 }
 
 } // namespace

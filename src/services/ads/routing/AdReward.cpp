@@ -52,8 +52,8 @@ void Show(const AdRegistry& networks, ADTYPE type, const LookCount& streak)
         return;
 
     std::vector<ADTYPE> candidates = networks.Complete(Preferred());
-    if (streak.count > 1)
-        std::ranges::stable_partition(candidates, [&](ADTYPE each) { return each != streak.type; });
+    if (streak.count > 1 && std::erase(candidates, streak.type) > 0)
+        candidates.push_back(streak.type);
     for (const ADTYPE candidate : candidates) {
         if (ShowOn(networks, candidate))
             return;
