@@ -3,18 +3,18 @@
 #include "core/CoreHooks.h"
 #include "core/time/GetServerTime.h"
 #include "data/DataHooks.h"
-#include "shell/LanguageMgr.h"
-#include "shell/ZSDK.h"
-#include "shell/store/RateMgr.h"
-#include "story/hud/Window_Main.h"
-#include "ui/UIRoot.h"
 #include "desktop/Desktop.h"
 #include "services/ads/AdsMgr.h"
 #include "services/ads/mediation/TopOnAD.h"
 #include "services/analytics/AnalyticsGA.h"
 #include "services/analytics/TalkingDataGA.h"
 #include "services/android/AndroidJavaClassMgr.h"
+#include "shell/LanguageMgr.h"
+#include "shell/ZSDK.h"
+#include "shell/store/RateMgr.h"
+#include "story/hud/Window_Main.h"
 #include "story/screens/Window_IntAdToStore.h"
+#include "ui/UIRoot.h"
 
 namespace lk {
 

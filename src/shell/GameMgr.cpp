@@ -9,13 +9,13 @@
 #include "engine/system/Settings.h"
 #include "puzzle/rooms/MissionMgr.h"
 #include "scene/GameRoot.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsMgr.h"
 #include "story/dialogue/Window_Chat.h"
 #include "story/hud/Window_CW.h"
 #include "story/hud/Window_Main.h"
 #include "ui/UIRoot.h"
 #include "ui/curtains/UITransition.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/AdsMgr.h"
 
 namespace lk {
 

@@ -15,10 +15,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
-#include "shell/LanguageMgr.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyzeInit.h"
 #include "services/android/AndroidJavaClassMgr.h"
+#include "shell/LanguageMgr.h"
 
 namespace lk {
 

@@ -21,13 +21,25 @@ inline void initGDTAction(Words /*appId*/, Words /*secretKey*/, Words /*channel*
 inline void registerEventByMethod(Words /*method*/) {}
 inline void loginEventByMethod(Words /*method*/) {}
 inline void reportBindSocialAccountEventByMethod(Words /*type*/) {}
-inline void reportFinishQuestActionWithQuestID(Words /*questId*/, Words /*type*/, Words /*name*/, int /*number*/, Words /*description*/) {}
+inline void reportFinishQuestActionWithQuestID(Words /*questId*/, Words /*type*/, Words /*name*/, int /*number*/,
+                                               Words /*description*/)
+{
+}
 inline void reportCreateRoleActionWithRole(Words /*role*/) {}
 inline void reportUpgradeLevelActionWithLevel(int /*level*/) {}
 inline void reportViewContentActionWithContentType(Words /*type*/, Words /*name*/, Words /*contentId*/) {}
-inline void reportAddingToCartActionWithContentType(Words /*type*/, Words /*name*/, Words /*contentId*/, int /*number*/) {}
-inline void reportCheckoutActionWithContentType(Words /*type*/, Words /*name*/, Words /*contentId*/, int /*number*/, bool /*isVirtualCurrency*/, Words /*virtualCurrency*/, Words /*realCurrency*/) {}
-inline void reportPurchaseActionWithContentType(Words /*type*/, Words /*name*/, Words /*contentId*/, int /*number*/, Words /*channel*/, Words /*realCurrency*/, std::int64_t /*amount*/) {}
+inline void reportAddingToCartActionWithContentType(Words /*type*/, Words /*name*/, Words /*contentId*/, int /*number*/)
+{
+}
+inline void reportCheckoutActionWithContentType(Words /*type*/, Words /*name*/, Words /*contentId*/, int /*number*/,
+                                                bool /*isVirtualCurrency*/, Words /*virtualCurrency*/,
+                                                Words /*realCurrency*/)
+{
+}
+inline void reportPurchaseActionWithContentType(Words /*type*/, Words /*name*/, Words /*contentId*/, int /*number*/,
+                                                Words /*channel*/, Words /*realCurrency*/, std::int64_t /*amount*/)
+{
+}
 inline void reportAddPaymentChannelActionWithChannel(Words /*channel*/) {}
 inline void reportRateActionWithRate(float /*rate*/) {}
 inline void reportShareActionWithChannel(Words /*channel*/) {}
@@ -41,15 +53,23 @@ using Words = std::string_view;
 inline void p_gdt_initGDTAction(Words /*appId*/, Words /*secretKey*/, bool /*debug*/) {}
 inline constexpr auto p_gdt_registerEventByMethod = GDTActionTrackAdapter::registerEventByMethod;
 inline constexpr auto p_gdt_loginEventByMethod = GDTActionTrackAdapter::loginEventByMethod;
-inline constexpr auto p_gdt_reportBindSocialAccountEventByMethod = GDTActionTrackAdapter::reportBindSocialAccountEventByMethod;
-inline constexpr auto p_gdt_reportFinishQuestActionWithQuestID = GDTActionTrackAdapter::reportFinishQuestActionWithQuestID;
+inline constexpr auto p_gdt_reportBindSocialAccountEventByMethod =
+    GDTActionTrackAdapter::reportBindSocialAccountEventByMethod;
+inline constexpr auto p_gdt_reportFinishQuestActionWithQuestID =
+    GDTActionTrackAdapter::reportFinishQuestActionWithQuestID;
 inline constexpr auto p_gdt_reportCreateRoleActionWithRole = GDTActionTrackAdapter::reportCreateRoleActionWithRole;
-inline constexpr auto p_gdt_reportUpgradeLevelActionWithLevel = GDTActionTrackAdapter::reportUpgradeLevelActionWithLevel;
-inline constexpr auto p_gdt_reportViewContentActionWithContentType = GDTActionTrackAdapter::reportViewContentActionWithContentType;
-inline constexpr auto p_gdt_reportAddingToCartActionWithContentType = GDTActionTrackAdapter::reportAddingToCartActionWithContentType;
-inline constexpr auto p_gdt_reportCheckoutActionWithContentType = GDTActionTrackAdapter::reportCheckoutActionWithContentType;
-inline constexpr auto p_gdt_reportPurchaseActionWithContentType = GDTActionTrackAdapter::reportPurchaseActionWithContentType;
-inline constexpr auto p_gdt_reportAddPaymentChannelActionWithChannel = GDTActionTrackAdapter::reportAddPaymentChannelActionWithChannel;
+inline constexpr auto p_gdt_reportUpgradeLevelActionWithLevel =
+    GDTActionTrackAdapter::reportUpgradeLevelActionWithLevel;
+inline constexpr auto p_gdt_reportViewContentActionWithContentType =
+    GDTActionTrackAdapter::reportViewContentActionWithContentType;
+inline constexpr auto p_gdt_reportAddingToCartActionWithContentType =
+    GDTActionTrackAdapter::reportAddingToCartActionWithContentType;
+inline constexpr auto p_gdt_reportCheckoutActionWithContentType =
+    GDTActionTrackAdapter::reportCheckoutActionWithContentType;
+inline constexpr auto p_gdt_reportPurchaseActionWithContentType =
+    GDTActionTrackAdapter::reportPurchaseActionWithContentType;
+inline constexpr auto p_gdt_reportAddPaymentChannelActionWithChannel =
+    GDTActionTrackAdapter::reportAddPaymentChannelActionWithChannel;
 inline constexpr auto p_gdt_reportRateActionWithRate = GDTActionTrackAdapter::reportRateActionWithRate;
 inline constexpr auto p_gdt_reportShareActionWithChannel = GDTActionTrackAdapter::reportShareActionWithChannel;
 
@@ -68,9 +88,15 @@ inline void InitBDTrack(Words /*appId*/, Words /*appName*/, bool /*debug*/) {}
 inline void registerEvent(Words /*method*/) {}
 inline void loginEventByMethod(Words /*method*/) {}
 inline void updateLevelEventWithLevel(int /*level*/) {}
-inline void questEventWithQuestID(Words /*questId*/, Words /*type*/, Words /*name*/, int /*number*/, Words /*description*/) {}
+inline void questEventWithQuestID(Words /*questId*/, Words /*type*/, Words /*name*/, int /*number*/,
+                                  Words /*description*/)
+{
+}
 inline void checkoutEvent(Words /*type*/, Words /*name*/, Words /*contentId*/, int /*number*/, int /*amount*/) {}
-inline void purchaseEvent(Words /*type*/, Words /*name*/, Words /*contentId*/, int /*number*/, Words /*channel*/, int /*amount*/) {}
+inline void purchaseEvent(Words /*type*/, Words /*name*/, Words /*contentId*/, int /*number*/, Words /*channel*/,
+                          int /*amount*/)
+{
+}
 inline void EventV3(Words /*eventId*/, const std::map<std::string, std::string>& /*params*/) {}
 
 } // namespace lk::BDTrackAdapter

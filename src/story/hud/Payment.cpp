@@ -3,9 +3,9 @@
 #include "core/dispatch/EventCenter.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/Text.h"
+#include "services/ads/AdsMgr.h"
 #include "shell/GameMgr.h"
 #include "story/hud/Window_CW.h"
-#include "services/ads/AdsMgr.h"
 
 namespace lk::Payment {
 

@@ -4,12 +4,12 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/Layout.h"
+#include "services/ads/AdManager.h"
 #include "shell/LanguageMgr.h"
 #include "shell/SoundManager.h"
 #include "story/hud/Payment.h"
 #include "ui/UIRoot.h"
 #include "ui/windows/WindowManager.h"
-#include "services/ads/AdManager.h"
 
 namespace lk {
 
@@ -44,8 +44,8 @@ void ShowAd(int gold)
     const auto showResult = [gold](bool paid) {
         if (paid)
             GameDataMgr::_SettingUserData->AddGold(gold);
-        Window_CW::OpenWindow(Unowned(
-            [=](Ref<Window_CW> dialog) { paid ? dialog->ShowRewardGold(gold) : dialog->ShowAdNotReady(); }));
+        Window_CW::OpenWindow(
+            Unowned([=](Ref<Window_CW> dialog) { paid ? dialog->ShowRewardGold(gold) : dialog->ShowAdNotReady(); }));
     };
     if (AdManager::Instance()->IsRewardAdOk(ADTYPE::A_Auto))
         AdManager::Instance()->ShowRewardAd(AdManager::Once(showResult), ADTYPE::A_Auto);

@@ -117,8 +117,8 @@ bool Walker::AnswerInterruption()
     // Closing an ad early forfeits its reward.
     if (!Player::FindAll("AdCard").empty()) {
         Look();
-        player.Wait(8s);
-        return tap("CloseAd") || tap("CloseOffer");
+        player.WaitUntil([] { return Player::FindAll("AdCard").empty(); }, "the ad to end");
+        return true;
     }
     if (std::ranges::any_of(kInterruptions, tap) || tap("CloseOffer"))
         return true;

@@ -64,9 +64,9 @@ void ShowRewardAdConfig(const AdRegistry& networks, LookCount& streak)
 {
     const bool chinese = AdRandomCtr::IsSimplifiedChinese();
     Log::i(chinese ? "======CN 随机=======" : "======Other 随机=======");
-    const ADTYPE chosen = AdRandomCtr::ChooseNetwork(chinese ? AdRandomCtr::cn : AdRandomCtr::other,
-                                                     AdRandomCtr::oneAdPlayMaxCount, streak,
-                                                     [&](ADTYPE type) { return IsReady(networks, type).ready; });
+    const ADTYPE chosen =
+        AdRandomCtr::ChooseNetwork(chinese ? AdRandomCtr::cn : AdRandomCtr::other, AdRandomCtr::oneAdPlayMaxCount,
+                                   streak, [&](ADTYPE type) { return IsReady(networks, type).ready; });
     Log::i(fmt::format("   即将播放广告: {}", ToString(chosen)));
     ShowOn(networks, chosen);
 }
