@@ -1,4 +1,6 @@
+#include "core/Tools.h"
 #include "data/records/GameDataMgr.h"
+#include "data/remote/AdsRemoteConfig.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTargets.h"
@@ -10,6 +12,7 @@
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameRoot.h"
 #include "scene/pops/PopMgr.h"
+#include "services/ads/AdsMgr.h"
 #include "support/RoomTest.h"
 #include "ui/curtains/UITransition.h"
 
@@ -216,6 +219,24 @@ TEST_F(ChapterTest, ALensItemOfAPopWaitsForItsOperations)
         ClosePop(player);
         EXPECT_EQ(mark->Parent()->Name(), "LetterPop");
         EXPECT_EQ(mark->AnchoredPosition(), Vec2(40, 30));
+    });
+}
+
+TEST_F(ChapterTest, GoldModeShowsAnInterstitialInAnyRoomButTheFirst)
+{
+    UseSettings("gold");
+    PlayIn("M9Hall", [](Player& player) {
+        const auto showsAd = [&](const std::string& room) {
+            PanelMgr::OpenPanel(room);
+            player.Wait(3s);
+            return !Player::FindAll("AdCard").empty();
+        };
+        player.Wait(10s);
+        AdsMgr::lastShowAdTime = Tools::GetServerTime();
+        EXPECT_FALSE(showsAd("M9Study"));
+        AdsMgr::lastShowAdTime -= AdsRemoteConfig::Wait_IntAd_time;
+        EXPECT_FALSE(showsAd("M9Hall"));
+        EXPECT_TRUE(showsAd("M9Study"));
     });
 }
 

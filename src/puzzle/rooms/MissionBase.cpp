@@ -7,6 +7,7 @@
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/ComponentBase.h"
 #include "scene/pops/PopMgr.h"
+#include "services/analytics/AnalyticsGA.h"
 #include "shell/GameMgr.h"
 #include "shell/SoundManager.h"
 #include "story/hud/Window_Main.h"
@@ -74,6 +75,7 @@ void MissionBase::NextChapter(int next)
         return;
     }
 
+    AnalyticsGA::ChapterCompleted(std::to_string(next));
     Close();
     GameDataMgr::SetNowMission(next);
     GameDataMgr::_ChapterData->SaveData();

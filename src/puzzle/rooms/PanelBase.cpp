@@ -1,6 +1,12 @@
 #include "puzzle/rooms/PanelBase.h"
 
+#include "core/Tools.h"
+#include "data/remote/AdsRemoteConfig.h"
+#include "puzzle/rooms/MissionBase.h"
+#include "puzzle/rooms/MissionMgr.h"
 #include "puzzle/rooms/PanelSwitch.h"
+#include "services/ads/AdsMgr.h"
+#include "shell/GameMgr.h"
 
 namespace lk {
 
@@ -49,6 +55,18 @@ void PanelBase::OnDestroy()
     }
 }
 
-void PanelBase::CheckInterstitialAd() const {}
+void PanelBase::CheckInterstitialAd() const
+{
+    if (!GameMgr::IsPay())
+        return;
+    const bool isDue = Tools::GetServerTime() - AdsMgr::lastShowAdTime >= AdsRemoteConfig::Wait_IntAd_time;
+    if (!(isDue || AdsMgr::openIntAd) || m_OperationName == MissionMgr::NowMission->defaulPanelName)
+        return;
+
+    if (!AdsRemoteConfig::Wait10mis_IntAd_switch)
+        LogInfo("Interstitials between rooms are switched off");
+    else if (AdsMgr::IsInterAdOk())
+        AdsMgr::ShowInterstitialAd([] {});
+}
 
 } // namespace lk

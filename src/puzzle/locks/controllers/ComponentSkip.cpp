@@ -3,6 +3,7 @@
 #include "data/config/Tables.h"
 #include "data/records/GameDataMgr.h"
 #include "puzzle/locks/LockBase.h"
+#include "services/analytics/AnalyticsGA.h"
 #include "story/hud/Window_Main.h"
 
 namespace lk {
@@ -32,6 +33,7 @@ void ComponentSkip::Skip()
 {
     m_Lock->Skip();
     GameBase::HideSkipReset();
+    AnalyticsGA::SkipGame(m_Lock->m_OperationName);
 }
 
 } // namespace lk
