@@ -1,6 +1,6 @@
+#include "bot/Player.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "bot/Player.h"
 #include "support/PackFixture.h"
 
 namespace lk {
