@@ -18,7 +18,9 @@
 #include "scene/pops/PopMgr.h"
 #include "shell/SoundManager.h"
 #include "story/dialogue/Window_Chat.h"
+#include "story/guide/GuideMgr.h"
 #include "story/hud/Window_Main.h"
+#include "story/phone/Window_Phone.h"
 #include "ui/UIRoot.h"
 #include "ui/curtains/GameTransition.h"
 #include "ui/curtains/UITransition.h"
@@ -372,6 +374,7 @@ void GameBase::AddPhoneTitle(const std::string& title)
 void GameBase::OpenPhoneShowPhoneChat(const std::string& title)
 {
     AddPhoneTitle(title);
+    Window_Phone::OpenWindow();
     SetPhoneShake(false);
 }
 
@@ -380,7 +383,10 @@ void GameBase::SetPhoneShake(bool value)
     GameDataMgr::SetPhoneShake(value);
 }
 
-void GameBase::StarPhoneGuide() {}
+void GameBase::StarPhoneGuide()
+{
+    GuideMgr::Instance->StartTouchPhoneGuide();
+}
 
 void GameBase::DelayAction(Seconds delay, Action action)
 {

@@ -14,6 +14,10 @@
 #include "story/dialogue/Window_Chat.h"
 #include "story/hud/Window_CW.h"
 #include "story/hud/Window_Main.h"
+#include "story/phone/Window_Phone.h"
+#include "story/screens/Window_Declaration.h"
+#include "story/screens/Window_End.h"
+#include "story/screens/Window_Start.h"
 #include "ui/UIRoot.h"
 #include "ui/curtains/UITransition.h"
 
@@ -34,9 +38,20 @@ void GameMgr::ShowWindowStart()
 {
     AdsMgr::lastShowAdTime = Tools::GetServerTime();
     AdManager::Instance()->SetInterstitialAdWaitTime(kInterstitialWait);
-    LoadStartHome({});
+    if (Platform::IsiOS()) {
+        LoadStartHome([] { Window_Start::OpenWindow(); });
+    } else {
+        Window_Declaration::OpenWindow();
+        LoadStartHome({});
+    }
     CheckNewConfig();
     Tools::GetIdfa();
+}
+
+void GameMgr::ShowStartHome(bool show)
+{
+    if (Instance->m_StartHome)
+        Instance->m_StartHome->SetActive(show);
 }
 
 void GameMgr::LoadStartHome(Action loaded)
@@ -75,8 +90,11 @@ void GameMgr::BackToStart(Action action)
 {
     const auto leaveChapter = [action] {
         Instance->LoadStartHome({});
+        Window_Start::OpenWindow();
         Window_Main::HideWindow();
         Window_Chat::HideWindow();
+        Window_End::HideWindow();
+        Window_Phone::HideWindow();
         MissionMgr::Clear();
         // Closing a pop may have started its closing chat.
         Window_Chat::HideWindow();

@@ -11,6 +11,8 @@ public:
     static inline Ref<GameMgr> Instance;
 
     void ShowWindowStart();
+    // The title scene, once it has loaded.
+    static void ShowStartHome(bool show);
     // The action runs once the title is up, while the curtain is still lifting.
     static void BackToStart(Action action = {});
 

@@ -10,6 +10,9 @@
 #include "story/dialogue/ComponentChargeTips.h"
 #include "story/dialogue/Role.h"
 #include "story/dialogue/Window_Chat.h"
+#include "story/guide/Guide.h"
+#include "story/guide/GuideMgr.h"
+#include "story/guide/GuideStep.h"
 #include "story/hints/TipItem.h"
 #include "story/hints/TipsPrefabsBase.h"
 #include "story/hints/Window_Tips.h"
@@ -26,6 +29,20 @@
 #include "story/hints/displays/TipsTransRotate.h"
 #include "story/hud/Window_CW.h"
 #include "story/hud/Window_Main.h"
+#include "story/phone/ChatBubble.h"
+#include "story/phone/ChatListTitle.h"
+#include "story/phone/PhoneChat.h"
+#include "story/phone/PhoneChatList.h"
+#include "story/phone/PhoneUnLock.h"
+#include "story/phone/Window_Phone.h"
+#include "story/screens/Window_Declaration.h"
+#include "story/screens/Window_End.h"
+#include "story/screens/Window_GameAdvertising.h"
+#include "story/screens/Window_IntAdToStore.h"
+#include "story/screens/Window_Preview.h"
+#include "story/screens/Window_Setting.h"
+#include "story/screens/Window_Start.h"
+#include "story/screens/Window_Store.h"
 
 namespace lk {
 
@@ -60,6 +77,26 @@ void RegisterStory(ClassRegistry& classes)
     classes.Add<BagBigInfo>();
     classes.Add<BagMergePop>();
     classes.Add<BagCompoundGetItem>();
+
+    classes.Add<Window_Phone, WindowBase>();
+    classes.Add<PhoneUnLock, LockBase>();
+    classes.Add<PhoneChat>();
+    classes.Add<PhoneChatList>();
+    classes.Add<ChatBubble>();
+    classes.Add<ChatListTitle>();
+
+    classes.Add<Window_Declaration, WindowBase>();
+    classes.Add<Window_Start, WindowBase>();
+    classes.Add<Window_Setting, WindowBase>();
+    classes.Add<Window_Preview, WindowBase>();
+    classes.Add<Window_Store, WindowBase>();
+    classes.Add<Window_GameAdvertising, WindowBase>();
+    classes.Add<Window_IntAdToStore, WindowBase>();
+    classes.Add<Window_End, WindowBase>();
+
+    classes.Add<Guide, GameBase>();
+    classes.Add<GuideMgr, GameBase>();
+    classes.Add<GuideStep>();
 }
 
 } // namespace lk

@@ -18,6 +18,7 @@
 #include "shell/LanguageMgr.h"
 #include "shell/SoundManager.h"
 #include "story/bag/Bag.h"
+#include "story/guide/Guide.h"
 #include "ui/SetTextId.h"
 #include "ui/UITopFloatText.h"
 
@@ -77,6 +78,7 @@ void UIRoot::Describe(Class<UIRoot>& c)
 {
     c.Field("Camera", &UIRoot::Camera);
     c.Field("m_WindowPanels", &UIRoot::m_WindowPanels);
+    c.Field("m_Guide", &UIRoot::m_Guide);
     c.Field("m_UITouchGo", &UIRoot::m_UITouchGo);
     c.Field("topTopFloatText", &UIRoot::topTopFloatText);
     c.Field("m_FloatingBg", &UIRoot::m_FloatingBg);
@@ -102,6 +104,7 @@ void UIRoot::Describe(Class<UIRoot>& c)
 
 void UIRoot::Init()
 {
+    m_Guide->Init();
     m_Canvas = GetComponent<Canvas>();
     m_EffectCamera = Camera->GetComponent<lk::Camera>();
     m_screenMovescale = std::max(1.f, std::floor(Screen::Size().x / Screen::kDesignSize.x));

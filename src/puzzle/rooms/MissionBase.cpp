@@ -11,6 +11,7 @@
 #include "shell/GameMgr.h"
 #include "shell/SoundManager.h"
 #include "story/hud/Window_Main.h"
+#include "story/screens/Window_Preview.h"
 #include "ui/windows/WindowManager.h"
 
 namespace lk {
@@ -70,7 +71,7 @@ void MissionBase::NextChapter(int next)
         return GameMgr::BackToStart();
 
     if (next > GameDataMgr::ChapterAbCfgs().maxChapter) {
-        WindowManager::OpenWindow("Window_Preview");
+        Window_Preview::OpenWindow();
         Window_Main::HideWindow();
         return;
     }

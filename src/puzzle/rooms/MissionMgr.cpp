@@ -9,6 +9,8 @@
 #include "shell/GameMgr.h"
 #include "story/hints/Window_Tips.h"
 #include "story/hud/Window_Main.h"
+#include "story/screens/Window_Preview.h"
+#include "story/screens/Window_Start.h"
 #include "ui/curtains/UITransition.h"
 #include "ui/windows/WindowManager.h"
 
@@ -27,7 +29,7 @@ std::string ChapterBundle(std::string_view kind)
 void ShowPreview()
 {
     LogInfo("需要打开预告界面");
-    WindowManager::OpenWindow("Window_Preview");
+    Window_Preview::OpenWindow();
     UITransition::Hide({}, kPreviewRevealTime);
 }
 
@@ -40,7 +42,7 @@ void GiveUp(int chapter)
 void Reveal()
 {
     Window_Main::ShowWindow();
-    WindowManager::CloseWindow(WindowName::Window_Start);
+    Window_Start::CloseWindow();
     UITransition::Hide({}, kRevealTime);
 }
 

@@ -23,6 +23,7 @@
 #include "story/bag/BagItemInfoPop.h"
 #include "story/bag/BagMergePop.h"
 #include "story/hud/Window_Main.h"
+#include "story/phone/Window_Phone.h"
 #include "ui/UIRoot.h"
 
 #include <algorithm>
@@ -417,6 +418,10 @@ void Bag::HideGoodsBtn()
 
 void Bag::OpenBagPop(Ref<BagItem> slot)
 {
+    if (const Ref<Window_Phone> phone = Window_Phone::GetWindow(); phone && phone->isOpen) {
+        PopMgr::ShowSkipReset();
+        phone->Close();
+    }
     OnSelectItem(slot);
     // A pop that is open already will not put its buttons up again.
     if (const Ref<PopBase> open = PopMgr::BagOpenPop(); !open || open->Name() != slot->Id())

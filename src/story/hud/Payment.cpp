@@ -6,6 +6,7 @@
 #include "services/ads/AdsMgr.h"
 #include "shell/GameMgr.h"
 #include "story/hud/Window_CW.h"
+#include "story/screens/Window_Store.h"
 
 namespace lk::Payment {
 
@@ -54,6 +55,11 @@ void AnnounceBalance()
     EventCenter::SendEvent(kBalanceChanged);
 }
 
-void OpenStore(bool /*pointAtIt*/) {}
+void OpenStore(bool pointAtIt)
+{
+    Window_Store::OpenWindow();
+    if (pointAtIt)
+        Window_Store::GetWindow()->ShowFinger();
+}
 
 } // namespace lk::Payment

@@ -8,9 +8,12 @@
 #include "shell/GameMgr.h"
 #include "shell/SoundManager.h"
 #include "story/bag/Bag.h"
+#include "story/guide/Guide.h"
 #include "story/hints/Window_Tips.h"
 #include "story/hud/Payment.h"
 #include "story/hud/Window_CW.h"
+#include "story/phone/Window_Phone.h"
+#include "story/screens/Window_Setting.h"
 #include "ui/UIRoot.h"
 #include "ui/windows/WindowManager.h"
 
@@ -218,7 +221,8 @@ void Window_Main::Btn_OpenHit()
 
 void Window_Main::Btn_OpenSetting()
 {
-    AcceptTap();
+    if (AcceptTap())
+        Window_Setting::OpenWindow([](Ref<Window_Setting> settings) { settings->ShowBack(true); });
 }
 
 void Window_Main::BtnShowStore()
@@ -242,6 +246,12 @@ void Window_Main::Btn_OpenWindowPhoe()
 void Window_Main::TogglePhone()
 {
     HideSkipGameReset();
+    const Ref<Window_Phone> phone = Window_Phone::GetWindow();
+    if (phone && phone->isOpen)
+        return phone->Close();
+    Window_Phone::OpenWindow();
+    if (!phone)
+        Guide::Instance->HideWeakGuide();
 }
 
 void Window_Main::Btn_OpenMindVision()

@@ -34,16 +34,19 @@ public:
     Action m_TouchAction;
 
 private:
+    enum class Stage { Offering, WaitingForAd, Passing };
+
     void Start() override;
 
     void OnPanelSwitch();
-    Routine closeSelf(bool adSeen);
+    void closeSelf(bool adSeen);
+    void Pass();
 
     Ref<Button> _button;
     Ref<Text> m_Title;
     // By gate number.
     std::vector<std::string> m_TitleStr;
-    bool m_IsWaiting = false;
+    Stage m_Stage = Stage::Offering;
 };
 
 } // namespace lk

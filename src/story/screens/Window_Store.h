@@ -14,21 +14,17 @@ public:
     static void OpenWindow(Callback<Ref<Window_Store>> opened = {});
     static Ref<Window_Store> GetWindow();
 
-    void Init() override;
     void Open() override;
     void Close() override;
     // Points at the offer for a few seconds.
     void ShowFinger();
 
 private:
-    void OnDestroy() override;
-
     void Btn_FreeGold();
     void Btn_Appraise();
     void Btn_TGGold() {}
 
     void UpdateUI() const;
-    void ShowGold() const;
 
     Ref<Text> m_GoldNumText;
     Ref<Text> m_FreeGoldTitle;
