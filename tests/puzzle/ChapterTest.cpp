@@ -15,6 +15,7 @@
 #include "services/ads/AdsMgr.h"
 #include "support/RoomTest.h"
 #include "ui/curtains/UITransition.h"
+#include "ui/windows/WindowBase.h"
 
 namespace lk {
 namespace {
@@ -264,6 +265,22 @@ TEST_F(ChapterTest, AChapterThatCannotStartLiftsTheCurtain)
         expectGivingUp(player);
         MissionMgr::StartMission(kChapter - 1);
         expectGivingUp(player);
+    });
+}
+
+TEST_F(ChapterTest, AChapterThatIsNotReleasedIsOnlyAnnounced)
+{
+    Resume([](Player& player) {
+        MissionMgr::StartMission(kChapter + 1);
+        Settle(player);
+        FindIn<WindowBase>(player, "Window_Preview")->Close();
+
+        MissionMgr::NowMission->NextChapter(kChapter + 1);
+        player.Find("Window_Preview");
+        EXPECT_THAT(Player::FindAll("Window_Main"), testing::IsEmpty());
+        EXPECT_TRUE(GameDataMgr::_ChapterData->IsEnd());
+        EXPECT_EQ(GameDataMgr::NowMission(), kChapter);
+        EXPECT_EQ(OpenRoom(), "M9Hall");
     });
 }
 

@@ -182,6 +182,7 @@ TEST_F(LockBaseTest, TapsAndSkipWaitForTheirOperations)
     PlayIn("M9Shed", [](Player& player) {
         player.Tap("Limited");
         const auto lock = FindIn<LockBase>(player, "LimitedLock");
+        EXPECT_EQ(GameDataMgr::GetIntArray("LimitedLockm_Key"), lock->m_Key) << "its answer is drawn";
         for (int tap = 0; tap < 4; ++tap)
             player.Tap("Lamp1");
         player.Find("Window_Chat");
