@@ -58,16 +58,18 @@ TEST_F(HintTest, PagesAreBoughtInOrderWithGoldAndStayBought)
     });
 }
 
-TEST_F(HintTest, WithoutGoldAPageCostsAnAd)
+TEST_F(HintTest, WithoutGoldAPageCostsAnAdWatchedToItsEnd)
 {
-    beforeRoom = [] {
-        GameDataMgr::SaveDo("C9_Ask");
-        GameDataMgr::_SettingUserData->SeViewAds(false);
-    };
+    beforeRoom = [] { GameDataMgr::SaveDo("C9_Ask"); };
     InAttic([](Player& player) {
         player.Tap("Hint");
         player.Find("GetHint/Ad");
         EXPECT_TRUE(Player::FindAll("HintGold").empty());
+        player.Tap("GetHint");
+        player.Tap("CloseAd");
+        player.Wait(10s);
+        EXPECT_TRUE(Player::FindAll("TrunkLamps").empty());
+
         player.Tap("GetHint");
         ExpectTheLocksAnswer(player);
     });

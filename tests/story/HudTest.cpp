@@ -30,6 +30,7 @@ TEST_F(HudTest, SkipTakesGoldOnlyForASkipThatHappens)
         player.Tap("Skip");
         player.Tap("DialogYes");
         WaitFor(player, "Not enough gold");
+        player.Find("Window_Store");
         EXPECT_EQ(skips, 1);
         EXPECT_EQ(Gold(), 0);
     });
@@ -73,6 +74,8 @@ TEST_F(HudTest, AReplayOfAnEarlyChapterHasThePhoneAgain)
         GameDataMgr::LoadChapterData(1);
         Window_Main::m_Instance->InitBagInfo();
         player.Find("PhoneIcon");
+        player.Tap("Phone");
+        player.Find("Window_Phone");
     });
 }
 
