@@ -38,14 +38,17 @@ TEST_F(DesktopTest, OnlyTheLatestAlertIsAnsweredAndTheLoadingDialogGoesWithOneHi
         NativeLoadingDialog::HideLoading();
         NativeLoadingDialog::ShowLoading("", "one");
         NativeLoadingDialog::ShowLoading("实名认证", "正在验证，请稍候…");
+        player.Step();
         Snapshot(player, "loading");
         NativeLoadingDialog::HideLoading();
         EXPECT_THAT(Player::FindAll("LoadingDialog"), IsEmpty());
 
         Tools::ShowNativeAlert("警告", "未配置 A_Auto 相关ID", "确定", "", answer(0));
+        player.Step();
         Snapshot(player, "alert_one");
         Tools::ShowNativeAlert("Network error", "Please enable network and try again, and thank you for waiting.",
                                "Retry", "Exit", answer(1), answer(2));
+        player.Step();
         Snapshot(player, "alert_two");
         player.Tap("AlertButton2");
         player.Tap("AlertButton1");
@@ -70,7 +73,7 @@ TEST_F(DesktopTest, ExitKeepsTheSaveAndTheDeviceKeepsItsIds)
     Play([&](Player& player) {
         AwaitStart(player);
         EXPECT_EQ(ReadWholeFile(note), ids());
-        EXPECT_TRUE(GameDataMgr::HasSetting("LastWords"));
+        EXPECT_TRUE(GameDataMgr::IsDo_Setting("LastWords"));
     });
 }
 
