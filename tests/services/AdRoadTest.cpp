@@ -7,6 +7,7 @@
 #include "services/ads/AdsMgr.h"
 #include "services/android/NativeMessage.h"
 #include "story/hud/Window_CW.h"
+#include "story/screens/Window_Store.h"
 #include "support/RoomTest.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +33,10 @@ protected:
     }
 
     std::string Statistics() const { return ReadWholeFile(dataFolder.Path() / "logs/analytics.jsonl").value_or(""); }
-    Callback<bool> Recorder() { return Unowned([this](bool answer) { answers.push_back(answer); }); }
+    Callback<bool> Recorder()
+    {
+        return Unowned([this](bool answer) { answers.push_back(answer); });
+    }
 
     std::vector<bool> answers;
 };
@@ -90,7 +94,7 @@ TEST_F(AdRoadTest, ASkipWaitsOutMissingAndFailingAdsAndThenOpensTheLock)
     });
 }
 
-TEST_F(AdRoadTest, ADoubledRewardPaysTheDialogsGoldOnce)
+TEST_F(AdRoadTest, ADoubledRewardPaysFreeGoldOnce)
 {
     PlayIn("M9Attic", [](Player& player) {
         const int before = GameDataMgr::_SettingUserData->Gold;
@@ -99,6 +103,12 @@ TEST_F(AdRoadTest, ADoubledRewardPaysTheDialogsGoldOnce)
         player.Tap("DialogYes");
         SitOut(player);
         EXPECT_EQ(GameDataMgr::_SettingUserData->Gold, before + 3);
+        player.Tap("DialogOk");
+
+        Window_Store::OpenWindow();
+        player.Tap("FreeGold");
+        SitOut(player);
+        EXPECT_EQ(GameDataMgr::_SettingUserData->Gold, before + 4);
     });
 }
 

@@ -1,14 +1,14 @@
 #include "core/CoreHooks.h"
 #include "core/Log.h"
-#include "desktop/reports/ReportFile.h"
-#include "services/android/AndroidJavaClassMgr.h"
 #include "core/Tools.h"
 #include "data/DataHooks.h"
 #include "desktop/Desktop.h"
+#include "desktop/reports/ReportFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/system/Settings.h"
 #include "services/analytics/AnalyticsGA.h"
 #include "services/analytics/AnalyzeInit.h"
+#include "services/android/AndroidJavaClassMgr.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -52,10 +52,10 @@ TEST_F(AnalyticsTest, OnlyNewLevelsAndNamedThingsAreReported)
         AnalyticsGA::ChapterCompleted(text);
         AnalyticsGA::SkipGame(text);
     }
-    EXPECT_THAT(Reports(), ElementsAre(R"({"event":"等级","params":{"Level":3}})",
-                                       R"({"event":"等级","params":{"Level":4}})",
-                                       R"({"event":"Chapter2_Completed","params":{"触发条件":"1"}})",
-                                       R"({"event":"看广告","params":{"跳过小游戏":"2"}})"));
+    EXPECT_THAT(Reports(),
+                ElementsAre(R"({"event":"等级","params":{"Level":3}})", R"({"event":"等级","params":{"Level":4}})",
+                            R"({"event":"Chapter2_Completed","params":{"触发条件":"1"}})",
+                            R"({"event":"看广告","params":{"跳过小游戏":"2"}})"));
 }
 
 TEST_F(AnalyticsTest, AnUnverifiedPlayersStatisticsStartWithTheVerificationButCrashReportsAtOnce)
