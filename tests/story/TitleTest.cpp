@@ -1,0 +1,145 @@
+#include "StoryTest.h"
+#include "shell/LanguageMgr.h"
+#include "shell/SoundManager.h"
+
+namespace lk {
+namespace {
+
+// The real chapters, entered through the declaration and the title.
+class TitleTest : public GameTest {
+protected:
+    // `prepare` runs before the title opens.
+    void AtTitle(const std::function<void(Player&)>& script, const std::function<void()>& prepare = [] {})
+    {
+        Play([&](Player& player) {
+            player.Find("Window_Declaration");
+            prepare();
+            player.Tap("Confirm");
+            player.SpotOn(player.Find("Window_Start/Start"));
+            script(player);
+        });
+    }
+
+    // Both chapters have progress, and the phone has been used.
+    static void ReachChapterOne()
+    {
+        for (const int chapter : {0, 1}) {
+            GameDataMgr::LoadChapterData(chapter);
+            GameDataMgr::SaveDo("Progress");
+        }
+        GameDataMgr::SetNowMission(1);
+        GameDataMgr::SavePhoneComplete("P0_000");
+    }
+
+    static bool HasProgress(int chapter)
+    {
+        GameDataMgr::LoadChapterData(chapter);
+        return GameDataMgr::IsDo("Progress");
+    }
+
+    static void AwaitRoom(Player& player)
+    {
+        player.WaitUntil([] { return Player::FindAll("Window_Start").empty(); }, "the chapter to start");
+    }
+
+    static void TapAll(Player& player, std::initializer_list<const char*> targets)
+    {
+        for (const char* target : targets)
+            player.Tap(target);
+    }
+};
+
+TEST_F(TitleTest, AReplayBeginsAfreshEachTimeAndLeavesTheSaveAlone)
+{
+    const auto replay = [](Player& player) {
+        TapAll(player, {"Chapters", "ChapterPanel/Chapter0"});
+        AwaitRoom(player);
+        EXPECT_EQ(GameDataMgr::PlayingChapter(), 0);
+        EXPECT_FALSE(GameDataMgr::IsDo("Progress"));
+        EXPECT_FALSE(GameDataMgr::IsDo("Replayed"));
+        GameDataMgr::SaveDo("Replayed");
+    };
+    AtTitle(replay, ReachChapterOne);
+    AtTitle(replay);
+    AtTitle([](Player&) {
+        EXPECT_EQ(GameDataMgr::NowMission(), 1);
+        EXPECT_TRUE(HasProgress(0));
+        EXPECT_FALSE(GameDataMgr::IsDo("Replayed"));
+    });
+}
+
+TEST_F(TitleTest, StartPlaysTheMainRecordAfterAReplayThatWasNotReleased)
+{
+    const auto script = [](Player& player) {
+        TapAll(player, {"Chapters", "ChapterPanel/Chapter4", "Window_Preview/Home", "Window_Start/Start"});
+        AwaitRoom(player);
+        EXPECT_FALSE(GameDataMgr::isReview);
+        EXPECT_TRUE(GameDataMgr::IsDo("Progress"));
+    };
+    AtTitle(script, ReachChapterOne);
+}
+
+TEST_F(TitleTest, DeletingTheChapterSparesThoseBeforeItAndDeletingAllSparesNothing)
+{
+    AtTitle(
+        [](Player& player) { TapAll(player, {"DeleteSaves", "DeleteAll", "DialogNo", "DeleteChapter", "DialogYes"}); },
+        ReachChapterOne);
+    AtTitle([](Player& player) {
+        EXPECT_EQ(GameDataMgr::NowMission(), 1);
+        EXPECT_FALSE(HasProgress(1));
+        EXPECT_FALSE(GameDataMgr::IsPhoneComplete("P0_000"));
+        EXPECT_TRUE(HasProgress(0));
+        TapAll(player, {"DeleteSaves", "DeleteAll", "DialogYes"});
+        AwaitRoom(player);
+        EXPECT_EQ(GameDataMgr::PlayingChapter(), 0);
+    });
+    AtTitle([](Player&) {
+        EXPECT_EQ(GameDataMgr::NowMission(), 0);
+        EXPECT_FALSE(HasProgress(0));
+        EXPECT_TRUE(Player::FindAll("DeleteSaves").empty());
+    });
+}
+
+TEST_F(TitleTest, HuaWeiShowsItsSplashAndDeletesBehindAnAd)
+{
+    beforeStart = [] { Tools::SetChannelID(ChannelID::HuaWei); };
+    Play([](Player& player) {
+        player.Find("Splash");
+        ReachChapterOne();
+        player.Wait(2s);
+        Snapshot(player, "splash");
+        TapAll(player, {"Confirm", "DeleteForAd"});
+        Snapshot(player, "delete-for-ad");
+        player.Tap("WatchAndDelete");
+        player.Wait(12s);
+        EXPECT_EQ(GameDataMgr::NowMission(), 0);
+        EXPECT_FALSE(HasProgress(1));
+        EXPECT_TRUE(Player::FindReachable("Window_Start/Start"));
+    });
+}
+
+TEST_F(TitleTest, SettingsApplyAtOnceAndLast)
+{
+    AtTitle([](Player& player) {
+        player.Tap("Options");
+        EXPECT_TRUE(Player::FindAll("Window_Setting/Home").empty());
+        player.Tap("Music/Volume/Track");
+        EXPECT_NEAR(SoundManager::BgmVolume(), 0.5f, 0.1f);
+        TapAll(player, {"Music/Mute", "Music/Mute", "Effects/Mute", "Vibration/Shake", "Language"});
+        EXPECT_EQ(std::ranges::count(Player::Texts(), "关"), 1);
+        EXPECT_EQ(std::ranges::count(Player::Texts(), "开始游戏"), 1);
+        player.Tap("Language");
+    });
+    options.language.reset();
+    AtTitle([](Player& player) {
+        player.Tap("Options");
+        EXPECT_EQ(LanguageMgr::GetLanguage(), LanguageMgr::kTraditionalChinese);
+        EXPECT_EQ(SoundManager::BgmVolume(), 1);
+        EXPECT_TRUE(Player::FindAll("Music/Strike").empty());
+        EXPECT_FALSE(Player::FindAll("Effects/Strike").empty());
+        EXPECT_EQ(std::ranges::count(Player::Texts(), "關"), 1);
+    });
+}
+
+} // namespace
+} // namespace lk
