@@ -18,6 +18,22 @@
 #include "puzzle/locks/controllers/ComponentReset.h"
 #include "puzzle/locks/controllers/ComponentSkip.h"
 #include "puzzle/locks/controllers/LockController.h"
+#include "puzzle/locks/sequences/LockSequeseSpriteBase.h"
+#include "puzzle/locks/slots/LockSetItemBase.h"
+#include "puzzle/locks/toggles/LockColorBase.h"
+#include "puzzle/locks/toggles/LockImageShowBase.h"
+#include "puzzle/locks/toggles/LockSpriteShowBase.h"
+#include "puzzle/locks/toggles/ToggleLightLockBase.h"
+#include "puzzle/locks/typing/LockEnglishImageBase.h"
+#include "puzzle/locks/typing/LockEnglishWordBase.h"
+#include "puzzle/locks/typing/LockEnglishWordsBase.h"
+#include "puzzle/locks/typing/LockInputBase.h"
+#include "puzzle/locks/typing/PasswordTextLock.h"
+#include "puzzle/locks/wheels/LockDifferentSpriteBase.h"
+#include "puzzle/locks/wheels/LockEnglishDifferentBase.h"
+#include "puzzle/locks/wheels/LockSpriteBase.h"
+#include "puzzle/locks/wheels/LockTextBase.h"
+#include "puzzle/locks/wheels/LockTextItem.h"
 #include "puzzle/operations/ItemMoveBase.h"
 #include "puzzle/operations/LookDetails.h"
 #include "puzzle/operations/OpenSaveComponent.h"
@@ -50,6 +66,31 @@ void RegisterPuzzle(ClassRegistry& classes)
     classes.Add<ComponentSkip, LockController>();
     classes.Add<ComponentReset, LockController>();
     classes.Add<ComponentGamesPlayed, LockController>();
+
+    classes.Add<LockWheel>();
+    classes.Add<LockSpriteItem, LockWheel>();
+    classes.Add<LockDifferentSpriteItem, LockSpriteItem>();
+    classes.Add<LockTextItem, LockWheel>();
+    classes.Add<PictureWheelLock, LockBase>();
+    classes.Add<LockSpriteBase, PictureWheelLock>();
+    classes.Add<LockDifferentSpriteBase, PictureWheelLock>();
+    classes.Add<LockTextBase, LockBase>();
+    classes.Add<LockEnglishDifferentBase, LockBase>();
+
+    classes.Add<LockInputBase, LockBase>();
+    classes.Add<PasswordTextLock, LockBase>();
+    classes.Add<KeyboardLock, LockBase>();
+    classes.Add<LockEnglishImageBase, KeyboardLock>();
+    classes.Add<LockEnglishWordBase, KeyboardLock>();
+    classes.Add<LockEnglishWordsBase, KeyboardLock>();
+
+    classes.Add<ToggleLightLockBase, LockBase>();
+    classes.Add<LockImageShowBase, LockBase>();
+    classes.Add<LockSpriteShowBase, LockBase>();
+    classes.Add<LockColorBase, LockBase>();
+    classes.Add<LockSequenceBase, LockBase>();
+    classes.Add<LockSequeseSpriteBase, LockSequenceBase>();
+    classes.Add<LockSetItemBase, LockBase>();
 
     classes.Add<MindVision>();
     classes.Add<MindVisionItem, GameBase>();

@@ -66,12 +66,12 @@ void RoomTest::StartChapter(Player& player, const std::string& room)
         GameMgr::Instance->m_StartHome->SetActive(false);
 
     GameDataMgr::SaveSetting("GuideOK");
-    GameDataMgr::SetNowMission(kChapter);
-    GameDataMgr::LoadChapterData(kChapter);
+    GameDataMgr::SetNowMission(chapter);
+    GameDataMgr::LoadChapterData(chapter);
     if (!room.empty())
         GameDataMgr::SetExitPanelName(room);
     beforeRoom();
-    MissionMgr::StartMission(kChapter);
+    MissionMgr::StartMission(chapter);
 }
 
 void RoomTest::PlayIn(const std::string& room, const std::function<void(Player&)>& script)

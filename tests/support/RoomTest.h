@@ -16,6 +16,8 @@ protected:
     // Restarts the game and goes on wherever the save says.
     void Resume(const std::function<void(Player&)>& script) { PlayIn("", script); }
 
+    // Another number plays a room of the game itself.
+    int chapter = kChapter;
     // Runs with the chapter's record loaded, before the room is: the place to prepare flags, keys and items.
     std::function<void()> beforeRoom = [] {};
 

@@ -123,8 +123,9 @@ void PanelMgr::PanelInit(Ref<Node> root)
             room.Close();
         });
         InitEach<OperationBase>(*node, [](OperationBase& operation) { operation.ComponentInit(); });
-        InitEach<TipsPrefabsBase>(*node, [](TipsPrefabsBase& display) { display.Init(); });
     }
+    // Last, because a clue may lie before the lock that draws its answer.
+    TipsPrefabsBase::InitAll(root);
 }
 
 void PanelMgr::UnloadPanelAB(const std::string& room)

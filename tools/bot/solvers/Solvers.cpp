@@ -1,10 +1,14 @@
 #include "bot/solvers/Solvers.h"
 
+#include "bot/solvers/KeySolvers.h"
 #include "engine/ui/Image.h"
 
 namespace lk {
 
-Solvers::Solvers() {}
+Solvers::Solvers()
+{
+    AddKeySolvers(*this);
+}
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)
 {

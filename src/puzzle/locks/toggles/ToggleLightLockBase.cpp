@@ -1,0 +1,61 @@
+#include "puzzle/locks/toggles/ToggleLightLockBase.h"
+
+#include "puzzle/locks/LockParts.h"
+#include "puzzle/locks/toggles/FadeSwitch.h"
+
+namespace lk {
+namespace {
+
+constexpr Seconds kFade = 1s;
+
+} // namespace
+
+void ToggleLightLockBase::Describe(Class<ToggleLightLockBase>& c)
+{
+    c.Field("m_LightImage", &ToggleLightLockBase::m_LightImage);
+    c.Field("m_meterBoxInfo", &ToggleLightLockBase::m_meterBoxInfo);
+}
+
+void ToggleLightLockBase::CloseInit()
+{
+    m_InitKey = m_MyKey;
+    LockBase::CloseInit();
+    LockInit();
+}
+
+void ToggleLightLockBase::Btn_TriggerClick(int light)
+{
+    LockBase::Btn_TriggerClick(light);
+    Toggle(light);
+    for (const int wired : m_meterBoxInfo.at(light).m_lightIndex)
+        Toggle(wired);
+    if (StartsWith(m_Key, m_MyKey))
+        LockOpen();
+}
+
+void ToggleLightLockBase::LockOpen()
+{
+    for (const Ref<Image>& light : m_LightImage)
+        Extension::Visiable(light);
+    LockBase::LockOpen();
+}
+
+void ToggleLightLockBase::LockReset()
+{
+    LockBase::LockReset();
+    LockInit();
+}
+
+void ToggleLightLockBase::LockInit()
+{
+    SetMyKeyToInitKey();
+    for (std::size_t light = 0; light < m_LightImage.size(); ++light)
+        FadeSwitch(m_LightImage[light], m_MyKey.at(light), kFade);
+}
+
+void ToggleLightLockBase::Toggle(int light)
+{
+    FadeSwitch(m_LightImage.at(light), Cycle(m_MyKey.at(light), 2), kFade);
+}
+
+} // namespace lk

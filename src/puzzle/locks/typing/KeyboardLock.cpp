@@ -1,0 +1,59 @@
+#include "puzzle/locks/typing/KeyboardLock.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+
+namespace lk {
+namespace {
+
+constexpr Seconds kHighlightFade = 500ms;
+
+} // namespace
+
+void KeyboardLock::Describe(Class<KeyboardLock>& c)
+{
+    c.Field("m_DeleteIndex", &KeyboardLock::m_DeleteIndex);
+    c.Field("m_ClearIndex", &KeyboardLock::m_ClearIndex);
+    c.Field("m_ChooseImage", &KeyboardLock::m_ChooseImage);
+}
+
+void KeyboardLock::Btn_TriggerClick(int key)
+{
+    LockBase::Btn_TriggerClick(key);
+    if (m_ChooseImage)
+        Highlight(key);
+
+    if (key == m_DeleteIndex)
+        Btn_Delete();
+    else if (key == m_ClearIndex)
+        Btn_Clear();
+    else if (key == m_OkIndex)
+        Judge();
+    else
+        Type(key);
+}
+
+void KeyboardLock::LockReset()
+{
+    LockBase::LockReset();
+    InitText();
+}
+
+void KeyboardLock::Judge()
+{
+    if (IsRight())
+        LockOpen();
+    else
+        FlickerAction({this, &KeyboardLock::InitText});
+}
+
+void KeyboardLock::Highlight(int key)
+{
+    m_ChooseImage->GetNode().SetAnchoredPosition(m_Triggers.at(key)->GetNode().AnchoredPosition());
+    m_Highlight.Complete();
+    m_Highlight = Sequence(m_ChooseImage)
+                      .Append(tween::Fade(m_ChooseImage, 1, kHighlightFade))
+                      .Append(tween::Fade(m_ChooseImage, 0, kHighlightFade));
+}
+
+} // namespace lk

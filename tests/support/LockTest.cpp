@@ -1,0 +1,177 @@
+#include "support/LockTest.h"
+
+#include "bot/solvers/Solvers.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "puzzle/locks/controllers/ComponentReset.h"
+#include "puzzle/locks/controllers/ComponentSkip.h"
+#include "puzzle/rooms/PanelBase.h"
+#include "puzzle/rooms/PanelMgr.h"
+
+namespace lk {
+namespace {
+
+// Longer than any move, blink or unlock.
+constexpr Seconds kLongEnough = 2s;
+
+void LetItPlayOut(Player& player)
+{
+    player.Wait(kLongEnough);
+    Settle(player);
+}
+
+// Counts how often a lock pays out.
+class Rewards {
+public:
+    explicit Rewards(Ref<LockBase> lock)
+        : m_Lock(lock)
+    {
+        lock->m_Complete.m_CompleteCall.m_CallBackEvent.Add(Unowned([count = m_Count] { ++*count; }));
+    }
+
+    // `now` of them in this run of the game, and just one ever.
+    void ExpectPaid(int now) const
+    {
+        EXPECT_TRUE(m_Lock->IsComplete());
+        EXPECT_EQ(*m_Count, now);
+        for (const std::string& item : m_Lock->m_Complete.m_GetItemNames)
+            EXPECT_EQ(CountInBag(item), 1) << item;
+    }
+
+private:
+    Ref<LockBase> m_Lock;
+    std::shared_ptr<int> m_Count = std::make_shared<int>(0);
+};
+
+// Nothing that a player can do to a solved lock pays again.
+void Pester(Player& player, Ref<LockBase> lock)
+{
+    EXPECT_FALSE(Player::FindReachable("Window_Main/Skip"));
+    EXPECT_FALSE(Player::FindReachable("Window_Main/Reset"));
+    for (int trigger = 0; trigger < std::ssize(lock->m_Triggers); ++trigger)
+        lock->Btn_TouchTriggerClick(trigger);
+    LetItPlayOut(player);
+}
+
+} // namespace
+
+void LockCase::SpoilOneEntry(Player& player, const LockBase& lock)
+{
+    // An entry that is right, if there is one: then the tap cannot be the last of the solution.
+    std::size_t entry = 0;
+    for (std::size_t i = 0; i < lock.m_Key.size(); ++i)
+        entry = lock.m_MyKey.at(i) == lock.m_Key[i] ? i : entry;
+    player.Tap(lock.m_Triggers.at(entry));
+}
+
+LockTest::LockTest()
+{
+    chapter = GetParam().chapter;
+    beforeRoom = [] {
+        for (const std::string& item : GetParam().items)
+            GameDataMgr::_ChapterData->AddGoodsItem(item);
+        for (const std::string& flag : GetParam().flags)
+            GameDataMgr::SaveDo(flag);
+    };
+}
+
+std::string NameOfLock(const testing::TestParamInfo<LockCase>& info)
+{
+    return info.param.lock;
+}
+
+void PrintTo(const LockCase& row, std::ostream* out)
+{
+    *out << row.room << '/' << row.lock;
+}
+
+Ref<LockBase> OpenLock(Player& player, const std::string& name)
+{
+    const auto locks = PanelMgr::openedPanelBase->GetNode().GetComponentsInChildren<LockBase>(Search::IncludeInactive);
+    const auto found = std::ranges::find(locks, name, [](const Ref<LockBase>& lock) { return lock->Name(); });
+    if (found == locks.end())
+        throw Stuck("The room has no closed lock " + name);
+    (*found)->OpenPop();
+    LetItPlayOut(player);
+    return *found;
+}
+
+std::multiset<std::string> LookOf(Ref<Node> root)
+{
+    const auto round = [](float value) { return std::lround(value * 200); };
+    std::multiset<std::string> look;
+    for (const Ref<Graphic>& graphic : root->GetComponentsInChildren<Graphic>()) {
+        const Ref<Image> image = graphic.As<Image>();
+        const Ref<Text> text = graphic.As<Text>();
+        const std::string shown = text ? text->GetText() : image && image->GetSprite() ? image->GetSprite()->name : "";
+        const Color color = graphic->GetColor();
+        if (color.a == 0 || (text && shown.empty()))
+            continue;
+        const Node& node = graphic->GetNode();
+        look.insert(fmt::format("'{}' at {},{} turned {} in {},{},{},{}", shown, round(node.WorldPosition().x),
+                                round(node.WorldPosition().y), std::lround(node.WorldAngles().z) % 360, round(color.r),
+                                round(color.g), round(color.b), round(color.a)));
+    }
+    return look;
+}
+
+TEST_P(LockTest, OpensOnlyToItsAnswerAndPaysOnce)
+{
+    const LockCase& row = GetParam();
+    PlayIn(row.room, [&](Player& player) {
+        const Ref<LockBase> lock = OpenLock(player, row.lock);
+        const Rewards rewards(lock);
+        Snapshot(player, row.lock + "_1_unsolved");
+
+        row.wrongMove(player, *lock);
+        LetItPlayOut(player);
+        ASSERT_FALSE(lock->IsSolved());
+
+        Solvers::Solve(player, lock);
+        player.Wait(700ms);
+        Snapshot(player, row.lock + "_2_opening");
+        LetItPlayOut(player);
+        Pester(player, lock);
+        rewards.ExpectPaid(1);
+    });
+
+    beforeRoom = [] {};
+    PlayIn(row.room, [&](Player& player) {
+        const Ref<LockBase> lock = OpenLock(player, row.lock);
+        const Rewards rewards(lock);
+        Snapshot(player, row.lock + "_3_solved");
+        Pester(player, lock);
+        rewards.ExpectPaid(0);
+    });
+}
+
+TEST_P(LockTest, ResetsAndSkipsInTheMiddleOfAMove)
+{
+    const LockCase& row = GetParam();
+    PlayIn(row.room, [&](Player& player) {
+        const Ref<LockBase> lock = OpenLock(player, row.lock);
+        const Rewards rewards(lock);
+
+        if (lock->GetComponent<ComponentReset>()) {
+            const auto firstLook = LookOf(lock);
+            row.wrongMove(player, *lock);
+            PressReset(player);
+            LetItPlayOut(player);
+            ASSERT_FALSE(lock->IsSolved());
+            if (row.resetRestoresLook)
+                EXPECT_THAT(LookOf(lock), testing::ContainerEq(firstLook));
+        }
+
+        row.wrongMove(player, *lock);
+        if (lock->GetComponent<ComponentSkip>())
+            PressSkip(player);
+        else
+            Solvers::Solve(player, lock);
+        player.WaitUntil([&] { return lock->IsSolved(); }, "the lock to open");
+        LetItPlayOut(player);
+        rewards.ExpectPaid(1);
+    });
+}
+
+} // namespace lk
