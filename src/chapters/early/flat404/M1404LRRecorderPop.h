@@ -1,0 +1,13 @@
+#pragma once
+
+#include "puzzle/locks/BagPopBase.h"
+
+namespace lk {
+
+// The close-up of the tape recorder. All that it does is in its scene.
+class M1404LRRecorderPop : public BagPopBase {
+public:
+    static void Describe(Class<M1404LRRecorderPop>&) {}
+};
+
+} // namespace lk

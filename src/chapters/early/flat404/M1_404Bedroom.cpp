@@ -1,0 +1,73 @@
+#include "chapters/early/flat404/M1_404Bedroom.h"
+
+#include "puzzle/anim/AnimBase.h"
+#include "puzzle/locks/BagPopBase.h"
+#include "puzzle/operations/OperationItem.h"
+#include "scene/GameRoot.h"
+
+namespace lk {
+namespace {
+
+constexpr Seconds kShieldTime = 2s;
+constexpr Seconds kCurtainTime = 1s;
+
+Await<> ShieldTo(float intensity)
+{
+    return Await([intensity](Action done) { GameRoot::Instance->ShowShield(intensity, kShieldTime, done); });
+}
+
+} // namespace
+
+void M1_404Bedroom::Describe(Class<M1_404Bedroom>& c)
+{
+    c.Field("m_MirrorPop", &M1_404Bedroom::m_MirrorPop);
+    c.Field("m_FlowerPop", &M1_404Bedroom::m_FlowerPop);
+    c.Field("m_FlowerAnim", &M1_404Bedroom::m_FlowerAnim);
+    c.Field("m_BlankScreen", &M1_404Bedroom::m_BlankScreen);
+    c.Field("m_phoneGuide", &M1_404Bedroom::m_phoneGuide);
+    c.Method("FlowerCuttingFail", [](M1_404Bedroom& room) { room.StartRoutine(room.FlowerCuttingFail()); });
+    c.Method("BlankScreen", [](M1_404Bedroom& room) { room.StartRoutine(room.BlankScreen()); });
+}
+
+Routine M1_404Bedroom::Faint()
+{
+    HideUI();
+    SetCanUITouch(false);
+    co_await ShieldTo(1);
+    co_await CurtainIn(kCurtainTime);
+    SetCanUITouch(true);
+    co_await ChatNoSave("C1_073");
+}
+
+Routine M1_404Bedroom::ComeTo()
+{
+    SetCanUITouch(false);
+    co_await ShieldTo(0);
+    GameRoot::Instance->HideShiled();
+    SetCanUITouch(true);
+    co_await Chat("C1_074");
+    ShowUI();
+}
+
+Routine M1_404Bedroom::FlowerCuttingFail()
+{
+    co_await Faint();
+    SetCanUITouch(false);
+    m_FlowerAnim->AnimRewind();
+    m_FlowerPop->Btn_Close();
+    m_MirrorPop->OpenPop();
+    co_await CurtainOut(kCurtainTime);
+    co_await ComeTo();
+}
+
+Routine M1_404Bedroom::BlankScreen()
+{
+    HideUI();
+    SetCanUITouch(false);
+    co_await Played(m_BlankScreen);
+    SetCanUITouch(true);
+    co_await ChatNoSave("C1_080");
+    PanelMgr::OpenPanel("M1Passage4_2");
+}
+
+} // namespace lk
