@@ -129,7 +129,7 @@ TEST_P(LockTest, OpensOnlyToItsAnswerAndPaysOnce)
         ASSERT_FALSE(lock->IsSolved());
 
         Solvers::Solve(player, lock);
-        player.Wait(700ms);
+        player.Wait(400ms);
         Snapshot(player, row.lock + "_2_opening");
         LetItPlayOut(player);
         Pester(player, lock);

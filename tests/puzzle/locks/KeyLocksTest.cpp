@@ -11,8 +11,11 @@
 namespace lk {
 namespace {
 
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Not;
+using testing::Truly;
 
 const std::string kRoom = "M9KeyLocks";
 const std::vector<std::string> kOfferings{"M9_Item1", "M9_Item2", "M9_Item3"};
@@ -160,6 +163,21 @@ TEST_F(KeyLocksTest, PictureWheelsKeepQuickTapsAcrossARestartAndShowTheAnswerWhe
         lock.Skip();
         player.Wait(500ms);
         expectShown(player, lock.m_Key);
+    });
+}
+
+TEST_F(KeyLocksTest, PictureWheelsCanBeTiltedAndChangeWithoutSliding)
+{
+    PlayAt("TiltedWheels", [](Player& player, LockBase& lock) {
+        std::vector<long> angles;
+        for (const Ref<Image>& wheel : lock.m_Triggers)
+            angles.push_back(std::lround(wheel->GetNode().Angle()));
+        EXPECT_THAT(angles, AllOf(Each(Truly([](long angle) { return angle % 30 == 0; })), Not(Each(0))));
+
+        player.Tap("Wheel1");
+        const Ref<Image> face = FindIn<Image>(player, "Wheel1/Face0");
+        EXPECT_EQ(face->GetSprite()->name, "doodle1");
+        EXPECT_EQ(face->GetNode().Size(), face->GetSprite()->size);
     });
 }
 

@@ -56,7 +56,7 @@ void LockInputBase::Btn_TriggerClick(int key)
     if (length > 0 && stringList.size() >= length && Entry() != needString)
         Refuse();
     UpdataShow();
-    if (autoComplete)
+    if (autoComplete && key != kOkKey)
         Complete();
 }
 

@@ -54,9 +54,9 @@ void PictureWheelLock::Tilt()
     if (!m_IsRotate || m_MaxRotate <= 0)
         return;
 
-    const int step = -360 / m_MaxRotate;
+    m_Power = -360 / m_MaxRotate;
     for (int wheel = 0; wheel < std::ssize(m_SpriteItem); ++wheel) {
-        const auto turn = static_cast<float>(step * Random::Range(0, m_MaxRotate));
+        const auto turn = static_cast<float>(m_Power * Random::Range(0, m_MaxRotate));
         for (const Ref<Node> node : {Ref<Node>(m_SpriteItem[wheel]), Ref<Node>(PartAt(m_MainSpriteImage, wheel))}) {
             if (node)
                 node->SetAngle(node->Angle() + turn);

@@ -30,8 +30,9 @@ private:
     // The wheels as the room shows them.
     std::vector<Ref<Image>> m_MainSpriteImage;
     bool m_IsRotate = false;
-    // The steps in a full turn.
+    // The steps in a full turn, and the degrees of one.
     int m_MaxRotate = 0;
+    int m_Power = 0;
 };
 
 } // namespace lk
