@@ -18,8 +18,29 @@
 #include "puzzle/locks/controllers/ComponentReset.h"
 #include "puzzle/locks/controllers/ComponentSkip.h"
 #include "puzzle/locks/controllers/LockController.h"
+#include "puzzle/locks/dragging/HanoiTowerPart.h"
+#include "puzzle/locks/dragging/JigsawPart.h"
+#include "puzzle/locks/dragging/LockHanoiTowerBase.h"
+#include "puzzle/locks/dragging/LockJigsawBase.h"
+#include "puzzle/locks/dragging/LockRockerBase.h"
+#include "puzzle/locks/dragging/RockerPart.h"
 #include "puzzle/locks/sequences/LockSequeseSpriteBase.h"
+#include "puzzle/locks/sliding/HeroChess.h"
+#include "puzzle/locks/sliding/LockChessMoveBase.h"
+#include "puzzle/locks/sliding/LockHuaRongDaoGame.h"
+#include "puzzle/locks/sliding/LockKlotskiBase.h"
+#include "puzzle/locks/sliding/LockKlotskiDragItem.h"
+#include "puzzle/locks/sliding/LockMazeBase.h"
 #include "puzzle/locks/slots/LockSetItemBase.h"
+#include "puzzle/locks/stepping/LockMoveBackBase.h"
+#include "puzzle/locks/stepping/LockMoveBase.h"
+#include "puzzle/locks/stepping/LockRotateBase.h"
+#include "puzzle/locks/stepping/LockRotateCircle.h"
+#include "puzzle/locks/stepping/SliderLock.h"
+#include "puzzle/locks/swapping/ChooseExchangeLock.h"
+#include "puzzle/locks/swapping/ExchangeChooseSpriteBase.h"
+#include "puzzle/locks/swapping/LockExchangeBrick.h"
+#include "puzzle/locks/swapping/LockSwapBase.h"
 #include "puzzle/locks/toggles/LockColorBase.h"
 #include "puzzle/locks/toggles/LockImageShowBase.h"
 #include "puzzle/locks/toggles/LockSpriteShowBase.h"
@@ -91,6 +112,30 @@ void RegisterPuzzle(ClassRegistry& classes)
     classes.Add<LockSequenceBase, LockBase>();
     classes.Add<LockSequeseSpriteBase, LockSequenceBase>();
     classes.Add<LockSetItemBase, LockBase>();
+    classes.Add<LockKlotskiBase, LockBase>();
+    classes.Add<LockKlotskiDragItem>();
+    classes.Add<LockHuaRongDaoGame, LockBase>();
+    classes.Add<HeroChess, DragBase>();
+    classes.Add<LockChessMoveBase, LockBase>();
+    classes.Add<LockMazeBase, LockBase>();
+
+    classes.Add<LockHanoiTowerBase, LockBase>();
+    classes.Add<HanoiTowerPart, DragBase>();
+    classes.Add<LockJigsawBase, LockBase>();
+    classes.Add<JigsawPart, DragBase>();
+    classes.Add<LockRockerBase, LockBase>();
+    classes.Add<RockerPart, DragBase>();
+
+    classes.Add<LockRotateBase, LockBase>();
+    classes.Add<LockRotateCircle, LockBase>();
+    classes.Add<SliderLock, LockBase>();
+    classes.Add<LockMoveBase, SliderLock>();
+    classes.Add<LockMoveBackBase, SliderLock>();
+
+    classes.Add<ChooseExchangeLock, LockBase>();
+    classes.Add<ExchangeChooseSpriteBase, LockBase>();
+    classes.Add<LockSwapBase, LockBase>();
+    classes.Add<LockExchangeBrick, LockBase>();
 
     classes.Add<MindVision>();
     classes.Add<MindVisionItem, GameBase>();

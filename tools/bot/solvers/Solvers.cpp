@@ -1,5 +1,6 @@
 #include "bot/solvers/Solvers.h"
 
+#include "bot/solvers/BoardSolvers.h"
 #include "bot/solvers/KeySolvers.h"
 #include "engine/ui/Image.h"
 
@@ -8,6 +9,10 @@ namespace lk {
 Solvers::Solvers()
 {
     AddKeySolvers(*this);
+    AddDraggingSolvers(*this);
+    AddSlidingSolvers(*this);
+    AddSteppingSolvers(*this);
+    AddSwappingSolvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)

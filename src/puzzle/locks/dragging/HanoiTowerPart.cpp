@@ -1,0 +1,56 @@
+#include "puzzle/locks/dragging/HanoiTowerPart.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "puzzle/locks/dragging/LockHanoiTowerBase.h"
+
+namespace lk {
+
+void HanoiTowerPart::Describe(Class<HanoiTowerPart>& c)
+{
+    c.Field("m_ColIndex", &HanoiTowerPart::m_ColIndex);
+    c.Field("m_Key", &HanoiTowerPart::m_Key);
+    c.Field("m_Lock", &HanoiTowerPart::m_Lock);
+}
+
+void HanoiTowerPart::Init()
+{
+    DragBase::Init();
+    m_LayoutElement = GetComponent<LayoutElement>();
+    m_Trigger = GetComponent<Image>();
+}
+
+void HanoiTowerPart::PutOnTop(Ref<Node> layout, int column, bool canBeTaken)
+{
+    GetNode().SetParent(layout);
+    GetNode().SetAsFirstSibling();
+    // Drags are measured in the parent's space.
+    Init();
+    m_ColIndex = column;
+    m_Trigger->SetRaycastTarget(canBeTaken);
+}
+
+void HanoiTowerPart::OnBeginDrag(const PointerEvent& pointer)
+{
+    DragBase::OnBeginDrag(pointer);
+    m_LayoutElement->SetIgnored(true);
+    // It is carried in front of the other columns.
+    m_parent->SetAsLastSibling();
+}
+
+void HanoiTowerPart::OnEndDrag(const PointerEvent&)
+{
+    m_Lock->ChargeMove(*this);
+    m_LayoutElement->SetIgnored(false);
+    RebuildLayout(m_parent);
+}
+
+// A drag has no end when the pop closes under the finger.
+void HanoiTowerPart::OnDisable()
+{
+    if (m_LayoutElement)
+        m_LayoutElement->SetIgnored(false);
+}
+
+} // namespace lk

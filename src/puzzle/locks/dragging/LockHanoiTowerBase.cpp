@@ -1,0 +1,71 @@
+#include "puzzle/locks/dragging/LockHanoiTowerBase.h"
+
+namespace lk {
+
+void LockHaoiTowerInfo::Describe(Class<LockHaoiTowerInfo>& c)
+{
+    c.Field("m_VerticalLayout", &LockHaoiTowerInfo::m_VerticalLayout);
+    c.Field("m_Key", &LockHaoiTowerInfo::m_Key);
+    c.Field("m_MyKey", &LockHaoiTowerInfo::m_MyKey);
+}
+
+Rect LockHaoiTowerInfo::DropZone() const
+{
+    constexpr Vec2 kShareOfColumn{1, 1.5f};
+    return Rect::Around(m_VerticalLayout->WorldPosition(), m_VerticalLayout->WorldBounds().Size() * kShareOfColumn);
+}
+
+void LockHanoiTowerBase::Describe(Class<LockHanoiTowerBase>& c)
+{
+    c.Field("m_Infos", &LockHanoiTowerBase::m_Infos);
+    c.Field("m_Parts", &LockHanoiTowerBase::m_Parts);
+}
+
+void LockHanoiTowerBase::OpenInit()
+{
+    m_Board = Goal();
+    Show();
+    LockBase::OpenInit();
+}
+
+void LockHanoiTowerBase::CloseInit()
+{
+    for (const LockHaoiTowerInfo& column : m_Infos) {
+        std::vector<int>& stack = m_Board.stacks.emplace_back();
+        for (const Ref<HanoiTowerPart>& part : column.m_MyKey)
+            stack.push_back(part->m_Key);
+    }
+    Show();
+    LockBase::CloseInit();
+}
+
+void LockHanoiTowerBase::ChargeMove(const HanoiTowerPart& part)
+{
+    // Where two zones overlap, the one to the right takes it.
+    for (int column = static_cast<int>(m_Infos.size()) - 1; column >= 0; --column) {
+        if (m_Infos[column].DropZone().Contains(part.GetNode().WorldPosition())) {
+            m_Board.TryMove({part.m_ColIndex, column});
+            Show();
+            return ChargeCorrect();
+        }
+    }
+}
+
+TowerBoard LockHanoiTowerBase::Goal() const
+{
+    TowerBoard goal;
+    for (const LockHaoiTowerInfo& column : m_Infos)
+        goal.stacks.push_back(column.m_Key);
+    return goal;
+}
+
+void LockHanoiTowerBase::Show()
+{
+    for (int column = 0; column < std::ssize(m_Infos); ++column) {
+        const std::vector<int>& stack = m_Board.stacks.at(column);
+        for (const int piece : stack)
+            m_Parts.at(piece)->PutOnTop(m_Infos[column].m_VerticalLayout, column, piece == stack.back() && !IsSolved());
+    }
+}
+
+} // namespace lk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "puzzle/locks/LockBase.h"
+#include "puzzle/locks/dragging/HanoiTowerPart.h"
+#include "puzzle/locks/dragging/TowerBoard.h"
+
+namespace lk {
+
+// A column of a LockHanoiTowerBase. Both lists run from the bottom up.
+struct LockHaoiTowerInfo {
+    static void Describe(Class<LockHaoiTowerInfo>& c);
+
+    // In world units. It reaches a quarter of the column's height past either end.
+    Rect DropZone() const;
+
+    Ref<Node> m_VerticalLayout;
+    std::vector<int> m_Key;
+    // The pieces that it starts with.
+    std::vector<Ref<HanoiTowerPart>> m_MyKey;
+};
+
+// Stacks side by side. Drag the top piece of one onto another, whatever their sizes, until every stack holds the
+// right pieces in the right order.
+class LockHanoiTowerBase : public LockBase {
+public:
+    static void Describe(Class<LockHanoiTowerBase>& c);
+
+    // Moves the piece to the column that it was dropped on, if any.
+    void ChargeMove(const HanoiTowerPart& part);
+    void ChargeCorrect() { EqualsLockOpen(); }
+
+    const TowerBoard& Board() const { return m_Board; }
+    TowerBoard Goal() const;
+
+    std::vector<LockHaoiTowerInfo> m_Infos;
+    // By their numbers.
+    std::vector<Ref<HanoiTowerPart>> m_Parts;
+
+private:
+    void OpenInit() override;
+    void CloseInit() override;
+    bool IsWon() const override { return m_Board == Goal(); }
+    void OnUnlock() override { Show(); }
+
+    void Show();
+
+    TowerBoard m_Board;
+};
+
+} // namespace lk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Reflection.h"
+#include "puzzle/locks/Grid.h"
+
+namespace lk {
+
+// A cell of a maze.
+struct MazePointInfo {
+    static void Describe(Class<MazePointInfo>& c) { c.Field("m_CanMove", &MazePointInfo::m_CanMove); }
+
+    // Whether it can be left up, down, left and right: the order of Grid::kSteps.
+    std::vector<bool> m_CanMove = std::vector<bool>(Grid::kSteps.size());
+};
+
+// A walker in a maze.
+struct MazeBoard {
+    Grid grid;
+    std::span<const MazePointInfo> cells;
+    int now = 0;
+
+    bool TryMove(int direction)
+    {
+        const Cell from = grid.CellOf(now);
+        const Cell to = from + Grid::kSteps.at(direction);
+        if (!grid.Contains(from) || !grid.Contains(to) || !cells[now].m_CanMove.at(direction))
+            return false;
+        now = grid.IndexOf(to);
+        return true;
+    }
+};
+
+} // namespace lk

@@ -1,0 +1,93 @@
+#include "puzzle/locks/stepping/LockRotateBase.h"
+
+#include "engine/tween/NodeTweens.h"
+
+namespace lk {
+namespace {
+
+constexpr Seconds kTurnTime = 150ms;
+constexpr int kFullTurn = 360;
+
+} // namespace
+
+void LockRotateBase::Describe(Class<LockRotateBase>& c)
+{
+    c.Field("m_moveTrans", &LockRotateBase::m_moveTrans);
+    c.Field("m_MainMoveTrans", &LockRotateBase::m_MainMoveTrans);
+    c.Field("m_IsObey", &LockRotateBase::m_IsObey);
+    c.Field("m_Power", &LockRotateBase::m_Power);
+    c.Field("m_RotateDirection", &LockRotateBase::m_RotateDirection);
+    c.Field("m_IsRebound", &LockRotateBase::m_IsRebound);
+}
+
+void LockRotateBase::InitOnce()
+{
+    if (m_Power == 0 && m_MaxKey != 0)
+        m_Power = (m_IsObey ? -kFullTurn : kFullTurn) / m_MaxKey;
+    LockBase::InitOnce();
+}
+
+void LockRotateBase::OpenInit()
+{
+    for (int part = 0; part < std::ssize(m_Key); ++part) {
+        for (const Ref<Node>& node : NodesOf(part))
+            node->SetLocalAngles(CombineAngles(node->LocalAngles(), AnglesOf(m_Key[part])));
+    }
+    LockBase::OpenInit();
+}
+
+void LockRotateBase::CloseInit()
+{
+    LockBase::CloseInit();
+    InitRotate();
+}
+
+void LockRotateBase::Btn_TriggerClick(int part)
+{
+    LockBase::Btn_TriggerClick(part);
+    const int way = m_Stepper.Step(m_MyKey, part);
+    for (const Ref<Node>& node : NodesOf(part)) {
+        tween::Complete(node);
+        Move(tween::RotateLocal(node, AnglesOf(way), kTurnTime, RotateMode::LocalAxisAdd));
+    }
+    EqualsLockOpen();
+}
+
+void LockRotateBase::LockOpen()
+{
+    Show(m_Key);
+    LockBase::LockOpen();
+}
+
+void LockRotateBase::LockReset()
+{
+    LockBase::LockReset();
+    InitRotate();
+}
+
+void LockRotateBase::InitRotate()
+{
+    SetMyKeyToInitKey();
+    m_Stepper = PartStepper(m_MyKey, m_MaxKey, m_IsRebound);
+    Show(m_MyKey);
+}
+
+void LockRotateBase::Show(std::span<const int> key)
+{
+    for (int part = 0; part < std::ssize(key); ++part) {
+        for (const Ref<Node>& node : NodesOf(part)) {
+            tween::Complete(node);
+            node->SetLocalAngles(AnglesOf(key[part]));
+        }
+    }
+}
+
+std::vector<Ref<Node>> LockRotateBase::NodesOf(int part) const
+{
+    std::vector<Ref<Node>> nodes{m_moveTrans.at(part)};
+    if (part < std::ssize(m_MainMoveTrans) && m_MainMoveTrans[part])
+        nodes.push_back(m_MainMoveTrans[part]);
+    return nodes;
+}
+
+} // namespace lk

@@ -1,0 +1,37 @@
+#include "puzzle/locks/swapping/ChooseExchangeLock.h"
+
+namespace lk {
+
+void ChooseExchangeLock::Describe(Class<ChooseExchangeLock>& c)
+{
+    c.Field("m_chooseImage", &ChooseExchangeLock::m_chooseImage);
+    c.Field("m_Sprites", &ChooseExchangeLock::m_Sprites);
+    c.Field("isRandom", &ChooseExchangeLock::isRandom);
+}
+
+void ChooseExchangeLock::CloseInit()
+{
+    if (isRandom)
+        RandomKey();
+    m_InitKey = m_MyKey;
+    KeyLock::CloseInit();
+}
+
+void ChooseExchangeLock::Btn_TriggerClick(int place)
+{
+    LockBase::Btn_TriggerClick(place);
+    if (Swapping::Tap(m_MyKey, chooseIndex, place) == Swapping::Outcome::Chosen)
+        Swapping::TintChosen(m_chooseImage, chooseIndex);
+    else
+        Show(m_MyKey);
+    EqualsLockOpen();
+}
+
+void ChooseExchangeLock::Show(std::span<const int> key)
+{
+    chooseIndex = Swapping::kNoChoice;
+    Swapping::TintChosen(m_chooseImage, chooseIndex);
+    Swapping::ShowPictures(m_chooseImage, m_Sprites, key, Swapping::TileSize::Keep);
+}
+
+} // namespace lk

@@ -1,0 +1,52 @@
+#include "puzzle/locks/swapping/ExchangeChooseSpriteBase.h"
+
+#include "engine/ui/Outline.h"
+
+namespace lk {
+
+void ExchangeChooseSpriteBase::Describe(Class<ExchangeChooseSpriteBase>& c)
+{
+    c.Field("m_ChooseImage", &ExchangeChooseSpriteBase::m_ChooseImage);
+    c.Field("m_MaskSprite", &ExchangeChooseSpriteBase::m_MaskSprite);
+    c.Field("m_MainChooseImage", &ExchangeChooseSpriteBase::m_MainChooseImage);
+    c.Field("m_MainMaskSprite", &ExchangeChooseSpriteBase::m_MainMaskSprite);
+    c.Field("m_IsOutlineEx", &ExchangeChooseSpriteBase::m_IsOutlineEx);
+    c.Method("UpdateSprite", &ExchangeChooseSpriteBase::UpdateSprite);
+    c.Method("UseDessert", &ExchangeChooseSpriteBase::UpdateSprite);
+}
+
+void ExchangeChooseSpriteBase::Btn_TriggerClick(int place)
+{
+    LockBase::Btn_TriggerClick(place);
+    const Swapping::Outcome outcome = Swapping::Tap(m_MyKey, m_ChooseIndex, place);
+    OutlineChosen();
+    if (outcome == Swapping::Outcome::Swapped) {
+        UpdateSprite();
+        EqualsLockOpen();
+    }
+}
+
+void ExchangeChooseSpriteBase::Show(std::span<const int>)
+{
+    m_ChooseIndex = Swapping::kNoChoice;
+    OutlineChosen();
+    UpdateSprite();
+}
+
+void ExchangeChooseSpriteBase::UpdateSprite()
+{
+    Swapping::ShowPictures(m_ChooseImage, m_MaskSprite, m_MyKey, Swapping::TileSize::Native);
+    Swapping::ShowPictures(m_MainChooseImage, m_MainMaskSprite, m_MyKey, Swapping::TileSize::Native);
+}
+
+void ExchangeChooseSpriteBase::OutlineChosen()
+{
+    if (!m_IsOutlineEx)
+        return;
+    for (int place = 0; place < std::ssize(m_ChooseImage); ++place)
+        m_ChooseImage[place]->GetComponent<OutlineEx>()->SetShowOutline(place == m_ChooseIndex);
+    if (m_ChooseIndex != Swapping::kNoChoice)
+        m_ChooseImage.at(m_ChooseIndex)->GetNode().SetAsLastSibling();
+}
+
+} // namespace lk

@@ -1,0 +1,48 @@
+#include "puzzle/locks/swapping/LockExchangeBrick.h"
+
+namespace lk {
+
+void LockExchangeBrick::Describe(Class<LockExchangeBrick>& c)
+{
+    c.Field("key", &LockExchangeBrick::key);
+    c.Field("TrueKey", &LockExchangeBrick::TrueKey);
+    c.Field("m_Image", &LockExchangeBrick::m_Image);
+    c.Field("m_Sprites", &LockExchangeBrick::m_Sprites);
+}
+
+void LockExchangeBrick::OpenInit()
+{
+    Show(TrueKey);
+    LockBase::OpenInit();
+}
+
+void LockExchangeBrick::CloseInit()
+{
+    ResetKey = key;
+    Show(key);
+    LockBase::CloseInit();
+}
+
+void LockExchangeBrick::Btn_TriggerClick(int brick)
+{
+    LockBase::Btn_TriggerClick(brick);
+    Swapping::Tap(key, m_NowSelect, brick);
+    Show(key);
+    if (IsWon())
+        LockBase::LockOpen();
+}
+
+void LockExchangeBrick::LockReset()
+{
+    m_NowSelect = Swapping::kNoChoice;
+    key = ResetKey;
+    Show(key);
+}
+
+void LockExchangeBrick::Show(std::span<const int> pictures)
+{
+    Swapping::TintChosen(m_Image, m_NowSelect);
+    Swapping::ShowPictures(m_Image, m_Sprites, pictures, Swapping::TileSize::Native);
+}
+
+} // namespace lk

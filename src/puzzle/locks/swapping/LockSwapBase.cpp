@@ -1,0 +1,47 @@
+#include "puzzle/locks/swapping/LockSwapBase.h"
+
+#include "core/extensions/UiExtensions.h"
+
+namespace lk {
+
+void LockSwapBase::Describe(Class<LockSwapBase>& c)
+{
+    c.Field("m_Texts", &LockSwapBase::m_Texts);
+    c.Field("m_Keys", &LockSwapBase::m_Keys);
+}
+
+void LockSwapBase::OpenInit()
+{
+    LockBase::OpenInit();
+    for (const Ref<Text>& text : m_Texts)
+        Extension::InVisiable(text);
+}
+
+void LockSwapBase::Btn_TriggerClick(int slot)
+{
+    LockBase::Btn_TriggerClick(slot);
+    const int first = m_NowSelect;
+    const Swapping::Outcome outcome = Swapping::Tap(m_MyKey, m_NowSelect, slot);
+    Swapping::TintChosen(m_Triggers, m_NowSelect);
+    if (outcome == Swapping::Outcome::Chosen)
+        return;
+    for (const int changed : {first, slot})
+        m_Texts.at(changed)->SetText(std::to_string(m_MyKey[changed]));
+    EqualsLockOpen();
+}
+
+bool LockSwapBase::IsWon() const
+{
+    std::string joined;
+    for (const int number : m_MyKey)
+        joined += std::to_string(number);
+    return std::ranges::count(m_Keys, joined) > 0;
+}
+
+void LockSwapBase::OnUnlock()
+{
+    for (const Ref<Text>& text : m_Texts)
+        Extension::Hide(text);
+}
+
+} // namespace lk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+
+#include <span>
+
+// What the locks share in which two taps exchange two tiles.
+namespace lk::Swapping {
+
+inline constexpr int kNoChoice = -1;
+
+enum class Outcome { Chosen, Dropped, Swapped };
+
+// The first tap chooses a place. The second ends the choice and, if it is on another place, exchanges the two values.
+Outcome Tap(std::vector<int>& values, int& chosen, int place);
+
+// Greys the chosen tile and no other.
+void TintChosen(std::span<const Ref<Image>> tiles, int chosen);
+
+enum class TileSize { Keep, Native };
+
+// Gives each tile the picture that the key has at its place.
+void ShowPictures(std::span<const Ref<Image>> tiles, const std::vector<std::shared_ptr<Sprite>>& pictures,
+                  std::span<const int> key, TileSize size);
+
+} // namespace lk::Swapping

@@ -1,0 +1,84 @@
+// The rules of the boards, without a screen.
+
+#include "bot/solvers/Search.h"
+#include "bot/solvers/SlidingSearch.h"
+#include "puzzle/locks/sliding/MazeBoard.h"
+#include "puzzle/locks/sliding/TileBoard.h"
+#include "puzzle/locks/stepping/ShuttleBoard.h"
+
+#include <gmock/gmock.h>
+
+namespace lk {
+namespace {
+
+using testing::ElementsAre;
+
+// A A . b
+// A A . b
+// c . . .
+SlidingBoard SmallTray()
+{
+    return {{4, 3}, {{{0, 0}, {2, 2}}, {.cell = {3, 0}, .size = {1, 2}, .movesSideways = false}, {{0, 2}}}};
+}
+
+TEST(SlidingBoard, BlocksStopAtEdgesAtEachOtherAndAcrossTheirAxis)
+{
+    const std::pair<Slide, int> reaches[] = {
+        {{0, Grid::kRight}, 1}, {{0, Grid::kDown}, 0}, {{0, Grid::kLeft}, 0},  {{1, Grid::kLeft}, 0},
+        {{1, Grid::kDown}, 1},  {{2, Grid::kUp}, 0},   {{2, Grid::kRight}, 3}, {{2, {2, 0}}, 0},
+    };
+    for (const auto& [slide, reach] : reaches) {
+        SlidingBoard board = SmallTray();
+        EXPECT_EQ(board.Reach(slide), reach);
+        int moves = 0;
+        while (board.TryMove(slide))
+            ++moves;
+        EXPECT_EQ(moves, reach);
+    }
+}
+
+TEST(SlidingBoard, TheSearchFindsTheFewestSlidesOrSaysThereAreNone)
+{
+    EXPECT_EQ(FindSlides(SmallTray(), {{0, {{0, 0}}}}).size(), 0u);
+    EXPECT_EQ(FindSlides(SmallTray(), {{0, {{1, 1}}}, {2, {{3, 2}, {0, 1}}}}).size(), 3u);
+    EXPECT_THROW(FindSlides(SmallTray(), {{0, {{2, 0}}}}), Stuck);
+}
+
+TEST(TileBoard, ATileTakesTheFirstEmptyNeighbourAndNeverWrapsRound)
+{
+    const struct {
+        std::vector<int> cells;
+        int tapped;
+        std::optional<int> target;
+    } cases[] = {
+        {{0, 0, 0, 0, 1, 0, 0, 0, 0}, 4, 5},   {{0, 0, 0, 0, 1, -1, 0, 0, 0}, 4, 3},
+        {{0, 2, 0, 3, 1, 4, 0, 0, 0}, 4, 0},   {{1, 2, 3, 4, 0, 5, 6, 7, 8}, 0, 4},
+        {{1, 2, 3, 0, 4, 5, 6, 7, 8}, 2, {}},  {{1, 2, 3, 4, 0, 0, 6, 7, 8}, 4, {}},
+        {{-1, 0, 3, 4, 1, 5, 6, 7, 8}, 0, {}},
+    };
+    for (const auto& [cells, tapped, target] : cases)
+        EXPECT_EQ((TileBoard{{3, 3}, cells}.TryMove(tapped)), target) << testing::PrintToString(cells);
+}
+
+TEST(MazeBoard, AGapInTheOuterWallLeadsNowhere)
+{
+    const std::vector<MazePointInfo> open(4, {{true, true, true, true}});
+    MazeBoard board{{2, 2}, open, 1};
+    EXPECT_FALSE(board.TryMove(3));
+    EXPECT_TRUE(board.TryMove(1));
+    EXPECT_EQ(board.now, 3);
+}
+
+TEST(ShuttleBoard, OnePartAtItsEndTurnsThemAllRound)
+{
+    ShuttleBoard board{{0, 0}, 2};
+    std::vector<int> seen;
+    for (const int part : {1, 0, 0, 0, 1, 1, 0}) {
+        board.TryMove(part);
+        seen.push_back(board.heights[part]);
+    }
+    EXPECT_THAT(seen, ElementsAre(1, 1, 2, 1, 0, 1, 2));
+}
+
+} // namespace
+} // namespace lk
