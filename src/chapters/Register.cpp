@@ -5,6 +5,12 @@
 #include "chapters/early/flat404/M1404DBJossPop.h"
 #include "chapters/early/flat404/M1404LRRecorderPop.h"
 #include "chapters/early/flat404/M1_404Bedroom.h"
+#include "chapters/early/entrance/M1AAbacusBeadItem.h"
+#include "chapters/early/entrance/M1AAbacusLock.h"
+#include "chapters/early/entrance/M1PIBikeLock.h"
+#include "chapters/early/entrance/M1_VorlaneExternal.h"
+#include "chapters/early/prologue/M0RComputer.h"
+#include "chapters/early/prologue/M0Room.h"
 
 namespace lk {
 
@@ -17,6 +23,13 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M1404LRRecorderPop, BagPopBase>();
     classes.Add<M1404DBJossPop, BagPopBase>();
     classes.Add<M1404BPassWordBoxLock, LockBase>();
+    classes.Add<M0Room, MPanelBase>();
+    classes.Add<M0RComputer, BagPopBase>();
+
+    classes.Add<M1_VorlaneExternal, MPanelBase>();
+    classes.Add<M1AAbacusLock, LockBase>();
+    classes.Add<M1AAbacusBeadItem>();
+    classes.Add<M1PIBikeLock, LockBase>();
 }
 
 } // namespace lk

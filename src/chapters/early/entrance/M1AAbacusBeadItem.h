@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace lk {
+
+// One rod of the abacus. It shows a count by raising that many beads.
+class M1AAbacusBeadItem : public Component {
+public:
+    static void Describe(Class<M1AAbacusBeadItem>& c);
+
+    // Takes the beads' places as their lowered ones.
+    void Init(int answer);
+    int BeadCount() const { return static_cast<int>(m_MoveTrans.size()); }
+
+    // Slides the beads to the count.
+    void MoveBead(int count);
+    // These two show the answer, and nothing raised, at once.
+    void Complete() { Show(m_Key); }
+    void BeadReset() { Show(0); }
+
+private:
+    void Show(int count);
+    Vec2 PlaceOf(int bead, int count) const;
+
+    // In the order in which they rise.
+    std::vector<Ref<Node>> m_MoveTrans;
+    float m_Height = 0;
+    std::vector<Vec2> m_InitPosit;
+    int m_Key = 0;
+};
+
+} // namespace lk

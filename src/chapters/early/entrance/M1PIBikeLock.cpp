@@ -1,0 +1,95 @@
+#include "chapters/early/entrance/M1PIBikeLock.h"
+
+#include "scene/OperationBase.h"
+#include "shell/SoundManager.h"
+#include "ui/effects/PlayFrameBySprites.h"
+
+namespace lk {
+namespace {
+
+constexpr Seconds kStrokeTime = 300ms;
+constexpr float kPedalStep = 30;
+constexpr float kSpringFactor = 3;
+
+constexpr float kRestAngle = 360;
+constexpr float kOpenAngle = 270;
+
+// The latch may overshoot either end within a frame.
+bool HasOpened(float angle)
+{
+    return angle >= 200 && angle <= kOpenAngle;
+}
+
+bool HasFallenBack(float angle)
+{
+    return angle >= 359 || angle <= 90;
+}
+
+void Spin(Ref<Node> part, float degrees, Seconds time)
+{
+    tween::RotateLocal(part, {0, 0, degrees}, time, RotateMode::LocalAxisAdd);
+}
+
+} // namespace
+
+void M1PIBikeLock::Describe(Class<M1PIBikeLock>& c)
+{
+    c.Field("m_PedalTrans", &M1PIBikeLock::m_PedalTrans);
+    c.Field("m_PedalDishTrans", &M1PIBikeLock::m_PedalDishTrans);
+    c.Field("m_WheelTrans", &M1PIBikeLock::m_WheelTrans);
+    c.Field("m_ChainTrans", &M1PIBikeLock::m_ChainTrans);
+    c.Field("m_LibTrans", &M1PIBikeLock::m_LibTrans);
+    c.Field("m_MaxAngle", &M1PIBikeLock::m_MaxAngle);
+    c.Field("m_ComponentItem", &M1PIBikeLock::m_ComponentItem);
+}
+
+void M1PIBikeLock::InitOnce()
+{
+    LockBase::InitOnce();
+    m_IsCC = IsComplete();
+}
+
+void M1PIBikeLock::Btn_TriggerClick(int /*index*/)
+{
+    if (m_IsCC || !m_ComponentItem->IsComplete())
+        return;
+
+    SoundManager::ContinuousPlayEffect("Bike");
+    if (std::exchange(m_TouchButtonType, Motion::Pedalling) != Motion::Pedalling)
+        m_ChainTrans->Play();
+    Spin(m_PedalTrans, kPedalStep, kStrokeTime);
+    Spin(m_PedalDishTrans, 2 * kPedalStep, kStrokeTime);
+    Spin(m_WheelTrans, -2 * kPedalStep, 2 * kStrokeTime);
+
+    m_C.Kill();
+    m_C = Sequence(this).AppendInterval(kStrokeTime).OnComplete({this, &M1PIBikeLock::EndStroke});
+}
+
+void M1PIBikeLock::EndStroke()
+{
+    m_TouchButtonType = Motion::SpringingBack;
+    m_ChainTrans->Stop();
+}
+
+void M1PIBikeLock::Update()
+{
+    if (m_IsCC) {
+        m_LibTrans->SetAngle(kOpenAngle);
+    } else if (m_TouchButtonType == Motion::Pedalling && HasOpened(TurnLatch(-m_MaxAngle))) {
+        m_LibTrans->SetAngle(kOpenAngle);
+        LockOpen();
+    } else if (m_TouchButtonType == Motion::SpringingBack && HasFallenBack(TurnLatch(kSpringFactor * m_MaxAngle))) {
+        m_LibTrans->SetAngle(kRestAngle);
+        m_TouchButtonType = Motion::AtRest;
+        PlayEffect("Close2");
+    }
+}
+
+float M1PIBikeLock::TurnLatch(float degreesPerSecond)
+{
+    const float angle = glm::mod(m_LibTrans->Angle() + degreesPerSecond * Clock::Delta().count(), kRestAngle);
+    m_LibTrans->SetAngle(angle);
+    return angle;
+}
+
+} // namespace lk

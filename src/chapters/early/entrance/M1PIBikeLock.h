@@ -1,0 +1,46 @@
+#pragma once
+
+#include "puzzle/locks/LockBase.h"
+
+namespace lk {
+
+class OperationBase;
+class PlayFrameBySprites;
+
+// A bicycle that winds up a latch. Each tap pedals for a moment; in a pause the latch falls back three times as fast.
+// A quarter turn opens it.
+class M1PIBikeLock : public LockBase {
+public:
+    static void Describe(Class<M1PIBikeLock>& c);
+
+private:
+    enum class Motion { AtRest, Pedalling, SpringingBack };
+
+    void InitOnce() override;
+    void Btn_TriggerClick(int index) override;
+    void OnUnlock() override { m_IsCC = true; }
+    void Update() override;
+
+    void EndStroke();
+    // Gives the new angle, from 0 to 360.
+    float TurnLatch(float degreesPerSecond);
+
+    Ref<Node> m_PedalTrans;
+    Ref<Node> m_PedalDishTrans;
+    Ref<Node> m_WheelTrans;
+    Ref<PlayFrameBySprites> m_ChainTrans;
+    // The latch, whose angle is the puzzle's state.
+    Ref<Node> m_LibTrans;
+    // How fast pedalling turns it, in degrees a second.
+    float m_MaxAngle = 10;
+    // Nothing turns until this is done.
+    Ref<OperationBase> m_ComponentItem;
+
+    Motion m_TouchButtonType = Motion::AtRest;
+    // The latch is open for good.
+    bool m_IsCC = false;
+    // Ends the stroke. As a tween it runs on when the pop is closed.
+    Tween m_C;
+};
+
+} // namespace lk

@@ -1,0 +1,57 @@
+#include "chapters/early/entrance/M1_VorlaneExternal.h"
+
+#include "chapters/early/LockPhone.h"
+#include "core/extensions/TextExtensions.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "ui/curtains/UITransition.h"
+
+namespace lk {
+namespace {
+
+constexpr const char* kTitlesShown = "ShowM1AText";
+
+} // namespace
+
+void M1_VorlaneExternal::Describe(Class<M1_VorlaneExternal>& c)
+{
+    c.Field("m_BlankScreen", &M1_VorlaneExternal::m_BlankScreen);
+    c.Field("m_Text", &M1_VorlaneExternal::m_Text);
+    c.Method("OpenPhone", &M1_VorlaneExternal::OpenPhone);
+}
+
+void M1_VorlaneExternal::Opened()
+{
+    MPanelBase::Opened();
+    if (GameDataMgr::IsDo(kTitlesShown))
+        OpenPhone();
+    else
+        StartRoutine(OpeningTitles());
+}
+
+Routine M1_VorlaneExternal::OpeningTitles()
+{
+    HideUI();
+    m_BlankScreen->SetActive(true);
+    co_await tween::Type(m_Text.at(0), Extension::ToLanguage("T1_0_14"), 2100ms);
+    co_await tween::Type(m_Text.at(1), Extension::ToLanguage("T1_0_15"), 1200ms);
+    co_await 1s;
+    co_await UICurtainIn(1s);
+
+    LockPhone();
+    ShowUI();
+    m_BlankScreen->SetActive(false);
+    UITransition::Hide({}, 500ms);
+    GameDataMgr::SaveDo(kTitlesShown);
+    OpenPhone();
+}
+
+void M1_VorlaneExternal::OpenPhone()
+{
+    StartChat("C0_005", {this, [this](const ChatEndItem&) {
+                             m_IsShowPanelName = true;
+                             AddPhoneTitle("P1_003");
+                         }});
+}
+
+} // namespace lk

@@ -1,0 +1,168 @@
+#include "chapters/early/prologue/M0Room.h"
+
+#include "chapters/early/LockPhone.h"
+#include "chapters/early/prologue/M0RComputer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "puzzle/anim/AnimatorBase.h"
+#include "puzzle/operations/OperationItem.h"
+#include "scene/GameRoot.h"
+#include "story/guide/GuideMgr.h"
+#include "ui/curtains/UITransition.h"
+
+namespace lk {
+namespace {
+
+constexpr const char* kThread = "P0_000";
+constexpr const char* kGuideStarted = "StartGuide";
+
+constexpr float kFileZoom = 3;
+constexpr Seconds kMoveTime = 1s;
+constexpr Seconds kCurtainIn = 1s;
+constexpr Seconds kCurtainOut = 500ms;
+
+// The animator's states in the second video. The first video is the state that it starts in.
+constexpr int kAtTheDoor = 7;
+constexpr int kDoorOpens = 8;
+
+} // namespace
+
+void M0Room::Describe(Class<M0Room>& c)
+{
+    c.Field("m_Anim", &M0Room::m_Anim);
+    c.Field("m_TimeText", &M0Room::m_TimeText);
+    c.Field("m_TimeSprite", &M0Room::m_TimeSprite);
+    c.Field("m_Computer", &M0Room::m_Computer);
+    c.Field("m_ShieldTouch", &M0Room::m_ShieldTouch);
+    c.Field("m_PlayVideo", &M0Room::m_PlayVideo);
+
+    c.Method("StartGuide", &M0Room::StartGuide);
+    c.Method("BgiGuide", &M0Room::BgiGuide);
+    c.Method("Btn_Video1", &M0Room::Btn_Video1);
+    c.Method("Btn_Video2", &M0Room::Btn_Video2);
+    c.Method("NextMission", &M0Room::NextMission);
+}
+
+void M0Room::Opened()
+{
+    MPanelBase::Opened();
+    if (!GameDataMgr::IsPhoneComplete(kThread)) {
+        StartRoutine(PointAtPhone());
+        return;
+    }
+    BgiGuide();
+    GuideMgr::Instance->StartGuide();
+}
+
+Routine M0Room::PointAtPhone()
+{
+    if (!GameDataMgr::_PhoneUserData->IsContainsPhoneTitle(kThread)) {
+        SetCanUITouch(false);
+        AddPhoneTitle(kThread);
+        GameDataMgr::SetPhoneType(PhoneType::ChatList);
+        co_await 1s;
+    }
+    SetCanUITouch(true);
+    GuideMgr::Instance->LookPhone();
+}
+
+void M0Room::StartGuide()
+{
+    if (GameDataMgr::IsDo(kGuideStarted))
+        return;
+    GameDataMgr::SaveDo(kGuideStarted);
+    BgiGuide();
+    GuideMgr::Instance->StartGuide();
+}
+
+void M0Room::BgiGuide()
+{
+    m_ShieldTouch->SetActive(false);
+}
+
+void M0Room::Btn_Video1()
+{
+    StartRoutine(FirstVideo());
+}
+
+void M0Room::Btn_Video2()
+{
+    StartRoutine(SecondVideo());
+}
+
+void M0Room::NextMission()
+{
+    NextChapter(1);
+}
+
+Routine M0Room::FirstVideo()
+{
+    const VideoFile file{.pointer = {-200, -154}, .zoomed = {640, 400}};
+    co_await OpenFile(file);
+    ShowVideo(0);
+    co_await ChatNoSave("C0_011");
+
+    m_PlayVideo->OnPointerClick(true);
+    co_await UICurtainIn(kCurtainIn);
+
+    m_Computer->OpenPop();
+    m_Computer->GetNode().SetLocalScale(Vec3(kFileZoom));
+    m_Computer->GetNode().SetAnchoredPosition(file.zoomed);
+    ZoomComputer(1, Vec2(0));
+    m_Anim->SetActive(false);
+    UITransition::Hide({}, kCurtainOut);
+    StartChat("C0_009_1");
+    ShowUI();
+}
+
+Routine M0Room::SecondVideo()
+{
+    co_await OpenFile({.pointer = {88, -154}, .zoomed = {-200, 400}});
+    m_Anim->SetPlayerType(kAtTheDoor);
+    ShowVideo(1);
+    GameRoot::SetShake(true);
+    co_await ChatNoSave("C0_016");
+
+    co_await UICurtainIn(kCurtainIn);
+    UITransition::Hide({}, kCurtainOut);
+    co_await Await([this](Action done) { m_Anim->PlayAnim(kDoorOpens, done); });
+    co_await UICurtainIn(0s);
+
+    m_Anim->SetActive(false);
+    GameRoot::SetShake(false);
+    ZoomComputer(1, Vec2(0));
+    LockPhone();
+    ShowUI();
+    NextMission();
+}
+
+// Clicks the file and dives into it. It ends as the curtain starts to lift, with the computer put away.
+Routine M0Room::OpenFile(VideoFile file)
+{
+    SetCanUITouch(false);
+    HideUI();
+    co_await tween::MoveAnchored(m_Computer->m_Mouse, file.pointer, kMoveTime);
+
+    PlayEffect("MouseButton");
+    ZoomComputer(kFileZoom, file.zoomed);
+    co_await UICurtainIn(kCurtainIn);
+
+    UITransition::Hide({}, kCurtainOut);
+    tween::Kill(&m_Computer->GetNode());
+    m_Computer->Btn_Close();
+}
+
+void M0Room::ShowVideo(int clock)
+{
+    m_TimeText->SetSprite(m_TimeSprite.at(clock));
+    m_Anim->SetActive(true);
+    SetCanUITouch(true);
+}
+
+void M0Room::ZoomComputer(float scale, Vec2 position) const
+{
+    tween::Scale(m_Computer, scale, kMoveTime);
+    tween::MoveAnchored(m_Computer, position, kMoveTime);
+}
+
+} // namespace lk
