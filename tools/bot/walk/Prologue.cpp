@@ -3,6 +3,37 @@
 
 namespace lk::stretches {
 
-void Prologue(Route&) {}
+void Prologue(Route& route)
+{
+    const std::string room = "M0Room";
+
+    // The walker follows the tutorial's finger by itself. These goals are for when it has been skipped or cut short.
+    route.Add({"P0_000", "StartGuide", "M0Drawer"}, room, [](Walker& w) { w.ReadThread("P0_000"); });
+    route.Add({"M0Drawer"}, room, [](Walker& w) { w.Tap("Drawer"); });
+    route.Add({"GetM0_Item1"}, room, [](Walker& w) { w.Tap("Mouse"); });
+    route.Add({"UseM0_Item1"}, room, [](Walker& w) {
+        w.Tap("Screen");
+        w.Use("M0_Item1", "MousePad");
+    });
+
+    route.Add({"M0RComputer"}, room, [](Walker& w) {
+        w.Tap("M0Room/Screen");
+        if (!Walker::IsDone("M0Login"))
+            w.Tap("Message");
+        w.Tap("ReadCode");
+        w.Tap("Form/Code");
+        w.player.Type("480736");
+        w.Look("typed");
+        w.Tap("Submit");
+    });
+    route.Add({"M0PlayVideo"}, room, [](Walker& w) {
+        w.Tap("M0Room/Screen");
+        w.Tap("Video1");
+    });
+    route.End(room, [](Walker& w) {
+        w.Tap("M0Room/Screen");
+        w.Tap("Video2");
+    });
+}
 
 } // namespace lk::stretches
