@@ -1,14 +1,14 @@
 #include "chapters/Register.h"
 
+#include "chapters/early/entrance/M1AAbacusBeadItem.h"
+#include "chapters/early/entrance/M1AAbacusLock.h"
+#include "chapters/early/entrance/M1PIBikeLock.h"
+#include "chapters/early/entrance/M1_VorlaneExternal.h"
 #include "chapters/early/flat402/M1WaterPipeLock.h"
 #include "chapters/early/flat404/M1404BPassWordBoxLock.h"
 #include "chapters/early/flat404/M1404DBJossPop.h"
 #include "chapters/early/flat404/M1404LRRecorderPop.h"
 #include "chapters/early/flat404/M1_404Bedroom.h"
-#include "chapters/early/entrance/M1AAbacusBeadItem.h"
-#include "chapters/early/entrance/M1AAbacusLock.h"
-#include "chapters/early/entrance/M1PIBikeLock.h"
-#include "chapters/early/entrance/M1_VorlaneExternal.h"
 #include "chapters/early/prologue/M0RComputer.h"
 #include "chapters/early/prologue/M0Room.h"
 

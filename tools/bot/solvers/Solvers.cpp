@@ -1,6 +1,7 @@
 #include "bot/solvers/Solvers.h"
 
 #include "bot/solvers/BoardSolvers.h"
+#include "bot/solvers/EntranceSolvers.h"
 #include "bot/solvers/KeySolvers.h"
 #include "engine/ui/Image.h"
 
@@ -13,6 +14,7 @@ Solvers::Solvers()
     AddSlidingSolvers(*this);
     AddSteppingSolvers(*this);
     AddSwappingSolvers(*this);
+    AddEntranceSolvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)

@@ -1,12 +1,88 @@
 #include "bot/walk/Route.h"
 #include "bot/walk/Stretches.h"
+#include "data/records/GameDataMgr.h"
+#include "story/phone/Window_Phone.h"
 
 namespace lk::stretches {
+namespace {
 
-void Outside(Route&) {}
+constexpr const char* kYard = "M1_ApartmentExternal";
+constexpr const char* kLobby = "M1_ApartmentInterior";
 
-void Lobby(Route&) {}
+void EnterPasscode(Walker& w)
+{
+    w.Tap("Window_Main/Phone");
+    w.Tap("TurnOver");
+    w.player.Wait(2s);
+    w.Look("back");
+    w.Tap("TurnBack");
+    w.player.Wait(2s);
+    for (const char* key : {"Key0", "Key7", "Key1", "Key5"})
+        w.Tap(key);
+    w.WaitUntil([] { return GameDataMgr::GetPhoneType() != PhoneType::Locked; }, "the phone to unlock");
+}
 
-void Mailbox(Route&) {}
+// Looks at the clue as a player would, and then opens the lock.
+void SolveByClue(Walker& w, std::string_view clue, std::string_view hotspot, std::string_view lock)
+{
+    w.Tap(clue);
+    w.ClosePop();
+    w.Tap(hotspot);
+    w.Solve(lock);
+}
+
+} // namespace
+
+void Outside(Route& route)
+{
+    route.Exit(kYard, kLobby, "Gateway");
+
+    // A replay finds the real phone unlocked and charged.
+    route.Add({"P1_003"}, kYard, [](Walker& w) {
+        if (GameDataMgr::GetPhoneType() == PhoneType::Locked)
+            EnterPasscode(w);
+        w.ReadThread("P1_003");
+        w.player.Wait(1.5s);
+    });
+    route.Add({"M1RucksackLock"}, kYard, [](Walker& w) { SolveByClue(w, "Chalk", "Rucksack", "M1RucksackLock"); });
+    route.Add({"M1GateLock"}, kYard, [](Walker& w) {
+        if (GameDataMgr::GetPhoneType() == PhoneType::NoPower) {
+            w.Tap("Window_Main/Phone");
+            w.Use("M1_Item0", "FlatScreen");
+            w.ReadThread("P1_003");
+            w.PutEverythingAway();
+        }
+        w.Tap("Keypad");
+        w.Solve("M1GateLock");
+    });
+}
+
+void Lobby(Route& route)
+{
+    route.Exit(kLobby, kYard, "Outside/Picture");
+    route.Exit(kLobby, "M1Passage4_1", "M1_ApartmentInterior/Stairs");
+
+    route.Add({"M1AAbacusLock"}, kLobby, [](Walker& w) { SolveByClue(w, "Book", "CashBox", "M1AAbacusLock"); });
+    route.Add({"M1PIBikeLock"}, kLobby, [](Walker& w) {
+        w.Tap("Bicycle");
+        if (!Walker::IsDone("UseM1_Item2"))
+            w.Use("M1_Item2", "Rust");
+        w.Solve("M1PIBikeLock");
+    });
+}
+
+void Mailbox(Route& route)
+{
+    route.Add({"M1MailboxLock", "M1P41DoorLock"}, kLobby, [](Walker& w) {
+        w.Tap("Mailbox");
+        w.Solve("M1MailboxLock");
+    });
+    route.Add({"M1ScratchCard", "M1P41DoorLock"}, kLobby, [](Walker& w) {
+        w.Tap("Post");
+        w.Select("M1_Item3");
+        w.Scratch("Foil", "M1ScratchCard", 40);
+        w.Look("scratched");
+    });
+}
 
 } // namespace lk::stretches

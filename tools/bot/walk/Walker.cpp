@@ -12,6 +12,7 @@
 #include "story/bag/BagItemInfoPop.h"
 #include "story/dialogue/Window_Chat.h"
 #include "story/guide/Guide.h"
+#include "story/guide/GuideStep.h"
 #include "story/hud/Window_Main.h"
 #include "story/phone/PhoneChat.h"
 #include "ui/curtains/GameTransition.h"
@@ -236,6 +237,16 @@ void Walker::Merge(const std::string& item, const std::string& ingredient)
     Tap("Combine");
     WaitUntil([&] { return !Holds(ingredient); }, "the merge", 20s);
     Settle();
+}
+
+void Walker::ReadThread(const std::string& title)
+{
+    if (!IsOpen("Window_Phone"))
+        Tap("Window_Main/Phone");
+    Look("list");
+    player.Tap(GuideStep::FindTarget("GuidPhoneChatList" + title));
+    Settle();
+    Look(title);
 }
 
 void Walker::Solve(std::string_view lock)

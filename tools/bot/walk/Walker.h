@@ -35,6 +35,9 @@ public:
     void Use(const std::string& item, std::string_view path);
     void Merge(const std::string& item, const std::string& ingredient);
 
+    // Takes the phone out unless it is, and reads the thread to its end.
+    void ReadThread(const std::string& title);
+
     // Opens the lock of that name, whose pop is on show.
     void Solve(std::string_view lock);
     // Pays for the open lock's Skip.
