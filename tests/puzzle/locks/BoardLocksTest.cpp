@@ -2,6 +2,7 @@
 
 #include "bot/solvers/BoardSolvers.h"
 #include "data/records/GameDataMgr.h"
+#include "engine/base/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzle/locks/dragging/LockHanoiTowerBase.h"
@@ -266,6 +267,20 @@ TEST_F(BoardLocks, BeadsAreSeenWhereTheRingsCountThem)
                     there.push_back(image->GetSprite()->name);
             }
             EXPECT_THAT(there, ElementsAre(fmt::format("rings_bead{}", board.colours[place])));
+        }
+    });
+}
+
+TEST_F(BoardLocks, TheBotUntanglesWhateverAPlayerLeaves)
+{
+    PlayIn(kRoom, [](Player& player) {
+        for (const char* name : {"Rings", "Pebbles", "Weights", "Maze", "TileSwap", "NumberSwap"}) {
+            const Ref<LockBase> lock = OpenLock(player, name);
+            for (int taps = 0; taps < 101 && !lock->IsSolved(); ++taps)
+                player.Tap(lock->m_Triggers[Random::Range(0, static_cast<int>(lock->m_Triggers.size()))]);
+            Solvers::Solve(player, lock);
+            Settle(player);
+            EXPECT_TRUE(lock->IsComplete()) << name;
         }
     });
 }

@@ -32,7 +32,7 @@ void LockRotateCircle::InitOnce()
     m_Dots = {circleDotRotate1, circleDotRotate2, circleDotRotate3};
     for (int ring = 0; ring < RingBoard::kRings; ++ring) {
         for (const Ref<Node>& each : m_Dots[ring])
-            m_Places[ring].push_back(each->AnchoredPosition());
+            ResetDotRotatePos[ring].push_back(each->AnchoredPosition());
     }
     SetSprite();
     LockBase::InitOnce();
@@ -56,7 +56,7 @@ void LockRotateCircle::LockReset()
     m_Dots = {circleDotRotate1, circleDotRotate2, circleDotRotate3};
     for (int ring = 0; ring < RingBoard::kRings; ++ring) {
         for (std::size_t k = 0; k < m_Dots[ring].size(); ++k)
-            m_Dots[ring][k]->SetAnchoredPosition(m_Places[ring][k]);
+            m_Dots[ring][k]->SetAnchoredPosition(ResetDotRotatePos[ring][k]);
     }
 }
 
@@ -72,7 +72,7 @@ void LockRotateCircle::CenterRotate(int ring)
     const Dots before = m_Dots.at(ring);
     for (std::size_t k = 0; k < before.size(); ++k) {
         tween::Complete(before[k]);
-        Move(tween::MoveAnchored(before[k], m_Places[ring][(k + 1) % before.size()], kTurnTime))
+        Move(tween::MoveAnchored(before[k], ResetDotRotatePos[ring][(k + 1) % before.size()], kTurnTime))
             .SetEase(Ease::OutQuart);
     }
 

@@ -43,7 +43,7 @@ private:
     Dots circleDotRotate1, circleDotRotate2, circleDotRotate3;
 
     std::array<Dots, RingBoard::kRings> m_Dots;
-    std::array<std::vector<Vec2>, RingBoard::kRings> m_Places;
+    std::array<std::vector<Vec2>, RingBoard::kRings> ResetDotRotatePos;
 };
 
 } // namespace lk
