@@ -132,6 +132,34 @@ TEST_F(PhoneTest, TheDateOnTheBackUnlocksItEveryTime)
     });
 }
 
+TEST_F(PhoneTest, TheBatteryDiesInMidThreadAndTheRestIsReadOnceItIsCharged)
+{
+    constexpr std::string_view kFlat = "Battery empty. Connect a charger.";
+    InAttic([&](Player& player) {
+        OpenThread(player, "P1_003");
+        player.Tap("Answer0");
+        WaitFor(player, kFlat);
+        Snapshot(player, "phone-flat");
+    });
+    Resume([&](Player& player) {
+        Window_Phone::OpenWindow();
+        Settle(player);
+        player.Tap("FlatScreen");
+        player.Tap("ClosePhone");
+        player.Wait(1s);
+        EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::NoPower);
+
+        // As when a replay has drained the phone of a save whose power bank is spent.
+        GameDataMgr::SaveDo("UseM1_Item0");
+        Window_Phone::OpenWindow();
+        player.Wait(500ms);
+        player.Tap("P1_003");
+        EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::ChatList);
+        EXPECT_FALSE(Shows(kFlat));
+        EXPECT_FALSE(Player::FindAll("TheirMessage").empty());
+    });
+}
+
 TEST_F(PhoneTest, ANewPhoneSignsInAndItsScannerBecomesTheLens)
 {
     InAttic([](Player& player) {
