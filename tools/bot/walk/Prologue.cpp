@@ -1,5 +1,6 @@
 #include "bot/walk/Route.h"
 #include "bot/walk/Stretches.h"
+#include "data/records/GameDataMgr.h"
 
 namespace lk::stretches {
 
@@ -8,11 +9,15 @@ void Prologue(Route& route)
     const std::string room = "M0Room";
 
     // The walker follows the tutorial's finger by itself. These goals are for when it has been skipped or cut short.
-    route.Add({"P0_000", "StartGuide", "M0Drawer"}, room, [](Walker& w) { w.ReadThread("P0_000"); });
-    route.Add({"M0Drawer"}, room, [](Walker& w) { w.Tap("Drawer"); });
+    route.Add({"M0Drawer"}, room, [](Walker& w) {
+        if (GameDataMgr::IsPhoneComplete("P0_000"))
+            w.Tap("Drawer");
+        else
+            w.ReadThread("P0_000");
+    });
     route.Add({"GetM0_Item1"}, room, [](Walker& w) { w.Tap("Mouse"); });
     route.Add({"UseM0_Item1"}, room, [](Walker& w) {
-        w.Tap("Screen");
+        w.Tap("M0Room/Screen");
         w.Use("M0_Item1", "MousePad");
     });
 
