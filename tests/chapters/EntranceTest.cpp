@@ -22,6 +22,7 @@ void TapFirstTrigger(Player& player, const LockBase& lock)
 
 const LockCase kLocks[] = {
     {.room = kYard, .lock = "M1RucksackLock", .flags = {"ShowM1AText"}, .chapter = 1},
+    {.room = kYard, .lock = "M1GateLock", .wrongMove = TapFirstTrigger, .flags = {"ShowM1AText", "P1_003", "M1RucksackLock"}, .chapter = 1},
     {.room = kLobby, .lock = "M1AAbacusLock", .chapter = 1},
     {.room = kLobby, .lock = "M1PIBikeLock", .wrongMove = TapFirstTrigger, .flags = {"UseM1_Item2"}, .chapter = 1},
     {.room = kLobby, .lock = "M1MailboxLock", .chapter = 1},
