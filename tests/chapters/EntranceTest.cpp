@@ -22,7 +22,11 @@ void TapFirstTrigger(Player& player, const LockBase& lock)
 
 const LockCase kLocks[] = {
     {.room = kYard, .lock = "M1RucksackLock", .flags = {"ShowM1AText"}, .chapter = 1},
-    {.room = kYard, .lock = "M1GateLock", .wrongMove = TapFirstTrigger, .flags = {"ShowM1AText", "P1_003", "M1RucksackLock"}, .chapter = 1},
+    {.room = kYard,
+     .lock = "M1GateLock",
+     .wrongMove = TapFirstTrigger,
+     .flags = {"ShowM1AText", "P1_003", "M1RucksackLock"},
+     .chapter = 1},
     {.room = kLobby, .lock = "M1AAbacusLock", .chapter = 1},
     {.room = kLobby, .lock = "M1PIBikeLock", .wrongMove = TapFirstTrigger, .flags = {"UseM1_Item2"}, .chapter = 1},
     {.room = kLobby, .lock = "M1MailboxLock", .chapter = 1},
@@ -51,9 +55,8 @@ TEST_F(EntranceTest, TheGatesCodeIsToldOnlyOnceThePhoneIsCharged)
 {
     PlayIn(kYard, [](Player& player) {
         bool told = false;
-        player.AfterEachFrame(Unowned([&told] {
-            told |= std::ranges::any_of(Player::Texts(), testing::Matches(HasSubstr("backwards")));
-        }));
+        player.AfterEachFrame(Unowned(
+            [&told] { told |= std::ranges::any_of(Player::Texts(), testing::Matches(HasSubstr("backwards"))); }));
         Walker walker(player);
         WalkOn(walker, 2);
         EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::NoPower);
