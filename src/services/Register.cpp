@@ -2,6 +2,7 @@
 
 #include "services/ads/AdManager.h"
 #include "services/ads/NativeCallBack.h"
+#include "services/promotion/Pop_SelfAD.h"
 
 namespace lk {
 
@@ -9,6 +10,7 @@ void RegisterServices(ClassRegistry& classes)
 {
     classes.Add<AdManager>();
     classes.Add<NativeCallBack>();
+    classes.Add<Pop_SelfAD>();
 }
 
 } // namespace lk
