@@ -7,7 +7,9 @@
 #include "chapters/early/flat402/M1WaterPipeLock.h"
 #include "chapters/early/flat404/M1404BPassWordBoxLock.h"
 #include "chapters/early/flat404/M1404DBJossPop.h"
+#include "chapters/early/flat404/M1404LRInsoleLock.h"
 #include "chapters/early/flat404/M1404LRRecorderPop.h"
+#include "chapters/early/flat404/M1404LRTV.h"
 #include "chapters/early/flat404/M1_404Bedroom.h"
 #include "chapters/early/prologue/M0RComputer.h"
 #include "chapters/early/prologue/M0Room.h"
@@ -16,13 +18,6 @@ namespace lk {
 
 void RegisterChapters(ClassRegistry& classes)
 {
-    classes.Add<M1WaterPipeLock, LockBase>();
-    classes.Add<M1WaterPipeBlock>();
-
-    classes.Add<M1_404Bedroom, MPanelBase>();
-    classes.Add<M1404LRRecorderPop, BagPopBase>();
-    classes.Add<M1404DBJossPop, BagPopBase>();
-    classes.Add<M1404BPassWordBoxLock, LockBase>();
     classes.Add<M0Room, MPanelBase>();
     classes.Add<M0RComputer, BagPopBase>();
 
@@ -30,6 +25,16 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M1AAbacusLock, LockBase>();
     classes.Add<M1AAbacusBeadItem>();
     classes.Add<M1PIBikeLock, LockBase>();
+
+    classes.Add<M1WaterPipeLock, LockBase>();
+    classes.Add<M1WaterPipeBlock>();
+
+    classes.Add<M1_404Bedroom, MPanelBase>();
+    classes.Add<M1404LRRecorderPop, BagPopBase>();
+    classes.Add<M1404DBJossPop, BagPopBase>();
+    classes.Add<M1404LRTV, LockRotateBase>();
+    classes.Add<M1404LRInsoleLock, LockBase>();
+    classes.Add<M1404BPassWordBoxLock, LockBase>();
 }
 
 } // namespace lk

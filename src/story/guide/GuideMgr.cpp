@@ -113,7 +113,8 @@ Routine GuideMgr::ExecutionGuid(std::size_t stepIndex)
 
             if (!step.m_ChatID.empty())
                 co_await ChatNoSave(step.m_ChatID);
-            if (!target)
+            // A target that is not on show could never be tapped, and the overlay would block all else.
+            if (!target || !target->IsActiveInHierarchy())
                 co_return;
             co_await Await([&](Action tapped) {
                 Guide::Instance->InitClick(step.OperationName, step.m_Title, target, tapped, step.m_GuideDirection);

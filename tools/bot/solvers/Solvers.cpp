@@ -2,6 +2,7 @@
 
 #include "bot/solvers/BoardSolvers.h"
 #include "bot/solvers/EntranceSolvers.h"
+#include "bot/solvers/Flats402And404Solvers.h"
 #include "bot/solvers/KeySolvers.h"
 #include "engine/ui/Image.h"
 
@@ -15,6 +16,7 @@ Solvers::Solvers()
     AddSteppingSolvers(*this);
     AddSwappingSolvers(*this);
     AddEntranceSolvers(*this);
+    AddFlats402And404Solvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)

@@ -3,6 +3,7 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "puzzle/locks/LockParts.h"
 #include "scene/OperationBase.h"
 #include "story/bag/Bag.h"
 
@@ -39,6 +40,7 @@ void M1404DBJossPop::Describe(Class<M1404DBJossPop>& c)
     c.Field("m_CandleItem", &M1404DBJossPop::m_CandleItem);
     c.Field("m_CandleSprite", &M1404DBJossPop::m_CandleSprite);
     c.Field("m_Candle", &M1404DBJossPop::m_Candle);
+    c.Field("m_MainCandle", &M1404DBJossPop::m_MainCandle);
     c.Field("m_LighterObject", &M1404DBJossPop::m_LighterObject);
     c.Method("Btn_TouchCandle", &M1404DBJossPop::Btn_TouchCandle);
     c.Method("UpdateLighter", [](M1404DBJossPop& altar) { altar.UpdateLighter(); });
@@ -69,18 +71,18 @@ void M1404DBJossPop::Place(int candle, int holder)
     GameDataMgr::SaveInt(HolderKeyOf(candle), holder);
     GameDataMgr::SaveDo(FilledFlagOf(holder));
 
-    const Ref<Image> image = ShowCandle(candle, holder);
-    image->SetAlpha(0);
-    tween::Fade(image, 1, kFadeTime);
+    ShowCandle(candle, holder);
+    m_Candle.at(holder)->SetAlpha(0);
+    tween::Fade(m_Candle.at(holder), 1, kFadeTime);
     UpdateLighter();
 }
 
-Ref<Image> M1404DBJossPop::ShowCandle(int candle, int holder) const
+void M1404DBJossPop::ShowCandle(int candle, int holder) const
 {
-    const Ref<Image> image = m_Candle.at(holder);
-    image->SetSprite(m_CandleSprite.at(candle));
-    image->SetActive(true);
-    return image;
+    for (const Ref<Image>& image : WithCopies(holder, m_Candle, m_MainCandle)) {
+        image->SetSprite(m_CandleSprite.at(candle));
+        image->SetActive(true);
+    }
 }
 
 void M1404DBJossPop::Refuse(int holder) const

@@ -17,7 +17,7 @@ public:
 private:
     void Btn_TouchCandle(int holder);
     void Place(int candle, int holder);
-    Ref<Image> ShowCandle(int candle, int holder) const;
+    void ShowCandle(int candle, int holder) const;
     void Refuse(int holder) const;
     void UpdateLighter() const;
 
@@ -25,8 +25,9 @@ private:
     std::vector<std::string> m_ItemName;
     std::vector<Ref<OperationBase>> m_CandleItem;
     std::vector<std::shared_ptr<Sprite>> m_CandleSprite;
-    // For each holder.
+    // For each holder: its candle, and the copy of that in the room.
     std::vector<Ref<Image>> m_Candle;
+    std::vector<Ref<Image>> m_MainCandle;
     Ref<Node> m_LighterObject;
 };
 

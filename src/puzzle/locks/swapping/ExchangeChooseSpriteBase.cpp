@@ -1,7 +1,5 @@
 #include "puzzle/locks/swapping/ExchangeChooseSpriteBase.h"
 
-#include "engine/ui/Outline.h"
-
 namespace lk {
 
 void ExchangeChooseSpriteBase::Describe(Class<ExchangeChooseSpriteBase>& c)
@@ -41,12 +39,8 @@ void ExchangeChooseSpriteBase::UpdateSprite()
 
 void ExchangeChooseSpriteBase::OutlineChosen()
 {
-    if (!m_IsOutlineEx)
-        return;
-    for (int place = 0; place < std::ssize(m_ChooseImage); ++place)
-        m_ChooseImage[place]->GetComponent<OutlineEx>()->SetShowOutline(place == m_ChooseIndex);
-    if (m_ChooseIndex != Swapping::kNoChoice)
-        m_ChooseImage.at(m_ChooseIndex)->GetNode().SetAsLastSibling();
+    if (m_IsOutlineEx)
+        Swapping::OutlineChosen(m_ChooseImage, m_ChooseIndex);
 }
 
 } // namespace lk

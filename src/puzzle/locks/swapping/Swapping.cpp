@@ -1,5 +1,7 @@
 #include "puzzle/locks/swapping/Swapping.h"
 
+#include "engine/ui/Outline.h"
+
 namespace lk::Swapping {
 
 Outcome Tap(std::vector<int>& values, int& chosen, int place)
@@ -18,6 +20,15 @@ void TintChosen(std::span<const Ref<Image>> tiles, int chosen)
     constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
     for (int place = 0; place < std::ssize(tiles); ++place)
         tiles[place]->SetColor(place == chosen ? kGrey : kWhite);
+}
+
+void OutlineChosen(std::span<const Ref<Image>> tiles, int chosen)
+{
+    for (int place = 0; place < std::ssize(tiles); ++place) {
+        tiles[place]->GetComponent<OutlineEx>()->SetShowOutline(place == chosen);
+        if (place == chosen)
+            tiles[place]->GetNode().SetAsLastSibling();
+    }
 }
 
 void ShowPictures(std::span<const Ref<Image>> tiles, const std::vector<std::shared_ptr<Sprite>>& pictures,

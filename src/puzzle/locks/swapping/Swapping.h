@@ -16,6 +16,8 @@ Outcome Tap(std::vector<int>& values, int& chosen, int place);
 
 // Greys the chosen tile and no other.
 void TintChosen(std::span<const Ref<Image>> tiles, int chosen);
+// Shows the OutlineEx of the chosen tile and of no other, and brings that tile to the front.
+void OutlineChosen(std::span<const Ref<Image>> tiles, int chosen);
 
 enum class TileSize { Keep, Native };
 
