@@ -1,5 +1,7 @@
 #include "app/Hooks.h"
 
+#include "compliance/Authentication_Flow.h"
+#include "compliance/verification/Authentication.h"
 #include "core/CoreHooks.h"
 #include "core/time/GetServerTime.h"
 #include "data/DataHooks.h"
@@ -9,6 +11,7 @@
 #include "services/analytics/AnalyticsGA.h"
 #include "services/analytics/TalkingDataGA.h"
 #include "services/android/AndroidJavaClassMgr.h"
+#include "services/promotion/PromotionHooks.h"
 #include "shell/LanguageMgr.h"
 #include "shell/ZSDK.h"
 #include "shell/store/RateMgr.h"
@@ -30,6 +33,14 @@ void ConnectServices()
     data.reportLevel = AnalyticsGA::SetLevel;
     data.reportMissionBegin = AnalyticsGA::OnBegin;
     data.reportMissionCompleted = AnalyticsGA::OnCompleted;
+}
+
+void ConnectCompliance()
+{
+    DataHooks::Get().isAuth = Authentication_Flow::isAuth;
+    PromotionHooks::isEn = Authentication_Flow::IsEn;
+    PromotionHooks::addChild = Authentication_Flow::AddChild;
+    PromotionHooks::removeChild = Authentication_Flow::RmoveChild;
 }
 
 void ConnectShell()
@@ -61,6 +72,7 @@ void ConnectHooks()
 {
     InstallDesktop();
     ConnectServices();
+    ConnectCompliance();
     ConnectShell();
     ConnectStory();
 }
@@ -68,6 +80,7 @@ void ConnectHooks()
 void RunStartUpHooks()
 {
     GetServerTime::DataStandardTime();
+    Authentication::OnAfterSceneLoadRuntimeMethod();
     TopOnRegister::OnAfterSceneLoadRuntimeMethod();
     Zentor::RateMgr::OnAfterSceneLoadRuntimeMethod();
 }

@@ -14,7 +14,7 @@ bool isTapTapInstalled();
 bool CheckInit();
 
 // The start-up on Android. A given root becomes the overlay.
-void Init(Ref<Node> root, bool requestPermissions, std::string tapTapClientID);
+void Init(Ref<Node> root, bool requestPermissions, std::string_view tapTapClientID);
 // Each step calls `end` when the player may go on, which may be at once.
 void ShowPrivacyPop(Action end);
 // Quick service offers an identity that came from the cloud.

@@ -1,5 +1,7 @@
 #include "shell/AppLaunch.h"
 
+#include "compliance/AuthData.h"
+#include "compliance/Authentication_Flow.h"
 #include "core/dispatch/Loom.h"
 #include "core/platform/Platform.h"
 #include "core/storage/DataSaveHelper.h"
@@ -8,6 +10,9 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/assets/Prefab.h"
 #include "engine/scene/Frame.h"
+#include "engine/system/Device.h"
+#include "engine/system/Settings.h"
+#include "services/cloud/CosMgr.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguageMgr.h"
 #include "shell/LogoTransition.h"
@@ -41,7 +46,14 @@ void AppLaunch::InitSettings()
 
 void AppLaunch::AuthicInit()
 {
+    CosMgr::Instance()->Init(CosMgr::CosProjectName::other, Device::PersistentDataPath() / "zentor",
+                             CosMgr::CosRegionType::CN);
     ZSDK::Instance()->Init();
+    if (!Platform::IsAndroid())
+        return Authentication_Flow::ShowPrivacyPop({this, &AppLaunch::ShowLogo});
+
+    Authentication_Flow::Init(nullptr, false, Settings::GetString("build.tapTapClientId"));
+    AuthData::SaveAgreement("1");
     ShowLogo();
 }
 
@@ -73,6 +85,8 @@ Routine AppLaunch::IEnum_Init()
 
 void AppLaunch::LogEnd()
 {
+    // The game goes on loading behind whatever this opens.
+    Authentication_Flow::ShowAuthenticationPop(OnAuthenticationEnd, true);
     StartRoutine(CreateGameManager());
 }
 

@@ -6,6 +6,10 @@ namespace lk {
 
 // The first scene: takes the game from its first frame, through the logo, to the game manager.
 class AppLaunch : public Component {
+public:
+    // Runs once the player is verified and may play.
+    static inline Action OnAuthenticationEnd;
+
 private:
     void Awake() override { InitSettings(); }
     void Start() override { AuthicInit(); }

@@ -59,7 +59,9 @@ void Run(ReqType type, WebRequest request, Done callback, int attempt = 1)
             return callback({.code = response.status, .url = request.url, .downloadHandler = response.body});
         if (attempt < kAttempts)
             return Run(type, request, callback, attempt + 1);
-        LogWarning(fmt::runtime(method.warning), request.url, response.status, response.error);
+        // A query may identify the player.
+        const std::string address = request.url.substr(0, request.url.find('?'));
+        LogWarning(fmt::runtime(method.warning), address, response.status, response.error);
         callback({.code = response.status, .msg = response.error, .url = request.url});
     }));
 }

@@ -19,6 +19,7 @@ Routine WWWRequest::IRequest(std::string url, Callback<const std::string&> onRea
         co_return;
     const WebRequest request{.url = std::move(url), .timeout = kTimeout};
     const WebResponse response = co_await Await<const WebResponse&>([&request](auto done) { request.Send(done); });
+    m_Failed = response.Failed();
     onReadResult(std::string(Utf8::WithoutByteOrderMark(response.body)));
     if (response.Failed())
         LogWarning("Version update request warning : www {0}", response.error);

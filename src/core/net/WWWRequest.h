@@ -9,9 +9,13 @@ class WWWRequest : public Component {
 public:
     // Calls back also after a failure, but not for an empty address.
     Routine IRequest(std::string url, Callback<const std::string&> onReadResult);
+    // Whether the text that was last handed on came with an error.
+    bool Failed() const { return m_Failed; }
 
 private:
     void Start() override;
+
+    bool m_Failed = false;
 };
 
 } // namespace lk

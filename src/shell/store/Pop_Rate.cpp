@@ -1,7 +1,6 @@
 #include "shell/store/Pop_Rate.h"
 
-#include "engine/assets/Prefab.h"
-#include "engine/assets/Resources.h"
+#include "compliance/Authentication_Flow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -24,8 +23,7 @@ void Pop_Rate::Describe(Class<Pop_Rate>& c)
 
 void Pop_Rate::OpenRate(Callback<int> callback)
 {
-    const Ref<Node> popup = Resources::Load<Prefab>("Prefab/Pop_Rate")->Instantiate();
-    popup->GetComponent<Pop_Rate>()->callBack = std::move(callback);
+    Authentication_Flow::Open<Pop_Rate>("Prefab/Pop_Rate")->callBack = std::move(callback);
 }
 
 void Pop_Rate::Btn_Star(int index)
@@ -43,7 +41,7 @@ void Pop_Rate::Btn_Rate()
 
 void Pop_Rate::Btn_Close()
 {
-    GetNode().Destroy();
+    Authentication_Flow::RmoveChild(this);
 }
 
 void Pop_Rate::ShowStars() const

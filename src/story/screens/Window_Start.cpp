@@ -1,5 +1,6 @@
 #include "story/screens/Window_Start.h"
 
+#include "compliance/Authentication_Flow.h"
 #include "core/Log.h"
 #include "core/Tools.h"
 #include "core/extensions/TextExtensions.h"
@@ -235,6 +236,7 @@ void Window_Start::Btn_Setting()
 void Window_Start::Btn_Age()
 {
     SoundManager::ClickEffect();
+    Authentication_Flow::OpenAgeTip("");
 }
 
 void Window_Start::Btn_MoreWonderful()

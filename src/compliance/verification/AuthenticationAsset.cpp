@@ -1,0 +1,31 @@
+#include "compliance/verification/AuthenticationAsset.h"
+
+#include "core/Log.h"
+#include "engine/system/Settings.h"
+#include "services/SettingsObject.h"
+
+namespace lk {
+
+static void from_json(const Json& json, AuthenticationAsset& asset)
+{
+    JsonUtil::Read(json, "netCfg", asset.netCfg);
+    JsonUtil::Read(json, "isTest", asset.isTest);
+    asset.appID = Settings::GetString("verification.appID");
+    asset.secretKey = Settings::GetString("verification.secretKey");
+    asset.bizId = Settings::GetString("verification.bizId");
+    asset.appID_test = Settings::GetString("verification.test.appID");
+    asset.secretKey_test = Settings::GetString("verification.test.secretKey");
+    asset.bizId_test = Settings::GetString("verification.test.bizId");
+}
+
+AuthenticationAsset* AuthenticationAsset::GetConfig()
+{
+    static std::optional<AuthenticationAsset> config;
+    if (!config)
+        config = LoadSettingsObject<AuthenticationAsset>("AuthenticationAsset");
+    if (!config)
+        Log::w("未发现实名认证配置文件");
+    return config ? &*config : nullptr;
+}
+
+} // namespace lk
