@@ -4,6 +4,16 @@
 #include "chapters/early/entrance/M1AAbacusLock.h"
 #include "chapters/early/entrance/M1PIBikeLock.h"
 #include "chapters/early/entrance/M1_VorlaneExternal.h"
+#include "chapters/early/flat401/M1HTrousersLabyrinth.h"
+#include "chapters/early/flat401/M1HTrousersItem.h"
+#include "chapters/early/flat401/M1401LRDoorKlotskiLock.h"
+#include "chapters/early/flat401/M1401LRDoorItem.h"
+#include "chapters/early/flat401/M1401BTumblerToyLock.h"
+#include "chapters/early/passage/M1Passage4_1.h"
+#include "chapters/early/passage/M1Passage4_2.h"
+#include "chapters/early/passage/M1P41DoorLock.h"
+#include "chapters/early/passage/M1_Item18.h"
+#include "chapters/early/passage/M1_Item24.h"
 #include "chapters/early/flat402/M1WaterPipeLock.h"
 #include "chapters/early/flat404/M1404BPassWordBoxLock.h"
 #include "chapters/early/flat404/M1404DBJossPop.h"
@@ -18,6 +28,25 @@ namespace lk {
 
 void RegisterChapters(ClassRegistry& classes)
 {
+    classes.Add<M1Passage4_1, MPanelBase>();
+    classes.Add<M1Passage4_2, MPanelBase>();
+    classes.Add<M1P41DoorLock, LockBase>();
+    classes.Add<M1_Item18, BagPopBase>();
+    classes.Add<M1_Item24, BagPopBase>();
+
+    classes.Add<M1HTrousersLabyrinth, LockBase>();
+    classes.Add<M1HTrousersItem, DragBase>();
+    classes.Add<M1401LRDoorKlotskiLock, LockBase>();
+    classes.Add<M1401LRDoorItem>();
+    classes.Add<M1401BTumblerToyLock, LockBase>();
+
+    classes.Add<M1WaterPipeLock, LockBase>();
+    classes.Add<M1WaterPipeBlock>();
+
+    classes.Add<M1_404Bedroom, MPanelBase>();
+    classes.Add<M1404LRRecorderPop, BagPopBase>();
+    classes.Add<M1404DBJossPop, BagPopBase>();
+    classes.Add<M1404BPassWordBoxLock, LockBase>();
     classes.Add<M0Room, MPanelBase>();
     classes.Add<M0RComputer, BagPopBase>();
 

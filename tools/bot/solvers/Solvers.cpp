@@ -3,6 +3,7 @@
 #include "bot/solvers/BoardSolvers.h"
 #include "bot/solvers/EntranceSolvers.h"
 #include "bot/solvers/Flats402And404Solvers.h"
+#include "bot/solvers/FourthFloorSolvers.h"
 #include "bot/solvers/KeySolvers.h"
 #include "engine/ui/Image.h"
 
@@ -17,6 +18,7 @@ Solvers::Solvers()
     AddSwappingSolvers(*this);
     AddEntranceSolvers(*this);
     AddFlats402And404Solvers(*this);
+    AddFourthFloorSolvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)
