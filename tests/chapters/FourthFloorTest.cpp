@@ -1,0 +1,376 @@
+// The two passages and flat 401.
+
+#include "bot/solvers/BoardSolvers.h"
+#include "bot/walk/Walker.h"
+#include "chapters/early/flat401/M1401BTumblerToyLock.h"
+#include "chapters/early/flat401/M1401LRDoorItem.h"
+#include "chapters/early/flat401/M1401LRDoorKlotskiLock.h"
+#include "chapters/early/flat401/M1HTrousersItem.h"
+#include "chapters/early/flat401/M1HTrousersLabyrinth.h"
+#include "chapters/early/flat404/M1_404Bedroom.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerTargets.h"
+#include "scene/pops/PopMgr.h"
+#include "shell/LanguageMgr.h"
+#include "support/LockTest.h"
+
+#include <bitset>
+
+namespace lk {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using Tumblers = M1401BTumblerToyLock;
+
+const std::string kLanding = "M1Passage4_1";
+const std::string kPassageEnd = "M1Passage4_2";
+const std::string kLivingRoom = "M1_401LivingRoom";
+const std::string kBedroom = "M1_401Bedroom";
+
+void TapFirstTrigger(Player& player, const LockBase& lock)
+{
+    player.Tap(lock.m_Triggers.at(0));
+}
+
+void PushTheSquare(Player& player, const LockBase&)
+{
+    DragBy(player, player.Find("Block1"), {30, 0});
+}
+
+void NudgeThePiece(Player& player, const LockBase&)
+{
+    if (Player::FindReachable("Pocket"))
+        player.Tap("Pocket");
+    player.Wait(2s);
+    DragBy(player, player.Find("Piece"), {0, -80});
+}
+
+const LockCase kLocks[] = {
+    {.room = kLanding,
+     .lock = "M1P41DoorLock",
+     .wrongMove = TapFirstTrigger,
+     .flags = {"M1PhoneBuzzes", "GetM1_Item24", "M1ScratchCard"},
+     .chapter = 1},
+    {.room = kLivingRoom,
+     .lock = "M1HTrousersLabyrinth",
+     .wrongMove = NudgeThePiece,
+     .resetRestoresLook = false,
+     .chapter = 1},
+    {.room = kLivingRoom,
+     .lock = "M1401LRDoorKlotskiLock",
+     .wrongMove = PushTheSquare,
+     .flags = {"UseM1_Item5"},
+     .chapter = 1},
+    {.room = kBedroom,
+     .lock = "M1401BTumblerToyLock",
+     .wrongMove = TapFirstTrigger,
+     .items = {"M1_Item28"},
+     .flags = {"M1SteamersLock"},
+     .chapter = 1},
+    {.room = kPassageEnd, .lock = "M1Door404Lock", .flags = {"LookLetterPaper"}, .chapter = 1},
+};
+INSTANTIATE_TEST_SUITE_P(FourthFloor, LockTest, testing::ValuesIn(kLocks), NameOfLock);
+
+class FourthFloorTest : public RoomTest {
+protected:
+    FourthFloorTest() { chapter = 1; }
+
+    void Given(std::vector<std::string> flags, std::vector<std::string> items = {})
+    {
+        beforeRoom = [=] {
+            for (const std::string& flag : flags)
+                GameDataMgr::SaveDo(flag);
+            for (const std::string& item : items)
+                GameDataMgr::_ChapterData->AddGoodsItem(item);
+        };
+    }
+};
+
+// The landing
+
+TEST_F(FourthFloorTest, TheDialTakesItsTurnsAfterAnyOthersButNotAcrossAClosing)
+{
+    Given({"M1PhoneBuzzes", "GetM1_Item24", "M1ScratchCard"});
+    PlayIn(kLanding, [](Player& player) {
+        Walker walker(player);
+        const auto turn = [&](std::string_view turns) {
+            for (const char way : turns)
+                player.Tap(way == 'L' ? "TurnLeft" : "TurnRight");
+        };
+        walker.Tap("Door401");
+        const auto lock = FindIn<LockBase>(player, "M1P41DoorLock");
+        turn("LLRLR");
+        walker.ClosePop();
+        EXPECT_NEAR(player.Find("FarDial/Dial")->Angle(), 60, 0.1);
+
+        walker.Tap("Door401");
+        turn("RLLLRLR");
+        EXPECT_FALSE(lock->IsSolved());
+        turn("R");
+        EXPECT_TRUE(lock->IsSolved());
+    });
+}
+
+TEST_F(FourthFloorTest, TheAdGateWaitsForItsGuideAndIsPassedOnce)
+{
+    Given({"M1PhoneBuzzes"});
+    PlayIn(kLanding, [](Player& player) {
+        EXPECT_TRUE(Player::FindAll("PassGate").empty());
+        GameDataMgr::SaveDo("M2Passage4Guide");
+        GameDataMgr::SaveDo("C2_001");
+        EnterRoom(player, kLanding);
+        player.Tap("PassGate");
+        Walker(player).WaitUntil([] { return Player::FindAll("PassGate").empty(); }, "the gate to open");
+        EnterRoom(player, kLanding);
+        EXPECT_TRUE(Player::FindAll("PassGate").empty());
+    });
+}
+
+// Flat 401
+
+// One bit for each toy.
+using Toys = std::bitset<Tumblers::m_RandomCount>;
+
+Toys NamedIn(std::string_view sentence)
+{
+    const std::string_view said = sentence.substr(sentence.find("</color>"));
+    Toys named;
+    for (std::size_t toy = 0; toy < named.size(); ++toy)
+        named[toy] = said.find(Tumblers::m_TitleName[toy]) != said.npos;
+    return named;
+}
+
+// For each sentence of a riddle, the culprits that would make it true.
+std::vector<Toys> ReadRiddle(int riddle)
+{
+    std::vector<Toys> trueFor;
+    for (int speaker = 0; speaker < Tumblers::m_RandomCount; ++speaker) {
+        const std::string sentence = LanguageMgr::GetText(Tumblers::SentenceId(riddle, speaker));
+        const auto says = [&](std::initializer_list<std::string_view> words) {
+            return std::ranges::any_of(words, [&](auto word) { return sentence.find(word) != sentence.npos; });
+        };
+        const bool callsLiar = says({"lying", "说谎", "說謊", "嘘"});
+        Toys culprits = says({" I ", "我", "私"}) ? Toys().set(speaker) : NamedIn(sentence);
+        if (callsLiar || says({"truth", "真话", "真話", "本当"})) {
+            const Toys others = std::exchange(culprits, {});
+            for (int other = 0; other < speaker; ++other)
+                culprits |= others[other] ? trueFor[other] : Toys();
+        }
+        trueFor.push_back(callsLiar || says({"n't", "不是", "ではない"}) ? ~culprits : culprits);
+    }
+    return trueFor;
+}
+
+TEST_F(FourthFloorTest, EveryRiddleInEveryLanguageHasOneSolutionWhichIsTheLocks)
+{
+    PlayIn(kBedroom, [](Player&) {
+        for (int language = 1; language <= LanguageMgr::kTraditionalChinese; ++language) {
+            LanguageMgr::SetLanguage(language);
+            for (int riddle = 0; riddle < Tumblers::m_RandomCount; ++riddle) {
+                const std::vector<Toys> trueFor = ReadRiddle(riddle);
+                std::vector<long> solutions;
+                for (int culprit = 0; culprit < Tumblers::m_RandomCount; ++culprit) {
+                    const auto isTrue = [culprit](const Toys& culprits) { return culprits[culprit]; };
+                    if (std::ranges::count_if(trueFor, isTrue) == 1)
+                        solutions.push_back(std::ranges::find_if(trueFor, isTrue) - trueFor.begin());
+                }
+                EXPECT_THAT(solutions, testing::ElementsAre(Tumblers::m_KeyIndex[riddle]))
+                    << LanguageMgr::GetText(Tumblers::SentenceId(riddle, 0));
+            }
+        }
+    });
+}
+
+TEST_F(FourthFloorTest, OnlyAStrikeAtALiarChangesTheRiddleAndTheChangeIsKept)
+{
+    Given({}, {"M1_Item28"});
+    PlayIn(kBedroom, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Tumblers");
+        auto lock = FindIn<Tumblers>(player, "M1401BTumblerToyLock");
+        const std::string liar = fmt::format("Strike{}", (lock->TruthfulPlace() + 1) % Tumblers::m_RandomCount);
+        const LockBase::Key first = lock->m_Key;
+
+        walker.Tap("Toy2/Tag");
+        EXPECT_THAT(Player::Texts(), Contains(HasSubstr("<color=#FF0000>")));
+        Snapshot(player, "tumblers_bubble");
+        walker.Tap(liar);
+        EXPECT_EQ(lock->m_Key, first);
+
+        walker.Use("M1_Item28", liar);
+        EXPECT_NE(lock->m_Key, first);
+        walker.PutEverythingAway();
+        walker.Tap("Tumblers");
+        const auto look = LookOf(lock);
+
+        EnterRoom(player, kBedroom);
+        walker.Tap("Tumblers");
+        lock = FindIn<Tumblers>(player, "M1401BTumblerToyLock");
+        EXPECT_THAT(LookOf(lock), testing::ContainerEq(look));
+        walker.Solve("M1401BTumblerToyLock");
+        EXPECT_THAT(GameDataMgr::_ChapterData->GetGoodsItems(), testing::ElementsAre("M1_Item9"));
+    });
+}
+
+TEST_F(FourthFloorTest, DoorBlocksWaitForTheRedOneAndKeepToTheirWays)
+{
+    Given({}, {"M1_Item5"});
+    PlayIn(kLivingRoom, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("BedroomDoor");
+        const auto lock = FindIn<M1401LRDoorKlotskiLock>(player, "M1401LRDoorKlotskiLock");
+        const auto push = [&](int block, Vec2 distance) {
+            const Cell before = lock->Board().CellOf(block);
+            DragBy(player, lock->m_AllItems.at(block), distance);
+            WaitUntilStill(player, *lock);
+            return lock->Board().CellOf(block) - before;
+        };
+        EXPECT_EQ(push(1, {30, 0}), Cell());
+        EXPECT_THAT(Player::Texts(), Contains(LanguageMgr::GetText("T1_4_14")));
+
+        walker.Use("M1_Item5", "Gap");
+        EXPECT_EQ(push(7, {30, 0}), Cell()) << "into the square";
+        EXPECT_EQ(push(6, {30, 0}), Cell()) << "out of the tray";
+        EXPECT_EQ(push(1, {30, 0}), Grid::kRight);
+        EXPECT_EQ(push(8, {30, 0}), Cell()) << "across its length";
+        EXPECT_EQ(push(8, {0, -30}), Grid::kDown);
+        EXPECT_EQ(push(0, {200, 0}), Grid::kRight) << "during a slide";
+    });
+}
+
+TEST_F(FourthFloorTest, NoDragIsFastEnoughToCrossASeam)
+{
+    PlayIn(kLivingRoom, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Washing");
+        const auto lock = FindIn<M1HTrousersLabyrinth>(player, "M1HTrousersLabyrinth");
+
+        // Closing it half way must not leave the maze to appear by itself.
+        player.Tap("Pocket");
+        walker.ClosePop();
+        walker.Tap("Washing");
+        player.Wait(2s);
+        EXPECT_FALSE(lock->m_Lock->GetNode().IsActive());
+
+        player.Tap("Pocket");
+        player.Wait(2s);
+        const Ref<Node> piece = player.Find("Piece");
+        const Vec2 start = piece->AnchoredPosition();
+        const Vec2 grip = player.SpotOn(piece);
+        player.Press(grip);
+        Input::PushPointerMove(PointerTargets::ScreenBounds(player.Find("WayOut")).Centre());
+        player.Wait(1s);
+        player.Release();
+        EXPECT_FALSE(lock->IsSolved());
+        EXPECT_NE(piece->AnchoredPosition(), start);
+
+        PressReset(player);
+        player.Wait(1s);
+        EXPECT_EQ(piece->AnchoredPosition(), start);
+    });
+}
+
+TEST_F(FourthFloorTest, TheMazeCanBePlayedInAZoomedPop)
+{
+    PlayIn(kLivingRoom, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Washing");
+        const auto lock = FindIn<M1HTrousersLabyrinth>(player, "M1HTrousersLabyrinth");
+        lock->m_PopTouchScale = {.m_ScalePosition = Vec2(0), .m_ScaleButton = lock->m_TouchButton};
+        lock->Btn_TouchScale();
+        walker.ClosePop();
+        EXPECT_FALSE(lock->m_Lock->GetNode().IsActive());
+
+        lock->Btn_TouchScale();
+        walker.Solve("M1HTrousersLabyrinth");
+        EXPECT_EQ(CountInBag("M1_Item5"), 1);
+    });
+}
+
+// The end of the passage
+
+TEST_F(FourthFloorTest, TheCameraShowsWritingOnlyOnTheUnfoldedLetter)
+{
+    Given({}, {"M1_Item18"});
+    PlayIn(kPassageEnd, [](Player& player) {
+        Walker walker(player);
+        const auto seesWriting = [&] {
+            walker.TapItem("M1_Item18");
+            walker.Tap("LookThrough");
+            const bool seen = !Player::FindAll("Writing").empty();
+            walker.ClosePop();
+            EXPECT_TRUE(Player::FindAll("Writing").empty());
+            walker.ClosePop();
+            return seen;
+        };
+        walker.Tap("Letter");
+        EXPECT_FALSE(seesWriting());
+        walker.Tap("Folded");
+        walker.ClosePop();
+        EXPECT_FALSE(seesWriting());
+        EXPECT_FALSE(Walker::IsDone("LookLetterPaper"));
+
+        walker.Tap("Letter");
+        EXPECT_TRUE(seesWriting());
+        EXPECT_TRUE(Walker::IsDone("LookLetterPaper"));
+    });
+}
+
+TEST_F(FourthFloorTest, TheHandleClosesTheDoorAlsoOnceItsLineHasBeenRead)
+{
+    Given({"UseM1_Item10"});
+    PlayIn(kPassageEnd, [](Player& player) {
+        Walker walker(player);
+        for (int time = 0; time < 2; ++time) {
+            walker.Tap("Door404");
+            walker.Tap("Handle");
+            EXPECT_FALSE(PopMgr::IsHavePop());
+        }
+    });
+}
+
+TEST_F(FourthFloorTest, TheLatchkeyThrowsHerBackEachTimeAndGivesTheInterfaceBack)
+{
+    Given({"C1_230", "TouchM1_Item20", "GuideOK"});
+    Play([&](Player& player) {
+        Walker walker(player);
+        StartChapter(player, kPassageEnd);
+        for (int time = 0; time < 2; ++time) {
+            walker.WaitUntil([] { return Walker::Room() == "M1_404Bedroom"; }, "the bedroom");
+            walker.WaitUntil(Walker::IsCalm, "the interface");
+            EXPECT_TRUE(PanelMgr::openedPanelBase.As<M1_404Bedroom>()->m_MirrorPop->GetNode().IsActive());
+            walker.PutEverythingAway();
+            PanelMgr::OpenPanel(kPassageEnd);
+            walker.WaitUntil([] { return Walker::Room() == kPassageEnd; }, "the passage");
+        }
+    });
+}
+
+TEST_F(FourthFloorTest, TheMeetingSurvivesAQuitAndOpensTheWayDown)
+{
+    Given({"M1PhoneBuzzes", "C1_230", "TouchM1_Item20", "UseM1_Item58"});
+    Play([&](Player& player) {
+        StartChapter(player, kPassageEnd);
+        Walker(player).WaitUntil([] { return Walker::IsDone("C1_234"); }, "her first words");
+    });
+    Play([&](Player& player) {
+        Walker walker(player);
+        StartChapter(player, "");
+        walker.WaitUntil([] { return Walker::Room() == kLanding; }, "the landing");
+        walker.Settle();
+        EXPECT_TRUE(Player::FindAll("Downstairs").empty());
+
+        walker.Tap("Onwards");
+        EXPECT_EQ(Walker::Room(), kPassageEnd);
+        walker.Tap("Back");
+        walker.Tap("WayDown");
+        EXPECT_TRUE(GameDataMgr::_ChapterData->IsEnd());
+    });
+}
+
+} // namespace
+} // namespace lk
