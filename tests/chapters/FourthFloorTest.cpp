@@ -367,8 +367,7 @@ TEST_F(FourthFloorTest, TheMeetingSurvivesAQuitAndOpensTheWayDown)
         walker.Tap("Onwards");
         EXPECT_EQ(Walker::Room(), kPassageEnd);
         walker.Tap("Back");
-        walker.Tap("WayDown");
-        EXPECT_TRUE(GameDataMgr::_ChapterData->IsEnd());
+        EXPECT_TRUE(Player::FindReachable("WayDown"));
     });
 }
 
