@@ -1,6 +1,6 @@
 #include "puzzle/lens/MindVisionItem.h"
 
-#include "puzzle/OperationNames.h"
+#include "scene/OperationNames.h"
 #include "puzzle/lens/MindVision.h"
 #include "scene/GameRoot.h"
 
@@ -37,7 +37,7 @@ void MindVisionItem::Close()
 
     // By its local pose, because its pop may have moved or zoomed meanwhile.
     node.SetParent(home->initTransform);
-    node.SetAnchoredPosition(home->position);
+    node.SetAnchoredPosition(home->m_InitPosint);
     node.SetLocalAngles(home->angles);
     node.SetLocalScale(home->scale);
 }

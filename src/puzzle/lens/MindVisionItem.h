@@ -22,7 +22,7 @@ public:
 private:
     struct Home {
         Ref<Node> initTransform;
-        Vec2 position;
+        Vec2 m_InitPosint;
         Vec3 angles;
         Vec3 scale;
     };

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
-#include "puzzle/OperationNames.h"
+#include "scene/OperationNames.h"
 #include "scene/GameRoot.h"
 #include "scene/pops/PopMgr.h"
 #include "shell/SoundManager.h"

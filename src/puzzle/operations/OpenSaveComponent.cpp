@@ -1,7 +1,7 @@
 #include "puzzle/operations/OpenSaveComponent.h"
 
 #include "data/records/GameDataMgr.h"
-#include "puzzle/OperationNames.h"
+#include "scene/OperationNames.h"
 
 namespace lk {
 

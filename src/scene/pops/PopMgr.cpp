@@ -66,15 +66,10 @@ void OpenBagPop(const std::string& bagPopId, Callback<Ref<PopBase>> callback)
             return;
         for (const auto& part : pop->GetNode().GetComponentsInChildren<PopBase>(Search::IncludeInactive))
             part->Init();
-        if (!Stack().Open(pop)) {
-            pop->GetNode().Destroy();
-            return;
+        if (Stack().ReplaceBagPop(pop, ClosePop)) {
+            HideEvilWall();
+            callback(pop);
         }
-        HideEvilWall();
-        if (BagOpenPop())
-            ClosePop(BagOpenPop());
-        Stack().bagOpenPop = pop;
-        callback(pop);
     };
     ABMgr::LoadAssetAsync<Prefab>(MissionMgr::GetGoodsAbName(), bagPopId, Unowned(open));
 }

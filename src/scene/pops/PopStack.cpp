@@ -106,6 +106,18 @@ Ref<PopBase> PopStack::MakeBagPop(const std::shared_ptr<Prefab>& prefab, const s
     return {};
 }
 
+bool PopStack::ReplaceBagPop(Ref<PopBase> pop, void (*close)(Ref<PopBase>))
+{
+    if (!Open(pop)) {
+        pop->GetNode().Destroy();
+        return false;
+    }
+    if (bagOpenPop)
+        close(bagOpenPop);
+    bagOpenPop = pop;
+    return true;
+}
+
 std::vector<Ref<PopBase>> PopStack::Pops() const
 {
     std::vector<Ref<PopBase>> pops = openedPops;

@@ -39,6 +39,8 @@ public:
 
     // A copy of the template on the layer, named as the item; none, with an error, when there is no such pop.
     Ref<PopBase> MakeBagPop(const std::shared_ptr<Prefab>& prefab, const std::string& bagPopId) const;
+    // Opens that copy and has the bag pop before it closed. False, and the copy is destroyed, when it refuses to open.
+    bool ReplaceBagPop(Ref<PopBase> pop, void (*close)(Ref<PopBase>));
 
     // Bottom to top.
     std::vector<Ref<PopBase>> Pops() const;

@@ -43,14 +43,8 @@ void OpenBagPop(const std::string& bagPopId, Callback<Ref<PopBase>> callback)
         if (!pop)
             return;
         pop->Init({&bagPopId, 1});
-        if (!Stack().Open(pop)) {
-            pop->GetNode().Destroy();
-            return;
-        }
-        if (Stack().bagOpenPop)
-            ClosePop(Stack().bagOpenPop);
-        Stack().bagOpenPop = pop;
-        callback(pop);
+        if (Stack().ReplaceBagPop(pop, ClosePop))
+            callback(pop);
     };
     ABMgr::LoadAssetAsync<Prefab>(bagPopId, bagPopId, true, Unowned(open));
 }

@@ -1,8 +1,8 @@
 #include "scene/records/Item.h"
 
-#include "core/extensions/TextExtensions.h"
 #include "data/records/GameDataMgr.h"
 #include "scene/GameBase.h"
+#include "scene/OperationNames.h"
 
 namespace lk::records {
 
@@ -33,7 +33,7 @@ void LastCompleteItem::Describe(Class<LastCompleteItem>& c)
 bool LastCompleteItem::IsMet() const
 {
     const std::string& names = m_LastCompletesBase ? m_LastCompletesBase->m_OperationName : m_LastCompletesName;
-    return names.empty() || std::ranges::all_of(Split(names, ','), GameDataMgr::IsDo);
+    return AreAllDone(names, EmptyName::NotDone);
 }
 
 void TwoCompleteItem::Describe(Class<TwoCompleteItem>& c)

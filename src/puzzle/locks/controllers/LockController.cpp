@@ -1,6 +1,6 @@
 #include "puzzle/locks/controllers/LockController.h"
 
-#include "puzzle/OperationNames.h"
+#include "scene/OperationNames.h"
 #include "puzzle/locks/LockBase.h"
 #include "scene/GameRoot.h"
 #include "story/hud/Window_Main.h"

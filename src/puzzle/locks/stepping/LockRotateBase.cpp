@@ -1,6 +1,7 @@
 #include "puzzle/locks/stepping/LockRotateBase.h"
 
 #include "engine/tween/NodeTweens.h"
+#include "puzzle/locks/LockParts.h"
 
 namespace lk {
 namespace {
@@ -30,7 +31,7 @@ void LockRotateBase::InitOnce()
 void LockRotateBase::OpenInit()
 {
     for (int part = 0; part < std::ssize(m_Key); ++part) {
-        for (const Ref<Node>& node : NodesOf(part))
+        for (const Ref<Node>& node : WithCopies(part, m_moveTrans, m_MainMoveTrans))
             node->SetLocalAngles(CombineAngles(node->LocalAngles(), AnglesOf(m_Key[part])));
     }
     LockBase::OpenInit();
@@ -46,7 +47,7 @@ void LockRotateBase::Btn_TriggerClick(int part)
 {
     LockBase::Btn_TriggerClick(part);
     const int way = m_Stepper.Step(m_MyKey, part);
-    for (const Ref<Node>& node : NodesOf(part)) {
+    for (const Ref<Node>& node : WithCopies(part, m_moveTrans, m_MainMoveTrans)) {
         tween::Complete(node);
         Move(tween::RotateLocal(node, AnglesOf(way), kTurnTime, RotateMode::LocalAxisAdd));
     }
@@ -75,19 +76,11 @@ void LockRotateBase::InitRotate()
 void LockRotateBase::Show(std::span<const int> key)
 {
     for (int part = 0; part < std::ssize(key); ++part) {
-        for (const Ref<Node>& node : NodesOf(part)) {
+        for (const Ref<Node>& node : WithCopies(part, m_moveTrans, m_MainMoveTrans)) {
             tween::Complete(node);
             node->SetLocalAngles(AnglesOf(key[part]));
         }
     }
-}
-
-std::vector<Ref<Node>> LockRotateBase::NodesOf(int part) const
-{
-    std::vector<Ref<Node>> nodes{m_moveTrans.at(part)};
-    if (part < std::ssize(m_MainMoveTrans) && m_MainMoveTrans[part])
-        nodes.push_back(m_MainMoveTrans[part]);
-    return nodes;
 }
 
 } // namespace lk

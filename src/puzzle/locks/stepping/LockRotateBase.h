@@ -35,7 +35,6 @@ protected:
 
 private:
     void Show(std::span<const int> key);
-    std::vector<Ref<Node>> NodesOf(int part) const;
     Vec3 AnglesOf(int steps) const { return AnglesAbout(m_RotateDirection, static_cast<float>(m_Power * steps)); }
 
     PartStepper m_Stepper;

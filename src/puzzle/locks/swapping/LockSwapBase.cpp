@@ -32,10 +32,7 @@ void LockSwapBase::Btn_TriggerClick(int slot)
 
 bool LockSwapBase::IsWon() const
 {
-    std::string joined;
-    for (const int number : m_MyKey)
-        joined += std::to_string(number);
-    return std::ranges::count(m_Keys, joined) > 0;
+    return std::ranges::count(m_Keys, GetArrayForString(m_MyKey)) > 0;
 }
 
 void LockSwapBase::OnUnlock()

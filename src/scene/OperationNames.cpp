@@ -1,4 +1,4 @@
-#include "puzzle/OperationNames.h"
+#include "scene/OperationNames.h"
 
 #include "core/extensions/TextExtensions.h"
 #include "data/records/GameDataMgr.h"
