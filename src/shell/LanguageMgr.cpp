@@ -12,24 +12,20 @@ namespace {
 
 int language = kSimplifiedChinese;
 
-auto& AllDic()
-{
-    static std::map<std::string, const LanguageCfgItem*, std::less<>> rows;
-    return rows;
-}
+std::map<std::string, const LanguageCfgItem*, std::less<>> allDic;
 
 template <class Table>
 void Merge(const Table& table)
 {
     for (const LanguageCfgItem& row : table.Datas())
-        AllDic().emplace(row.id(), &row);
+        allDic.emplace(row.id(), &row);
 }
 
 } // namespace
 
 void Init()
 {
-    AllDic().clear();
+    allDic.clear();
     Merge(GameDataMgr::LanguageCfgs());
     Merge(GameDataMgr::BagInfoWord());
     Merge(GameDataMgr::Tipsword());
@@ -40,8 +36,8 @@ void Init()
 
 std::string GetText(std::string_view id)
 {
-    const auto found = AllDic().find(id);
-    return found != AllDic().end() ? lk::GetText(*found->second) : std::string(id);
+    const auto found = allDic.find(id);
+    return found != allDic.end() ? lk::GetText(*found->second) : std::string(id);
 }
 
 std::string GetLanguageTextEscape(std::string_view id)

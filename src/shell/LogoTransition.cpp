@@ -55,18 +55,24 @@ void LogoTransition::Start()
     m_LogoTransition = this;
     m_CanvasGroup = GetNode().Find("Bg")->GetComponent<CanvasGroup>();
     m_LogoImage = GetNode().Find("Bg/Logo")->GetComponent<Image>();
+    m_shiny = m_LogoImage->GetComponent<ShineSweep>();
     m_TapTapImage = GetNode().Find("Bg/TapTap");
     if (logoSpr) {
         m_LogoImage->SetSprite(logoSpr);
         m_LogoImage->SetNativeSize();
     }
-    StartRoutine(Show());
+    StartRoutine(ShowLight());
 }
 
-Routine LogoTransition::Show()
+Routine LogoTransition::ShowLight()
 {
     co_await tween::Fade(m_CanvasGroup, 1, kFadeInTime);
-    co_await m_LogoImage->GetComponent<ShineSweep>()->Play();
+    co_await m_shiny->Play();
+    StartWindow();
+}
+
+void LogoTransition::StartWindow()
+{
     DelayStart(kHoldTime, OnAnimationEnd);
 }
 

@@ -6,6 +6,7 @@ namespace lk {
 
 class CanvasGroup;
 class Image;
+class ShineSweep;
 struct Sprite;
 
 // The logo at start-up: it fades in, shines, holds, reports that, and then stays until it is removed.
@@ -23,7 +24,8 @@ public:
 private:
     void Start() override;
 
-    Routine Show();
+    Routine ShowLight();
+    void StartWindow();
     Routine Remove(Action removed);
 
     static inline Ref<LogoTransition> m_LogoTransition;
@@ -31,6 +33,7 @@ private:
     Action OnAnimationEnd;
     Ref<CanvasGroup> m_CanvasGroup;
     Ref<Image> m_LogoImage;
+    Ref<ShineSweep> m_shiny;
     Ref<Node> m_TapTapImage;
     std::shared_ptr<Sprite> logoSpr;
     bool TapTapShow = false;

@@ -32,7 +32,7 @@ void Release(const std::string& soundName)
 }
 
 struct Channel {
-    void ReleaseBundle() const { Release(lastName); }
+    void ReleaseBundle() const { Release(lastPlayName); }
 
     void CancelLoads() { ++epoch; }
 
@@ -43,7 +43,7 @@ struct Channel {
             s_Awaited.erase(request);
             if (clip && asked == epoch)
                 play(clip);
-            if (soundName != lastName)
+            if (soundName != lastPlayName)
                 Release(soundName);
         };
         GetAudioClip(soundName, {source, arrive});
@@ -80,7 +80,7 @@ struct Channel {
 
     float (*savedVolume)();
     Ref<AudioSource> source;
-    std::string lastName;
+    std::string lastPlayName;
     // A clip that was asked for in an earlier epoch is no longer wanted.
     int epoch = 0;
 };
@@ -90,18 +90,18 @@ struct Mixer {
     {
         const Ref<Node> node = Node::Create("SoundManager");
         Scene::KeepAcrossScenes(node);
-        for (Channel* channel : {&bgm, &effect, &effect2}) {
+        for (Channel* channel : {&m_ASBGM, &m_ASEffect, &m_ASEffect2}) {
             channel->source = node->AddComponent<AudioSource>();
-            channel->source->SetLoop(channel != &effect);
+            channel->source->SetLoop(channel != &m_ASEffect);
         }
     }
 
     // False for a repeat that comes too soon after the last repeat, on either effect channel.
     bool Admit(Channel& channel, const std::string& soundName)
     {
-        if (soundName != channel.lastName) {
+        if (soundName != channel.lastPlayName) {
             channel.ReleaseBundle();
-            channel.lastName = soundName;
+            channel.lastPlayName = soundName;
             return true;
         }
         if (Clock::RealTime() - lastPlayTime <= kRepeatGap)
@@ -110,9 +110,9 @@ struct Mixer {
         return true;
     }
 
-    Channel bgm{.savedVolume = BgmVolume};
-    Channel effect{.savedVolume = SEVolume};
-    Channel effect2{.savedVolume = SEVolume};
+    Channel m_ASBGM{.savedVolume = BgmVolume};
+    Channel m_ASEffect{.savedVolume = SEVolume};
+    Channel m_ASEffect2{.savedVolume = SEVolume};
     Clock::Elapsed lastPlayTime{0};
 };
 
@@ -126,7 +126,7 @@ Mixer& Channels()
 
 void Init()
 {
-    for (const Channel* channel : {&Channels().bgm, &Channels().effect, &Channels().effect2})
+    for (const Channel* channel : {&Channels().m_ASBGM, &Channels().m_ASEffect, &Channels().m_ASEffect2})
         channel->RestoreVolume();
 }
 
@@ -138,8 +138,8 @@ float SEVolume()
 void SetSEVolume(float volume)
 {
     GameDataMgr::_SettingUserData->SetSEVolume(std::clamp(volume, 0.f, 1.f));
-    Channels().effect.RestoreVolume();
-    Channels().effect2.RestoreVolume();
+    Channels().m_ASEffect.RestoreVolume();
+    Channels().m_ASEffect2.RestoreVolume();
 }
 
 float BgmVolume()
@@ -150,7 +150,7 @@ float BgmVolume()
 void SetBgmVolume(float volume)
 {
     GameDataMgr::_SettingUserData->SetBGMVolume(std::clamp(volume, 0.f, 1.f));
-    Channels().bgm.RestoreVolume();
+    Channels().m_ASBGM.RestoreVolume();
 }
 
 void GetAudioClip(const std::string& soundName, Callback<Clip> callback)
@@ -165,12 +165,12 @@ void PlayBGM(const std::string& soundName)
 {
     if (soundName.empty())
         return;
-    Channel& bgm = Channels().bgm;
-    if (soundName != bgm.lastName)
+    Channel& bgm = Channels().m_ASBGM;
+    if (soundName != bgm.lastPlayName)
         bgm.ReleaseBundle();
     bgm.CancelLoads();
     bgm.Load(soundName, [&bgm, soundName](const Clip& clip) {
-        bgm.lastName = soundName;
+        bgm.lastPlayName = soundName;
         LogInfo("当前Bgm {}", bgm.source->Volume());
         if (bgm.source->IsPlaying() && bgm.Holds(*clip))
             return;
@@ -186,32 +186,32 @@ void PlayBGM(SoundName sound)
 
 void PlayBGM()
 {
-    Channels().bgm.source->Play();
+    Channels().m_ASBGM.source->Play();
 }
 
 void PauseBGM()
 {
-    Channels().bgm.source->Pause();
+    Channels().m_ASBGM.source->Pause();
 }
 
 void StopBGM()
 {
-    Channels().bgm.Stop();
+    Channels().m_ASBGM.Stop();
 }
 
 void BgmFadeIn(Seconds time)
 {
-    Channels().bgm.Fade(0, 1, time);
+    Channels().m_ASBGM.Fade(0, 1, time);
 }
 
 void BgmFadeOut(Seconds time)
 {
-    Channels().bgm.Fade(1, 0, time);
+    Channels().m_ASBGM.Fade(1, 0, time);
 }
 
 void PlayEffect(const std::string& soundName)
 {
-    Channel& effect = Channels().effect;
+    Channel& effect = Channels().m_ASEffect;
     if (Channels().Admit(effect, soundName))
         effect.Load(soundName, [&effect](const Clip& clip) { effect.source->PlayOneShot(clip); });
 }
@@ -234,23 +234,23 @@ void ContinuousPlayEffect(const std::string& soundName)
 
 bool EffectIsPlay()
 {
-    return Channels().effect.source->IsPlaying();
+    return Channels().m_ASEffect.source->IsPlaying();
 }
 
 void StopEffect()
 {
-    Channels().effect.Stop();
+    Channels().m_ASEffect.Stop();
 }
 
 void PlayEffect2(const std::string& soundName)
 {
-    Channel& loop = Channels().effect2;
-    const bool isRepeat = soundName == loop.lastName;
+    Channel& loop = Channels().m_ASEffect2;
+    const bool isRepeat = soundName == loop.lastPlayName;
     if (!Channels().Admit(loop, soundName))
         return;
     loop.CancelLoads();
     loop.Load(soundName, [&loop, isRepeat](const Clip& clip) {
-        if (!isRepeat && Channels().bgm.Holds(*clip))
+        if (!isRepeat && Channels().m_ASBGM.Holds(*clip))
             return;
         tween::Kill(loop.source);
         loop.RestoreVolume();
@@ -260,22 +260,22 @@ void PlayEffect2(const std::string& soundName)
 
 bool Effect2IsPlay()
 {
-    return Channels().effect2.source->IsPlaying();
+    return Channels().m_ASEffect2.source->IsPlaying();
 }
 
 void StopEffect2()
 {
-    Channels().effect2.Stop();
+    Channels().m_ASEffect2.Stop();
 }
 
 void Effect2FadeIn(Seconds time)
 {
-    Channels().effect2.Fade(0, 1, time);
+    Channels().m_ASEffect2.Fade(0, 1, time);
 }
 
 void Effect2FadeOut(Seconds time)
 {
-    Channels().effect2.Fade(1, 0, time, [] { Channels().effect2.source->Stop(); });
+    Channels().m_ASEffect2.Fade(1, 0, time, [] { Channels().m_ASEffect2.source->Stop(); });
 }
 
 } // namespace lk::SoundManager

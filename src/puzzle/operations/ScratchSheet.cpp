@@ -18,10 +18,10 @@ std::uint64_t SumAlpha(const Bitmap& picture)
 } // namespace
 
 ScratchSheet::ScratchSheet(Bitmap source, Mode mode)
-    : m_Source(std::move(source))
+    : m_regionTex(std::move(source))
     , m_Mode(mode)
-    , m_Copy(Texture::Create(m_Source))
-    , m_MaxAlpha(SumAlpha(m_Source))
+    , m_nowTex(Texture::Create(m_regionTex))
+    , m_maxAlpha(SumAlpha(m_regionTex))
 {
     if (mode == Mode::Paint)
         Restore();
@@ -34,31 +34,31 @@ ScratchSheet ScratchSheet::ShownBy(Image& image, Mode mode)
 
     ScratchSheet sheet(image.GetSprite()->texture->CopyPixels(), mode);
     const auto material = image.GetMaterial() ? image.GetMaterial()->Copy() : Material::Create("paintable");
-    material->SetTexture("_RendTex", sheet.m_Copy);
+    material->SetTexture("_RendTex", sheet.m_nowTex);
     image.SetMaterial(material);
     return sheet;
 }
 
 glm::ivec2 ScratchSheet::TexelAt(Vec2 local, Vec2 size) const
 {
-    return local * (Vec2(m_Source.size) / size) + Vec2(m_Source.size / 2);
+    return local * (Vec2(m_regionTex.size) / size) + Vec2(m_regionTex.size / 2);
 }
 
 template <class Inside>
 void ScratchSheet::Write(glm::ivec2 centre, glm::ivec2 radius, bool visible, Inside inside)
 {
     const glm::ivec2 first = glm::max(centre - radius, 0);
-    const glm::ivec2 last = glm::min(centre + radius, m_Source.size - 1);
+    const glm::ivec2 last = glm::min(centre + radius, m_regionTex.size - 1);
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             if (!inside(x - centre.x, y - centre.y))
                 continue;
-            Rgba8 texel = m_Source.At(x, y);
+            Rgba8 texel = m_regionTex.At(x, y);
             texel.a = visible ? texel.a : 0;
-            m_Copy->SetTexel(x, y, texel);
+            m_nowTex->SetTexel(x, y, texel);
         }
     }
-    m_Copy->Apply();
+    m_nowTex->Apply();
 }
 
 void ScratchSheet::StampBox(glm::ivec2 centre, glm::ivec2 radius)
@@ -74,12 +74,12 @@ void ScratchSheet::StampCircle(glm::ivec2 centre, int radius)
 
 void ScratchSheet::Restore()
 {
-    Write({0, 0}, m_Source.size, m_Mode == Mode::Erase, [](int, int) { return true; });
+    Write({0, 0}, m_regionTex.size, m_Mode == Mode::Erase, [](int, int) { return true; });
 }
 
 float ScratchSheet::Coverage() const
 {
-    return static_cast<float>(SumAlpha(m_Copy->Pixels())) / static_cast<float>(m_MaxAlpha);
+    return static_cast<float>(SumAlpha(m_nowTex->Pixels())) / static_cast<float>(m_maxAlpha);
 }
 
 bool ScratchSheet::IsFinished(float rate) const

@@ -34,16 +34,16 @@ public:
     // More than `rate` of the picture has been rubbed away or painted in.
     bool IsFinished(float rate) const;
 
-    const std::shared_ptr<Texture>& GetTexture() const { return m_Copy; }
+    const std::shared_ptr<Texture>& GetTexture() const { return m_nowTex; }
 
 private:
     template <class Inside>
     void Write(glm::ivec2 centre, glm::ivec2 radius, bool visible, Inside inside);
 
-    Bitmap m_Source;
+    Bitmap m_regionTex;
     Mode m_Mode;
-    std::shared_ptr<Texture> m_Copy;
-    std::uint64_t m_MaxAlpha;
+    std::shared_ptr<Texture> m_nowTex;
+    std::uint64_t m_maxAlpha;
 };
 
 } // namespace lk

@@ -10,11 +10,7 @@ namespace lk::WindowManager {
 namespace {
 
 // A template is not kept once its window is made: its bundle has it whenever it is wanted again.
-auto& Windows()
-{
-    static std::map<std::string, Ref<WindowBase>, std::less<>> windows;
-    return windows;
-}
+std::map<std::string, Ref<WindowBase>, std::less<>> m_WindowDic;
 
 Ref<WindowBase> MakeWindow(const std::string& key, const std::shared_ptr<Prefab>& prefab)
 {
@@ -27,7 +23,7 @@ Ref<WindowBase> MakeWindow(const std::string& key, const std::shared_ptr<Prefab>
         return {};
     }
     window->GetNode().SetParent(layers.at(static_cast<std::size_t>(window->m_Depth)));
-    return Windows()[key] = window;
+    return m_WindowDic[key] = window;
 }
 
 void Show(Ref<WindowBase> window, const Callback<Ref<WindowBase>>& callBack)
@@ -62,8 +58,8 @@ void OpenWindow(std::string_view key, Callback<Ref<WindowBase>> callBack)
 
 Ref<WindowBase> FindWindow(std::string_view key)
 {
-    const auto found = Windows().find(key);
-    return found != Windows().end() ? found->second : nullptr;
+    const auto found = m_WindowDic.find(key);
+    return found != m_WindowDic.end() ? found->second : nullptr;
 }
 
 Ref<WindowBase> GetWindow(std::string_view key)
@@ -88,7 +84,7 @@ void CloseWindow(WindowName name, bool isDelete)
     if (isDelete) {
         LogInfo("销毁了 {}", window->Name());
         window->GetNode().Destroy();
-        Windows().erase(key);
+        m_WindowDic.erase(key);
     }
 }
 
@@ -100,7 +96,7 @@ void CloseMainWindow()
 void RegisterWindow(WindowName name, Ref<WindowBase> window)
 {
     if (!FindWindow(EnumName(name)))
-        Windows()[std::string(EnumName(name))] = window;
+        m_WindowDic[std::string(EnumName(name))] = window;
 }
 
 } // namespace lk::WindowManager
