@@ -290,10 +290,11 @@ void ComponentBase::SettleCompletions(Ref<Node> root)
     }
 }
 
+// Clips and timelines remember their callback and run it whenever they end, but a completion must pay only once.
 Action ComponentBase::Then(Step step, Action callBack)
 {
-    return {this, [this, step, callBack] {
-                if (!m_IsCutShort)
+    return {this, [this, step, callBack, hasRun = false]() mutable {
+                if (!m_IsCutShort && !std::exchange(hasRun, true))
                     (this->*step)(callBack);
             }};
 }

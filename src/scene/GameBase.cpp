@@ -1,7 +1,6 @@
 #include "scene/GameBase.h"
 
 #include "core/extensions/SceneExtensions.h"
-#include "core/extensions/TextExtensions.h"
 #include "core/extensions/UiExtensions.h"
 #include "data/assets/ABMgr.h"
 #include "data/records/GameDataMgr.h"
@@ -15,6 +14,7 @@
 #include "puzzle/rooms/MissionBase.h"
 #include "puzzle/rooms/MissionMgr.h"
 #include "scene/GameRoot.h"
+#include "scene/OperationNames.h"
 #include "scene/pops/PopMgr.h"
 #include "shell/SoundManager.h"
 #include "story/dialogue/Window_Chat.h"
@@ -70,6 +70,20 @@ void SetHudShown(bool shown)
     if (Window_Main::m_Instance)
         Window_Main::m_Instance->SetActive(shown);
     SetShown(*GameRoot::Instance->popCloseBtn, shown, true);
+}
+
+// Only its caller takes a cut-scene off the screen again, so none is made once the caller or the chapter has gone.
+template <class T, class Pick>
+void LoadCutScene(const std::string& bundleName, const std::string& assetName, Callback<Ref<T>> callback, Pick pick)
+{
+    const auto make = [=, hadCaller = static_cast<bool>(callback)](const std::shared_ptr<Prefab>& prefab) {
+        if (hadCaller && !callback)
+            return;
+        if (!prefab)
+            LogError("The bundle \"{}\" has no template \"{}\"", bundleName, assetName);
+        callback(prefab ? pick(prefab->Instantiate(GameRoot::Instance->cgParent.Get())) : nullptr);
+    };
+    ABMgr::LoadAssetAsync<Prefab>(bundleName, assetName, {MissionMgr::NowMission, make});
 }
 
 std::string_view TrueOrFalse(bool flag)
@@ -137,8 +151,7 @@ void GameBase::SetIsComplete(bool complete) const
 
 bool GameBase::IsCompleteCondition(std::string_view names)
 {
-    const auto isMet = [](const std::string& name) { return name.empty() || GameDataMgr::IsDo(name); };
-    return GameDataMgr::_SettingUserData->IsGameDebug() || std::ranges::all_of(Split(names, ','), isMet);
+    return GameDataMgr::_SettingUserData->IsGameDebug() || AreAllDone(names, EmptyName::Done);
 }
 
 bool GameBase::IsEquals(std::span<const int> a, std::span<const int> b)
@@ -420,19 +433,12 @@ Vec2 GameBase::UIPointConvert(Ref<Node> ctransform, Ref<Node> parentRect)
 
 void GameBase::CrateObject(const std::string& bundleName, const std::string& assetName, Callback<Ref<Node>> callback)
 {
-    ABMgr::LoadAssetAsync<Prefab>(bundleName, assetName, Unowned([=](const std::shared_ptr<Prefab>& prefab) {
-                                      if (!prefab)
-                                          LogError("The bundle \"{}\" has no template \"{}\"", bundleName, assetName);
-                                      callback(prefab ? prefab->Instantiate(GameRoot::Instance->cgParent.Get())
-                                                      : nullptr);
-                                  }));
+    LoadCutScene(bundleName, assetName, callback, [](Ref<Node> object) { return object; });
 }
 
 void GameBase::CrateAnim(const std::string& bundleName, const std::string& assetName, Callback<Ref<AnimBase>> callback)
 {
-    CrateObject(bundleName, assetName, Unowned([callback](Ref<Node> object) {
-                    callback(object ? object->GetComponent<AnimBase>() : nullptr);
-                }));
+    LoadCutScene(bundleName, assetName, callback, [](Ref<Node> object) { return object->GetComponent<AnimBase>(); });
 }
 
 Await<> GameBase::CurtainIn(Seconds time)

@@ -54,6 +54,7 @@ void AnimBase::PlayAnim()
             m_anim->SetTime(0s);
         m_anim->Play();
     } else if (m_animator && m_animator->CurrentClip()) {
+        ResumeIfFrozen();
         m_animator->Replay();
     } else {
         AnimEnd();
@@ -65,8 +66,17 @@ void AnimBase::PlayClipByName(const std::string& state)
     isPlaying = true;
     SetActive(true);
     FindPlayers();
-    if (m_animator)
-        m_animator->Play(state);
+    if (!m_animator)
+        return;
+    ResumeIfFrozen();
+    m_animator->Play(state);
+}
+
+// AnimStop holds an animator by its speed, and a play that began so would never end.
+void AnimBase::ResumeIfFrozen()
+{
+    if (m_animator->Speed() == 0)
+        m_animator->SetSpeed(1);
 }
 
 void AnimBase::PauseAnim()

@@ -43,6 +43,7 @@ protected:
 private:
     void FindPlayers();
     void SetSpeed(float speed);
+    void ResumeIfFrozen();
 
     EventTrigger m_CompleteCall;
     bool m_IsAgainPlayer = true;
