@@ -63,6 +63,7 @@ void GameRoot::ResetView()
     RemoveAllChild(tipPopParent);
     EngineExtensions::RemoveAllChild(popParent, popMask);
 
+    StopEffect2();
     SetGray(false);
     SetShake(false);
     HideShiled();

@@ -99,7 +99,7 @@ void GameMgr::BackToStart(Action action)
         // Closing a pop may have started its closing chat.
         Window_Chat::HideWindow();
         GameRoot::Instance->ResetView();
-        UIRoot::Instance->CloseMidText();
+        UIRoot::Instance->ClearMessages();
         UITransition::Hide({}, 500ms);
         action();
     };

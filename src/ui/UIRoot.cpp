@@ -249,6 +249,15 @@ void UIRoot::ShowAchievementComplete()
         ShowFirstTask();
 }
 
+void UIRoot::ClearMessages()
+{
+    CloseMidText();
+    HideMapName();
+    m_TaskList.clear();
+    isShowTask = false;
+    EndTask();
+}
+
 void UIRoot::Vibrate()
 {
     if (!GameDataMgr::_SettingUserData->IsOpenShake())

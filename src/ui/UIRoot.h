@@ -46,6 +46,9 @@ public:
     void Btn_Task();
     void ShowAchievementComplete();
 
+    // Takes away what a chapter was telling the player: the middle text, the room banner and the task banners.
+    void ClearMessages();
+
     static void Vibrate();
     void RefreshLanguage() const;
 

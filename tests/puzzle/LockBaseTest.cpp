@@ -3,7 +3,9 @@
 #include "engine/tween/NodeTweens.h"
 #include "scene/GameRoot.h"
 #include "scene/pops/PopMgr.h"
+#include "shell/GameMgr.h"
 #include "support/RoomTest.h"
+#include "ui/UIRoot.h"
 
 namespace lk {
 namespace {
@@ -215,6 +217,71 @@ TEST_F(LockBaseTest, ABagLockThatClosesBeforeItsChatEndsStillSaves)
         EXPECT_TRUE(GameDataMgr::IsDo("PocketLock"));
         EXPECT_TRUE(GameDataMgr::IsDo("C9_Intro"));
         EXPECT_EQ(CountInBag("M9_Item3"), 1);
+    });
+}
+
+TEST_F(LockBaseTest, ButtonsWaitForTheZoomAndTheLens)
+{
+    PlayIn("M9Stage", [](Player& player) {
+        const auto offered = [&player] {
+            player.Wait(500ms);
+            std::vector<std::string> buttons{"Skip", "Reset", "HowToPlay"};
+            std::erase_if(buttons, [](const std::string& name) { return !Player::FindReachable("Window_Main/" + name); });
+            return buttons;
+        };
+        player.Tap("Cabinet");
+        EXPECT_THAT(offered(), ElementsAre("Skip"));
+        GameBase::ShowMindVision();
+        EXPECT_THAT(offered(), ElementsAre("Skip", "HowToPlay"));
+        GameBase::CloseMindVision();
+        player.Tap("Zoom");
+        EXPECT_THAT(offered(), ElementsAre("Skip", "Reset", "HowToPlay"));
+        PopMgr::ShowSkipReset();
+        EXPECT_THAT(offered(), ElementsAre("Reset"));
+    });
+}
+
+// The zoom leaves a pop without depth, which no change of space may stumble over.
+TEST_F(LockBaseTest, AZoomedLockTakesDragsAndShowsItsLensItems)
+{
+    PlayIn("M9Stage", [](Player& player) {
+        player.Tap("Cabinet");
+        player.Tap("Zoom");
+        player.Wait(500ms);
+        const Ref<Node> loose = player.Find("Loose");
+        const Vec2 grip = player.SpotOn(loose);
+        player.Drag(grip, grip + Vec2(80, 0));
+        EXPECT_LT(glm::distance(loose->AnchoredPosition(), Vec2(-20, -120)), 0.1f);
+
+        const Ref<Node> secret = player.Find("FineLock")->Find("Secret");
+        const Rect place = secret->WorldBounds();
+        GameBase::ShowMindVision();
+        Snapshot(player, "zoomed-lens");
+        EXPECT_LT(glm::distance(secret->WorldBounds().max, place.max), 0.001f);
+        GameBase::CloseMindVision();
+        EXPECT_LT(glm::distance(secret->WorldBounds().max, place.max), 0.001f);
+    });
+}
+
+TEST_F(LockBaseTest, LeavingForTheTitleDuringAnUnlockKeepsTheRewardAndShowsNothingOfIt)
+{
+    PlayIn("M9Shed", [this](Player& player) {
+        GameDataMgr::SaveDo("Unbarred");
+        player.Tap("Barred");
+        LightAll(player);
+        UIRoot::Instance->ShowTask("Open the chest");
+        GameMgr::BackToStart();
+        player.Wait(1600ms);
+        Snapshot(player, "title-after-unlock");
+        EXPECT_TRUE(GameDataMgr::IsDo("BarredLock"));
+        EXPECT_EQ(CountInBag("M9_Item3"), 1);
+        for (const char* leftover : {"PutAway", "RoomBanner", "TaskBanner"})
+            EXPECT_THAT(Player::FindAll(leftover), IsEmpty()) << leftover;
+
+        StartChapter(player, "M9Shed");
+        player.Wait(3s);
+        Settle(player);
+        SelectItem(player, "M9_Item3");
     });
 }
 

@@ -11,6 +11,7 @@
 #include "scene/pops/PopMgr.h"
 #include "scene/pops/SpecialItemPopMgr.h"
 #include "shell/GameMgr.h"
+#include "shell/SoundManager.h"
 #include "support/RoomTest.h"
 #include "ui/UITopFloatText.h"
 #include "ui/curtains/UITransition.h"
@@ -175,6 +176,9 @@ TEST_F(PopsTest, NothingOfAnAbandonedSceneReachesTheNextGame)
     PlayIn("M9Gallery", [this](Player& player) {
         const GameRoot& root = *GameRoot::Instance;
         player.Wait(3s);
+        root.m_Light_Water->SetEnabled(true);
+        Snapshot(player, "light-water");
+        root.m_Light_Water->SetEnabled(false);
         GameBase::ShowEvilWall(false);
         player.Wait(1s);
         Snapshot(player, "evil-wall");
@@ -182,6 +186,8 @@ TEST_F(PopsTest, NothingOfAnAbandonedSceneReachesTheNextGame)
         GameBase::SetShake(1);
         player.Wait(100ms);
         Snapshot(player, "gray-glitch");
+        GameBase::PlayEffect2("Knock");
+        player.WaitUntil(SoundManager::Effect2IsPlay, "the looping effect");
         Open("Lingering");
         OpenScroll(player);
         GameBase::HideUI();
@@ -192,6 +198,7 @@ TEST_F(PopsTest, NothingOfAnAbandonedSceneReachesTheNextGame)
         player.WaitUntil([] { return !UITransition::IsPlay(); }, "the title");
         EXPECT_FALSE(SpecialItemPopMgr::IsPop());
         EXPECT_TRUE(GameBase::CanUITouch());
+        EXPECT_FALSE(SoundManager::Effect2IsPlay());
 
         StartChapter(player, "M9Gallery");
         Settle(player);

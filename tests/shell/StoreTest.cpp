@@ -1,7 +1,9 @@
 #include "core/Tools.h"
+#include "engine/system/Device.h"
 #include "engine/system/Settings.h"
 #include "shell/GameMgr.h"
 #include "shell/store/AppConst.h"
+#include "shell/store/JumpManager.h"
 #include "shell/store/Pop_Rate.h"
 #include "shell/store/RateMgr.h"
 #include "support/EngineTest.h"
@@ -56,6 +58,29 @@ TEST_F(StoreLinksTest, EveryReviewAfterTheFirstAsksTheStoreAgain)
     Zentor::RateMgr::Instance()->ShowReview();
     Zentor::RateMgr::Instance()->ShowReview();
     EXPECT_EQ(calls, "ask show ask show ");
+}
+
+TEST_F(StoreSceneTest, JumpsGoByTheChannelOfTheAnalytics)
+{
+    const struct {
+        const char* channel;
+        const char* opened;
+    } cases[]{{"TapTap", "tap maker;tap maker;group;"}, {"GooglePlay", "play;play maker;group;"}, {"M233", "group;"}};
+    for (const auto& [channel, opened] : cases) {
+        beforeStart = [channel] { Tools::SetChannelID(ParseChannelID(channel)); };
+        Play([=](Player& player) {
+            player.Step();
+            Settings::Overlay(R"({"links": {"product": {"GooglePlay": "play", "TapTap": "tap"}, "qqGroup": "group",
+                                            "developer": {"GooglePlay": "play maker", "TapTap": "tap maker"}}})");
+            static std::string links;
+            Device::Hooks().openUrl = [](std::string_view url) { links += std::string(url) + ';'; };
+            JumpManager::Dz();
+            JumpManager::MoreGame();
+            JumpManager::QQ();
+            JumpManager::TapTap();
+            EXPECT_EQ(links, opened) << channel;
+        });
+    }
 }
 
 TEST_F(StoreSceneTest, ANodeShowsOnlyOnTheChannelsThatAreTicked)

@@ -126,6 +126,23 @@ TEST_F(OverlayTest, AWindowIsMadeOnceUntilItIsDeleted)
     });
 }
 
+TEST_F(OverlayTest, TheCurtainsLineGoesWithTheCurtain)
+{
+    PlayIn("M9Gallery", [](Player& player) {
+        const auto line = FindIn<Text>(player, "CurtainText");
+        UITransition::Play({}, 0s);
+        UITransition::ShowText("Twelve years earlier, on the night the lights went out", 1s);
+        player.Wait(1100ms);
+        Snapshot(player, "curtain-text");
+        EXPECT_EQ(line->Alpha(), 1);
+
+        UITransition::ShowText("Later", 5s);
+        UITransition::Hide({}, 1s);
+        player.Wait(2s);
+        EXPECT_EQ(line->Alpha(), 0);
+    });
+}
+
 } // namespace
 
 } // namespace lk
