@@ -27,7 +27,8 @@ void ExpectTheTroupeAtItsEnd(const Node& troupe)
     EXPECT_LT(glm::distance(troupe.Find("Jumper")->WorldPosition(), Vec3(0, -0.5f, 0)), 0.001f);
     EXPECT_EQ(troupe.Find("Grower")->Size(), Vec2(30, 120));
     EXPECT_FLOAT_EQ(troupe.Find("Drained")->GetComponent<Image>()->FillAmount(), 0.25f);
-    EXPECT_LT(glm::distance(troupe.Find("Scroll")->GetComponent<ScrollView>()->NormalizedPosition(), Vec2(1, 0.5f)), 0.001f);
+    EXPECT_LT(glm::distance(troupe.Find("Scroll")->GetComponent<ScrollView>()->NormalizedPosition(), Vec2(1, 0.5f)),
+              0.001f);
 }
 
 TEST_F(AnimationTest, EveryKindOfStepReachesItsEndPlayedOrRestored)

@@ -226,7 +226,8 @@ TEST_F(LockBaseTest, ButtonsWaitForTheZoomAndTheLens)
         const auto offered = [&player] {
             player.Wait(500ms);
             std::vector<std::string> buttons{"Skip", "Reset", "HowToPlay"};
-            std::erase_if(buttons, [](const std::string& name) { return !Player::FindReachable("Window_Main/" + name); });
+            std::erase_if(buttons,
+                          [](const std::string& name) { return !Player::FindReachable("Window_Main/" + name); });
             return buttons;
         };
         player.Tap("Cabinet");

@@ -1,8 +1,8 @@
 #include "puzzle/lens/MindVisionItem.h"
 
-#include "scene/OperationNames.h"
 #include "puzzle/lens/MindVision.h"
 #include "scene/GameRoot.h"
+#include "scene/OperationNames.h"
 
 namespace lk {
 

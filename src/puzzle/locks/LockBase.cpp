@@ -4,8 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
-#include "scene/OperationNames.h"
 #include "scene/GameRoot.h"
+#include "scene/OperationNames.h"
 #include "scene/pops/PopMgr.h"
 #include "shell/SoundManager.h"
 

@@ -1,8 +1,8 @@
 #include "puzzle/locks/controllers/LockController.h"
 
-#include "scene/OperationNames.h"
 #include "puzzle/locks/LockBase.h"
 #include "scene/GameRoot.h"
+#include "scene/OperationNames.h"
 #include "story/hud/Window_Main.h"
 
 namespace lk {

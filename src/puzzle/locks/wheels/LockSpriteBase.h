@@ -12,6 +12,8 @@ class LockSpriteBase : public PictureWheelLock {
 public:
     static void Describe(Class<LockSpriteBase>& c) { c.Field("m_Sprites", &LockSpriteBase::m_Sprites); }
 
+    LockSpriteItem::Pictures m_Sprites;
+
 protected:
     void InitOnce() override
     {
@@ -23,9 +25,6 @@ protected:
         Tilt();
         PictureWheelLock::InitOnce();
     }
-
-private:
-    LockSpriteItem::Pictures m_Sprites;
 };
 
 } // namespace lk
