@@ -3,6 +3,7 @@
 #include "app/Classes.h"
 #include "app/Hooks.h"
 #include "core/Lifecycle.h"
+#include "core/Tools.h"
 #include "data/DataHooks.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/assets/Prefab.h"
@@ -46,6 +47,15 @@ std::shared_ptr<Prefab> FindFirstScene()
                                          Device::StreamingAssetsPath().string()));
 }
 
+std::shared_ptr<Prefab> FindTestScene(const std::string& name)
+{
+    if (!Tools::IsDev())
+        throw std::runtime_error("A test scene needs the developer settings, content/settings/developer.json.");
+    if (const auto scene = Resources::Load<Prefab>("Test/" + name))
+        return scene;
+    throw std::runtime_error(fmt::format("There is no test scene named {}.", name));
+}
+
 } // namespace
 
 Game::Game(const Options& options)
@@ -59,6 +69,7 @@ Game::Game(const Options& options)
 
     RegisterAllClasses();
     const std::shared_ptr<Prefab> firstScene = FindFirstScene();
+    const std::shared_ptr<Prefab> testScene = options.testScene ? FindTestScene(*options.testScene) : nullptr;
     ConnectHooks();
     StartCore();
 
@@ -68,6 +79,8 @@ Game::Game(const Options& options)
         application->StartRoutine(application->StoreLanguage(*options.language));
 
     firstScene->Instantiate();
+    if (testScene)
+        testScene->Instantiate();
     RunStartUpHooks();
 }
 

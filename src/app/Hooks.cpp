@@ -6,12 +6,14 @@
 #include "core/time/GetServerTime.h"
 #include "data/DataHooks.h"
 #include "desktop/Desktop.h"
+#include "devtools/DevelopeManager.h"
 #include "services/ads/AdsMgr.h"
 #include "services/ads/mediation/TopOnAD.h"
 #include "services/analytics/AnalyticsGA.h"
 #include "services/analytics/TalkingDataGA.h"
 #include "services/android/AndroidJavaClassMgr.h"
 #include "services/promotion/PromotionHooks.h"
+#include "shell/AppLaunch.h"
 #include "shell/LanguageMgr.h"
 #include "shell/ZSDK.h"
 #include "shell/store/RateMgr.h"
@@ -66,6 +68,16 @@ void ConnectStory()
     };
 }
 
+void ConnectDevTools()
+{
+    AppLaunch::OnAuthenticationEnd = [] {
+        Zentor::Develope::DevelopeManager::OnLogCallback = [](const std::string& error) {
+            if (UIRoot::Instance)
+                UIRoot::Instance->ShowFloatingText(error, true);
+        };
+    };
+}
+
 } // namespace
 
 void ConnectHooks()
@@ -75,6 +87,7 @@ void ConnectHooks()
     ConnectCompliance();
     ConnectShell();
     ConnectStory();
+    ConnectDevTools();
 }
 
 void RunStartUpHooks()
@@ -83,6 +96,7 @@ void RunStartUpHooks()
     Authentication::OnAfterSceneLoadRuntimeMethod();
     TopOnRegister::OnAfterSceneLoadRuntimeMethod();
     Zentor::RateMgr::OnAfterSceneLoadRuntimeMethod();
+    Zentor::Develope::DevelopeManager::InitAuto();
 }
 
 } // namespace lk

@@ -1,4 +1,6 @@
 #include "app/Game.h"
+#include "core/Tools.h"
+#include "devtools/gui/DevOverlay.h"
 #include "engine/base/Logging.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Window.h"
@@ -19,6 +21,9 @@ try {
 
     lk::Window window("Latchkey", options.windowSize);
     const lk::Game game(options);
+    lk::Zentor::Develope::DevOverlay developerMenu;
+    if (lk::Tools::IsDev())
+        window.SetOverlay(&developerMenu);
     return window.Run();
 } catch (const std::exception& error) {
     lk::LogError("{}", error.what());

@@ -25,6 +25,8 @@ void Options::AddTo(CLI::App& commandLine)
         ->check(CLI::Range(64, 16384).description(""))
         ->type_name("WxH");
     commandLine.add_option("--seed", seed, "The same seed and the same input give the same game")->type_name("N");
+    commandLine.add_option("--test-scene", testScene, "With the developer settings: lays Sdk or Cloud over the game")
+        ->type_name("NAME");
 }
 
 } // namespace lk

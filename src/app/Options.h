@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace CLI {
 class App;
@@ -20,6 +21,8 @@ struct Options {
     std::optional<int> language;
     std::optional<glm::ivec2> windowSize;
     std::optional<std::uint64_t> seed;
+    // A scene of content/resources/Test.
+    std::optional<std::string> testScene;
 
     void AddTo(CLI::App& commandLine);
 };

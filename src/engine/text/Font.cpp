@@ -105,11 +105,16 @@ int Font::Revision()
     return g_Revision;
 }
 
+std::string Font::FileOf(FontFamily family, bool bold)
+{
+    return fmt::format("{}/Noto{}CJK-{}.ttc", kFontFolder, family == FontFamily::Serif ? "Serif" : "Sans",
+                       bold ? "Bold" : "Regular");
+}
+
 Font::Font(FontFamily family, bool bold)
     : m_Faces(std::make_unique<Faces>())
 {
-    const std::string path = fmt::format("{}/Noto{}CJK-{}.ttc", kFontFolder,
-                                         family == FontFamily::Serif ? "Serif" : "Sans", bold ? "Bold" : "Regular");
+    const std::string path = FileOf(family, bold);
     if (!m_Faces->Open(path)) {
         LogError("The font {} cannot be read. Install the package fonts-noto-cjk.", path);
         m_Faces.reset();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct GlyphBitmap {
 class Font {
 public:
     static Font& Get(FontFamily family = FontFamily::Sans, bool bold = false);
+
+    static std::string FileOf(FontFamily family, bool bold);
 
     // Picks the regional forms of Han characters: "zh", "zh-TW" or "ja". Anything else reads as "zh".
     static void SetLanguage(std::string_view language);

@@ -62,7 +62,8 @@ private:
             style.bold = true;
             m_Open.push_back({kBoldClose, style});
         } else if (tag.starts_with(kColorOpen)) {
-            style.color = Color::Parse(tag.substr(kColorOpen.size(), tag.size() - kColorOpen.size() - 1));
+            const std::string_view value = tag.substr(kColorOpen.size(), tag.size() - kColorOpen.size() - 1);
+            style.color = Color::Parse(value == "red" ? "#ff0000" : value);
             if (!style.color)
                 return false;
             m_Open.push_back({kColorClose, style});

@@ -1,0 +1,16 @@
+#include "devtools/screens/DebugGetBagItem.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace lk {
+
+void DebugGetBagItem::Describe(Class<DebugGetBagItem>& c)
+{
+    c.Field("m_Icon", &DebugGetBagItem::m_Icon);
+    c.Field("m_Text", &DebugGetBagItem::m_Text);
+    c.Method("Btn_OnClickByName", &DebugGetBagItem::Btn_OnClickByName);
+    c.Method("Btn_OnclickByID", &DebugGetBagItem::Btn_OnclickByID);
+}
+
+} // namespace lk
