@@ -2,7 +2,7 @@
 
 #include "data/config/Rows.h"
 #include "engine/base/Files.h"
-#include "support/TempFolder.h"
+#include "bot/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 

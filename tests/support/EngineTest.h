@@ -2,7 +2,7 @@
 
 #include "bot/Player.h"
 #include "support/Errors.h"
-#include "support/TempFolder.h"
+#include "bot/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "bot/Player.h"
 #include "support/Errors.h"
-#include "support/TempFolder.h"
+#include "bot/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Node.h"
-#include "support/TempFolder.h"
+#include "bot/TempFolder.h"
 
 #include <gtest/gtest.h>
 

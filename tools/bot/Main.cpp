@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "bot/Player.h"
 #include "bot/Script.h"
+#include "bot/bench/Bench.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "engine/scene/Frame.h"
@@ -61,11 +62,23 @@ int Main(int argc, char** argv)
     walk->add_option("--shots", walkOptions.shots, "Saves a picture of each room, pop and window")->type_name("DIR");
     walk->add_option("--steps", walkOptions.steps, "Quits after that many goals")->type_name("K");
     walk->add_flag("--may-skip", walkOptions.maySkip, "Uses Skip where a solver fails");
+
+    BenchOptions benchOptions;
+    CLI::App* bench = commandLine.add_subcommand("bench", "Measures speed and memory; meant for an optimised build");
+    bench->add_option("--runs", benchOptions.runs, "How many runs a median is taken from")->check(CLI::Range(1, 99));
+    bench->add_option("--steps", benchOptions.steps, "Ends the walks after that many goals")->type_name("K");
+    bench->add_option("--only", benchOptions.only, "One group of figures")
+        ->check(CLI::IsMember({"frames", "window", "memory"}));
+    bench->add_option("--places", benchOptions.places, "Lists where each figure is highest")->type_name("N");
     CLI11_PARSE(commandLine, argc, argv);
 
     std::atomic<int> errors = 0;
     const LogListener errorCounter([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     try {
+        if (*bench) {
+            RunBench(options, benchOptions);
+            return EXIT_SUCCESS;
+        }
         Player player;
         const Game game(options);
         player.AfterEachFrame([] {

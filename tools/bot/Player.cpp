@@ -49,6 +49,8 @@ Player::~Player() = default;
 void Player::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        for (const Callback<>& listener : m_FrameStartListeners)
+            listener();
         Frame::Step(kFrameTime);
         for (const Callback<>& listener : m_FrameListeners)
             listener();

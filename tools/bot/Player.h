@@ -62,16 +62,18 @@ public:
 
     // Builds the frame's draw list, as the window would.
     const DrawList& Paint();
+    // Starts GL at the first call.
+    Offscreen& Graphics();
     void Draw();
     void Shot(const std::filesystem::path& file);
 
-    // The listener runs after every frame from now on. What it throws ends the player's move.
+    // The listener runs before, or after, every frame from now on. What it throws ends the player's move.
+    void BeforeEachFrame(Action listener) { m_FrameStartListeners.push_back(std::move(listener)); }
     void AfterEachFrame(Action listener) { m_FrameListeners.push_back(std::move(listener)); }
 
 private:
-    Offscreen& Graphics();
-
     Vec2 m_Finger{0};
+    std::vector<Action> m_FrameStartListeners;
     std::vector<Action> m_FrameListeners;
     std::unique_ptr<DrawList> m_List;
     std::unique_ptr<Offscreen> m_Offscreen;

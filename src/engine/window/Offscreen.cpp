@@ -19,6 +19,11 @@ Offscreen::Offscreen()
 
 Offscreen::~Offscreen() = default;
 
+bool Offscreen::Prepare(const DrawList& list)
+{
+    return m_Graphics->renderer.Prepare(list, {});
+}
+
 void Offscreen::Draw(const DrawList& list)
 {
     auto& [surface, renderer, target] = *m_Graphics;

@@ -15,6 +15,8 @@ public:
     Offscreen();
     ~Offscreen();
 
+    // Uploads those of the list's pictures that are decoded, and waits for none. True once it has them all.
+    bool Prepare(const DrawList& list);
     // Waits for the list's pictures, so the frame is always whole. A list equal to the last costs nothing.
     void Draw(const DrawList& list);
     // Draws, and returns the picture.

@@ -126,6 +126,8 @@ void Window::Present()
     if (overlaid)
         Guarded([this] { m_Overlay->Draw(m_Surface.Handle()); });
     SDL_GL_SwapWindow(m_Surface.Handle());
+    if (!m_List.Batches().empty() && !std::exchange(m_HasShownPicture, true))
+        LogInfo("{}", kFirstPictureLine);
 
     m_FramesHeld = 0;
     // One more frame wipes an overlay that has closed.

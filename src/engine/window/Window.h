@@ -12,6 +12,9 @@ class WindowOverlay;
 // The game's window, and the loop that runs the game in real time. Minimising it pauses; closing it quits.
 class Window {
 public:
+    // Logged once, which tells a start that failed from one that showed something.
+    static constexpr std::string_view kFirstPictureLine = "The first picture is on the screen";
+
     // Throws, with a message meant for the player, if there is no display or no GL.
     explicit Window(const std::string& title, std::optional<glm::ivec2> size = {});
     ~Window();
@@ -35,6 +38,7 @@ private:
     DrawList m_List;
     int m_FramesHeld = 0;
     bool m_NeedsRedraw = true;
+    bool m_HasShownPicture = false;
     bool m_Paused = false;
 };
 

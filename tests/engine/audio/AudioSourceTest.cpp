@@ -3,7 +3,7 @@
 #include "engine/Register.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Frame.h"
-#include "support/TempFolder.h"
+#include "bot/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include "bot/bench/VirtualDisplay.h"
 #include "engine/Register.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
@@ -13,49 +14,10 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace lk {
 namespace {
 
 using testing::ElementsAre;
-
-// An X server of the test's own, with a screen lower than the game's.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0)
-            throw std::runtime_error("no pipe");
-        const std::string writeEnd = std::to_string(ends[1]);
-        m_Server = fork();
-        if (m_Server == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1280x800x24", "-noreset", nullptr);
-            _exit(1);
-        }
-        close(ends[1]);
-        std::string name = ":";
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
-            name += digit;
-        close(ends[0]);
-        setenv("DISPLAY", name.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-
-    ~VirtualDisplay()
-    {
-        kill(m_Server, SIGTERM);
-        waitpid(m_Server, nullptr, 0);
-    }
-
-private:
-    pid_t m_Server = 0;
-};
 
 // A card that can be clicked, dragged and typed into, and tells what happened to it.
 class Card : public Component, public PointerClickHandler, public DragHandler, public TypingHandler {
@@ -139,7 +101,8 @@ protected:
         EXPECT_EQ(m_Window.Run(), 0) << "stuck at step " << next;
     }
 
-    VirtualDisplay m_Display;
+    // Lower than the game's screen.
+    VirtualDisplay m_Display{1280, 800};
     Window m_Window{"Window test"};
     Ref<Card> m_Card;
 };

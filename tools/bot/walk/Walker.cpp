@@ -53,10 +53,21 @@ bool IsBehindCurtain()
     return UITransition::IsPlay() || GameTransition::IsPlay() || PanelMgr::IsSwitching();
 }
 
-// The room, its pops and the windows over them.
-std::string DescribeView()
+} // namespace
+
+Walker::Walker(Player& player)
+    : player(player)
 {
-    std::string view = Walker::Room();
+}
+
+std::string Walker::Room()
+{
+    return PanelMgr::openedPanelBase ? PanelMgr::openedPanelBase->m_OperationName : std::string();
+}
+
+std::string Walker::DescribeView()
+{
+    std::string view = Room();
     for (const Ref<PopBase>& pop : PopMgr::OpenedPops())
         view += "-" + pop->Name();
     for (const Ref<Node>& root : Scene::Roots()) {
@@ -68,18 +79,6 @@ std::string DescribeView()
     if (Bag::Instance && Bag::Instance->ItemInfoPop()->IsOpen())
         view += fmt::format("-item{}", Bag::Instance->NowItemNum());
     return view;
-}
-
-} // namespace
-
-Walker::Walker(Player& player)
-    : player(player)
-{
-}
-
-std::string Walker::Room()
-{
-    return PanelMgr::openedPanelBase ? PanelMgr::openedPanelBase->m_OperationName : std::string();
 }
 
 bool Walker::IsDone(const std::string& flag)

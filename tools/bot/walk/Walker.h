@@ -14,6 +14,8 @@ public:
 
     // The open room's name; empty when there is none.
     static std::string Room();
+    // The room, its pops and the windows over them.
+    static std::string DescribeView();
     static bool IsDone(const std::string& flag);
     static bool Holds(const std::string& item);
     // Nothing is playing, loading or waiting to be read, and the room takes touches.

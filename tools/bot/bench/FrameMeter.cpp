@@ -1,0 +1,34 @@
+#include "bot/bench/FrameMeter.h"
+
+#include "bot/bench/Allocations.h"
+
+namespace lk {
+
+FrameMeter::FrameMeter(Player& player, std::function<void(const Cost&, const DrawList&)> report)
+    : m_Player(player)
+    , m_Report(std::move(report))
+{
+    player.BeforeEachFrame({this, &FrameMeter::Begin});
+    player.AfterEachFrame({this, &FrameMeter::End});
+}
+
+void FrameMeter::Begin()
+{
+    m_AllocationsAtStart = AllocationCount();
+    m_Start = std::chrono::steady_clock::now();
+}
+
+void FrameMeter::End()
+{
+    const DrawList& list = m_Player.Paint();
+    const bool changed = list != m_Shown;
+    const Cost cost{.time = std::chrono::steady_clock::now() - m_Start,
+                    .allocations = AllocationCount() - m_AllocationsAtStart,
+                    .drawCalls = list.Batches().size(),
+                    .changed = changed};
+    if (changed)
+        m_Shown = list;
+    m_Report(cost, list);
+}
+
+} // namespace lk
