@@ -197,7 +197,9 @@ TEST_F(Storage, TheIdentityFileIsWhatOpensslReadsAndWrites)
     const std::string cipher = "openssl enc -aes-128-ecb -a -A -K 48783357714e376d4c63355462523179";
     UserData::GetData()->AddTotalTime(0);
     EXPECT_FALSE(fs::exists(UserData::FilePath()));
-    UserData::GetData()->AddTotalTime(5);
+    for (int second = 0; second < 5; ++second)
+        UserData::GetData()->AddTotalTime(1);
+    DataSaveHelper::Flush();
     EXPECT_EQ(Shell(cipher + " -d -in files/zentor/zentor.data"),
               R"({"tkId":null,"idName":null,"idNumber":null,"authID":null,"gameTotalTime":5})");
 

@@ -5,6 +5,7 @@
 #include "core/dispatch/DelayCallAction.h"
 #include "core/platform/Platform.h"
 #include "core/storage/KvData.h"
+#include "core/storage/UserData.h"
 #include "engine/scene/Frame.h"
 
 #include <condition_variable>
@@ -148,6 +149,7 @@ void Flush()
 {
     HandOverFrame();
     WriteQueued();
+    UserData::FinishWriting();
 }
 
 void Finish()

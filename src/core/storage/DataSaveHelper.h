@@ -22,7 +22,7 @@ std::optional<std::string> PendingText(std::string_view fileName);
 // Writes the text as it is, at once, in place of any queued text of the record.
 void WriteNow(std::string_view fileName, std::string_view text);
 
-// Returns when everything handed over so far is written.
+// Returns when everything handed over so far is written, and the identity record too.
 void Flush();
 // The same, and the thread ends: for the way out of the game.
 void Finish();

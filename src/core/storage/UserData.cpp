@@ -1,8 +1,10 @@
 #include "core/storage/UserData.h"
 
 #include "core/crypto/Crypto.h"
+#include "core/storage/BackgroundFile.h"
 #include "core/storage/FileUtil.h"
 #include "core/storage/KvData.h"
+#include "engine/base/Immortal.h"
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
 
@@ -48,11 +50,33 @@ std::optional<UserData> Parse(const std::string& text)
     }
 }
 
+std::string Encode(const UserData& record)
+{
+    return *UserData::AesEncrypt_ECB(JsonUtil::ToJson(record), FileKey());
+}
+
+std::filesystem::path Location()
+{
+    return Device::PersistentDataPath() / "zentor" / "zentor.data";
+}
+
+BackgroundFile& File()
+{
+    static Immortal<BackgroundFile> file;
+    return *file;
+}
+
 // Saving is off once an archive is being restored, and the archive holds this file too.
-void Write(std::string_view text)
+void StartWriting(std::string text)
 {
     if (KvDataConfig::saveType() != KvDataSaveType::NotSave)
-        FileUtil::WriteFileByPath(UserData::FilePath(), text);
+        File().Write(Location(), std::move(text));
+}
+
+void Write(std::string text)
+{
+    StartWriting(std::move(text));
+    UserData::FinishWriting();
 }
 
 } // namespace
@@ -72,7 +96,13 @@ std::optional<UserData> UserData::ParseData()
 
 std::filesystem::path UserData::FilePath()
 {
-    return Device::PersistentDataPath() / "zentor" / "zentor.data";
+    FinishWriting();
+    return Location();
+}
+
+void UserData::FinishWriting()
+{
+    File().Finish();
 }
 
 std::optional<UserData> UserData::AdoptFile(const std::filesystem::path& downloaded)
@@ -87,7 +117,7 @@ std::optional<UserData> UserData::AdoptFile(const std::filesystem::path& downloa
 
 void UserData::Save() const
 {
-    Write(*AesEncrypt_ECB(JsonUtil::ToJson(*this), FileKey()));
+    Write(Encode(*this));
 }
 
 void UserData::SetTkId(std::string value)
@@ -113,7 +143,7 @@ void UserData::AddTotalTime(int num)
     if (num <= 0)
         return;
     gameTotalTime = std::min(gameTotalTime, std::numeric_limits<int>::max() - num) + num;
-    Save();
+    StartWriting(Encode(*this));
 }
 
 std::optional<std::string> UserData::AesEncrypt_ECB(std::string_view str, std::string_view key)

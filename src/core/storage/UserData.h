@@ -21,7 +21,9 @@ struct UserData {
     // Reads the file afresh; none when it is missing or damaged.
     static std::optional<UserData> ParseData();
 
+    // Both return only when the file is up to date.
     static std::filesystem::path FilePath();
+    static void FinishWriting();
     // Moves a copy that was downloaded beside the file into its place and gives its content. A damaged copy is
     // deleted instead, and gives none.
     static std::optional<UserData> AdoptFile(const std::filesystem::path& downloaded);
@@ -30,6 +32,7 @@ struct UserData {
     void SetTkId(std::string value);
     void SetIDName(std::string value);
     void SetIDNumber(std::string value);
+    // This comes every few seconds of play, so unlike the others it does not wait for the disk.
     void AddTotalTime(int num);
 
     static std::optional<std::string> AesEncrypt_ECB(std::string_view str, std::string_view key);
