@@ -1,4 +1,5 @@
 #include "core/CoreTest.h"
+#include "core/storage/DataSaveHelper.h"
 #include "core/storage/FileUtil.h"
 #include "core/storage/KvData.h"
 #include "core/storage/SqlMgr.h"

@@ -1,8 +1,8 @@
 #include "pack/Tables.h"
 
+#include "bot/TempFolder.h"
 #include "data/config/Rows.h"
 #include "engine/base/Files.h"
-#include "bot/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bot/Player.h"
-#include "support/Errors.h"
 #include "bot/TempFolder.h"
+#include "support/Errors.h"
 
 #include <gtest/gtest.h>
 

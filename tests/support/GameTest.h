@@ -2,8 +2,8 @@
 
 #include "app/Options.h"
 #include "bot/Player.h"
-#include "support/Errors.h"
 #include "bot/TempFolder.h"
+#include "support/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bot/TempFolder.h"
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Node.h"
-#include "bot/TempFolder.h"
 
 #include <gtest/gtest.h>
 

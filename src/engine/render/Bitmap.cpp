@@ -44,17 +44,18 @@ Bitmap::Bitmap(glm::ivec2 size, Rgba8 fill)
 Bitmap Bitmap::Decode(std::span<const std::byte> encoded)
 {
     StartImageLibrary();
-    Surface surface = Checked(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const Surface source =
+        Checked(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
 
-    Bitmap bitmap;
-    bitmap.size = {surface->w, surface->h};
-    bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        const Rgba8* row = RowFromBottom(*surface, y);
-        bitmap.pixels.insert(bitmap.pixels.end(), row, row + surface->w);
-    }
+    // Converted straight into the bitmap: every copy of a backdrop is megabytes.
+    Bitmap bitmap({source->w, source->h}, {0, 0, 0, 0});
+    const Surface target = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
+        bitmap.pixels.data(), source->w, source->h, 32, source->w * sizeof(Rgba8), SDL_PIXELFORMAT_RGBA32));
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(source.get(), nullptr, target.get(), nullptr) != 0)
+        throw std::runtime_error(SDL_GetError());
+    for (int y = 0; y < source->h / 2; ++y)
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + source->w, RowFromBottom(*target, y));
     return bitmap;
 }
 

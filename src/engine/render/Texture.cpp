@@ -85,9 +85,14 @@ void Texture::SetTexel(int x, int y, Rgba8 texel)
 
 void Texture::SetCoverage(glm::ivec2 corner, glm::ivec2 size, const std::uint8_t* coverage, int pitch)
 {
-    for (int row = 0; row < size.y; ++row) {
-        for (int x = 0; x < size.x; ++x)
-            SetTexel(corner.x + x, corner.y + size.y - 1 - row, {.a = coverage[row * pitch + x]});
+    RequireWritable();
+    const glm::ivec2 min = glm::max(corner, 0);
+    const glm::ivec2 end = glm::min(corner + size, m_Size);
+    for (int y = min.y; y < end.y; ++y) {
+        const std::uint8_t* row = coverage + (corner.y + size.y - 1 - y) * pitch;
+        for (int x = min.x; x < end.x; ++x)
+            m_Pixels.At(x, y) = {.a = row[x - corner.x]};
+        m_RowRevisions[y] = m_Revision + 1;
     }
 }
 

@@ -9,7 +9,9 @@ namespace lk {
 
 namespace {
 
-constexpr int kSharedSide = 2048;
+// Room for several screens of text at the design size, in 4 MB.
+constexpr int kSharedSide = 1000;
+constexpr int kLargestSide = 4000;
 // Each quad takes in a clear rim, so that a glyph that moves or turns keeps a smooth edge.
 constexpr int kRim = 1;
 
@@ -42,6 +44,15 @@ GlyphAtlas::Entry GlyphAtlas::Find(Font& font, uint32_t glyph, int pixelSize, in
     const glm::vec2 min(bitmap.left - kRim, bitmap.top - bitmap.height - kRim);
     const auto side = static_cast<float>(m_Side);
     return m_Entries[key] = {min, min + glm::vec2(size), glm::vec2(corner) / side, glm::vec2(corner + size) / side};
+}
+
+bool GlyphAtlas::Grow()
+{
+    if (2 * m_Side > kLargestSide)
+        return false;
+    m_Side *= 2;
+    StartAgain();
+    return true;
 }
 
 void GlyphAtlas::StartAgain()

@@ -30,6 +30,8 @@ public:
     // The entry lies on the texture as it is after this call.
     Entry Find(Font& font, uint32_t glyph, int pixelSize, int stroke = 0);
     const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
+    // Starts again on a larger texture, for a text that does not fit an empty one. False if it is at its largest.
+    bool Grow();
 
 private:
     void StartAgain();

@@ -118,8 +118,9 @@ void Text::OnDisable()
 
 void Text::BuildMesh(Mesh& mesh)
 {
-    // If the atlas fills up half way, the glyphs before that lie on the old texture: the second try has room.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // If the atlas fills up half way, the glyphs before that lie on the old texture: the second try has room,
+    // unless the text needs a larger atlas.
+    for (int attempt = 0; attempt < 2 || GlyphAtlas::Shared().Grow(); ++attempt) {
         mesh.Clear();
         m_GlyphTexture = GlyphAtlas::Shared().GetTexture();
         if (m_ShadowOffset != Vec2(0))

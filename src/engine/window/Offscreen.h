@@ -15,7 +15,7 @@ public:
     Offscreen();
     ~Offscreen();
 
-    // Uploads those of the list's pictures that are decoded, and waits for none. True once it has them all.
+    // Fetches the list's pictures with the patience that the window has in one frame. True once it has them all.
     bool Prepare(const DrawList& list);
     // Waits for the list's pictures, so the frame is always whole. A list equal to the last costs nothing.
     void Draw(const DrawList& list);

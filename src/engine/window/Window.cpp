@@ -18,8 +18,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 // After a longer hitch the game goes on from where it was instead of leaping ahead.
 constexpr Seconds kLongestStep = 250ms;
-// Long enough for a small picture, such as the next of an animation, to be decoded within its frame.
-constexpr std::chrono::milliseconds kDecodePatience = 3ms;
 // The old frame stays while a new one's pictures are decoded. After this many the game waits for them too, so that a
 // scene that wants new pictures every frame is still seen.
 constexpr int kMostFramesHeld = 8;
@@ -116,7 +114,7 @@ void Window::Present()
         m_Renderer->Textures().Trim();
         return;
     }
-    if (!m_Renderer->Prepare(m_List, kDecodePatience) && ++m_FramesHeld <= kMostFramesHeld) {
+    if (!m_Renderer->Prepare(m_List) && ++m_FramesHeld <= kMostFramesHeld) {
         // Should the scene go back to what is on show, its pictures must be marked as in use again.
         m_NeedsRedraw = true;
         return;

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
+#include "bot/TempFolder.h"
 #include "engine/Register.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Frame.h"
-#include "bot/TempFolder.h"
 
 #include <gtest/gtest.h>
 

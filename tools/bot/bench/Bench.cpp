@@ -60,7 +60,8 @@ public:
         MeasureBareWindow(RunIn(TempFolder(), {}, m_Samples));
         Measure(MeasureMemory, TempFolder(), m_Bench.steps, m_Samples);
         m_Samples.Add("peak_memory_over_bare", Value("peak_memory") - Value("bare_memory"));
-        for (const char* figure : {"bare_memory", "peak_memory", "peak_memory_over_bare", "memory_growth", "heap_growth"})
+        for (const char* figure :
+             {"bare_memory", "peak_memory", "peak_memory_over_bare", "memory_growth", "heap_growth"})
             Print(figure, "MB");
     }
 
@@ -94,7 +95,8 @@ private:
         if (places.empty())
             return;
         fmt::print("{} {:.4g} {}\n", figure, places.front().value, unit);
-        for (const auto& [name, value] : std::span(places).first(std::min<std::size_t>(m_Bench.places, places.size()))) {
+        for (const auto& [name, value] :
+             std::span(places).first(std::min<std::size_t>(m_Bench.places, places.size()))) {
             if (!name.empty())
                 fmt::print("    {:.4g} in {}\n", value, name);
         }

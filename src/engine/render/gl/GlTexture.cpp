@@ -46,9 +46,15 @@ GlTexture::Strip::Strip(const Bitmap& picture, int beginRow, int endRow)
     }
 }
 
-GlTexture::Strip::Strip(const Bitmap& picture)
-    : Strip(picture, 0, picture.size.y)
+GlTexture::Strip::Strip(Bitmap picture)
 {
+    if (StoredSize(picture.size) != picture.size) {
+        *this = {picture, 0, picture.size.y};
+        return;
+    }
+    pixels = std::move(picture);
+    for (int y = 0; y < pixels.size.y; ++y)
+        PremultiplyRow(&pixels.At(0, y), &pixels.At(0, y), pixels.size.x);
 }
 
 GlTexture::GlTexture(glm::ivec2 size)

@@ -11,9 +11,9 @@ public:
     // Rows of a picture, ready to upload. They can be prepared on any thread.
     struct Strip {
         Strip(const Bitmap& picture, int beginRow, int endRow);
-        explicit Strip(const Bitmap& picture);
+        explicit Strip(Bitmap picture);
 
-        int firstRow;
+        int firstRow = 0;
         Bitmap pixels;
     };
 

@@ -13,12 +13,15 @@ namespace lk {
 // Draws draw lists with OpenGL ES 3. A context must be current for as long as it lives.
 class Renderer {
 public:
+    // Long enough for a small picture, such as the next of an animation, to be decoded within its frame.
+    static constexpr std::chrono::milliseconds kFramePatience{2};
+
     Renderer();
 
     // Whether this is what was drawn last, so that the picture can stay as it is.
     bool IsShowing(const DrawList& list) const { return list == m_Shown; }
     // Fetches the list's pictures. True once it has them all; false if some are still decoding after `patience`.
-    bool Prepare(const DrawList& list, std::chrono::milliseconds patience);
+    bool Prepare(const DrawList& list, std::chrono::milliseconds patience = kFramePatience);
     // Waits for any picture that is not ready, clears the whole framebuffer and draws.
     void Draw(const DrawList& list, GLuint framebuffer, Viewport viewport);
 

@@ -5,7 +5,7 @@
 namespace lk {
 namespace {
 
-constexpr std::size_t kOffShowBytes = 16 << 20;
+constexpr std::size_t kOffShowBytes = 8 << 20;
 constexpr std::chrono::seconds kOffShowTime{20};
 
 } // namespace
@@ -35,10 +35,19 @@ bool TextureCache::Require(std::span<const DrawList::TextureUse> uses, Time dead
     }
     Trim();
 
+    // Uploading takes time too, so past the deadline the rest wait for the next call.
     bool complete = true;
+    bool hasTime = true;
     for (const auto& [texture, revision] : uses) {
-        if (texture)
-            complete &= FinishDecoding(m_Entries.at(texture->Id()), *texture, deadline);
+        Entry* entry = texture ? &m_Entries.at(texture->Id()) : nullptr;
+        if (!entry || entry->uploaded)
+            continue;
+        if (hasTime && entry->decoding.wait_until(deadline) == std::future_status::ready) {
+            entry->uploaded.emplace(texture->Size()).Upload(entry->decoding.get());
+            hasTime = std::chrono::steady_clock::now() < deadline;
+        } else {
+            complete = false;
+        }
     }
     return complete;
 }
@@ -55,16 +64,6 @@ void TextureCache::UploadChanges(Entry& entry, const Texture& texture)
     if (rows.begin < rows.end)
         entry.uploaded->Upload({texture.Pixels(), rows.begin, rows.end});
     entry.revision = texture.Revision();
-}
-
-bool TextureCache::FinishDecoding(Entry& entry, const Texture& texture, Time deadline)
-{
-    if (entry.uploaded)
-        return true;
-    if (entry.decoding.wait_until(deadline) != std::future_status::ready)
-        return false;
-    entry.uploaded.emplace(texture.Size()).Upload(entry.decoding.get());
-    return true;
 }
 
 const GlTexture& TextureCache::Get(const Texture* texture) const

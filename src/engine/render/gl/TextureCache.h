@@ -37,7 +37,6 @@ private:
     };
 
     static void UploadChanges(Entry& entry, const Texture& texture);
-    static bool FinishDecoding(Entry& entry, const Texture& texture, Time deadline);
 
     GlTexture m_White{{1, 1}};
     std::unordered_map<std::uint64_t, Entry> m_Entries;
