@@ -33,7 +33,7 @@ constexpr std::string_view kThreadButtons[] = {"Window_Phone/Answer0", "SendProm
 // What closes each window that a player can leave open.
 constexpr std::string_view kWindowExits[] = {"DialogNo",     "DialogOk",   "CloseHints", "CloseSettings",
                                              "CloseStore",   "CloseOffer", "CloseMerge", "CloseBig",
-                                             "CloseMidText", "ClosePhone", "CloseLens", "PutLensAway"};
+                                             "CloseMidText", "ClosePhone", "CloseLens",  "PutLensAway"};
 
 bool IsOpen(std::string_view window)
 {
