@@ -33,7 +33,7 @@ struct LoopbackServer::State {
     {
         std::unique_lock lock(mutex);
         requests.push_back(request.path);
-        const Handler handler = handlers[request.path];
+        const Handler handler = handlers[handlers.contains(request.path) ? request.path : "*"];
         lock.unlock();
         if (handler)
             handler(request, response);

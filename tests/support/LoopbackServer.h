@@ -27,7 +27,7 @@ public:
     void Serve(const std::string& path, std::string body);
     // Promises a body and hangs up half way through it.
     void Drop(const std::string& path);
-    // Answers any method, on one of the server's threads.
+    // Answers any method, on one of the server's threads. The path "*" stands for all that have no handler.
     void Handle(const std::string& path, Handler handler);
 
     // The paths asked for so far, in order.
