@@ -112,9 +112,7 @@ TEST_F(FlowTest, AMinorPlaysOnlyInTheHourAndOnTheDays)
     };
     for (const Case& each : {
              Case{18, 19h + 59min, false, 0}, // Saturday
-             Case{18, 21h, false, 0},
-             Case{18, 20h, true, 1},
-             Case{18, 20h + 59min, true, 1},
+             Case{18, 21h, false, 0}, Case{18, 20h, true, 1}, Case{18, 20h + 59min, true, 1},
              Case{20, 20h + 30min, false, 2}, // Monday
              Case{24, 20h + 30min, true, 3},  // Friday
              Case{26, 20h + 30min, false, 4}, // a Sunday that is worked

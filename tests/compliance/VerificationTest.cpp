@@ -218,8 +218,9 @@ TEST_F(VerificationTest, ADeveloperVerifiesWithATestIdentityAndCanSendABehaviour
         Authentication::Loginout("ai", "pi", 1);
         player.WaitUntil([this] { return Logged("Post:") && Logged("[实名认证]===\n"); }, "the report's answer");
     });
-    EXPECT_THAT(behaviourReports, ElementsAre(testing::MatchesRegex(
-        R"(\{"collections":\[\{"no":1,"si":")" + Tools::md5("zentorai") + R"(","bt":1,"ot":[0-9]{10},"ct":0,"pi":"pi"\}\]\})")));
+    EXPECT_THAT(behaviourReports,
+                ElementsAre(testing::MatchesRegex(R"(\{"collections":\[\{"no":1,"si":")" + Tools::md5("zentorai")
+                                                  + R"(","bt":1,"ot":[0-9]{10},"ct":0,"pi":"pi"\}\]\})")));
 }
 
 using IdentityTest = EngineTest;
@@ -234,8 +235,9 @@ TEST_F(IdentityTest, NumbersAreCheckedAndGiveTheAgeOnTheFifteenthOfJanuary2025)
         EXPECT_TRUE(Pop_Authentication::CheckChinaIDCardNumberFormat(number)) << number;
         EXPECT_EQ(Pop_NonageTip::CalculateAge(number), age) << number;
     }
-    for (const char* number : {"", "11010119900307123", "1101011990030712333", "110101199003071234", "990101199003071237",
-                               "110101199002301236", "01010119900307123X", "+10101199003071233", "110101 99003071233"}) {
+    for (const char* number :
+         {"", "11010119900307123", "1101011990030712333", "110101199003071234", "990101199003071237",
+          "110101199002301236", "01010119900307123X", "+10101199003071233", "110101 99003071233"}) {
         EXPECT_FALSE(Pop_Authentication::CheckChinaIDCardNumberFormat(number)) << number;
         EXPECT_EQ(Pop_NonageTip::CalculateAge(number), 0) << number;
     }

@@ -1,6 +1,8 @@
 #include "core/Log.h"
+#include "core/crypto/Crypto.h"
 #include "core/storage/UserData.h"
 #include "core/storage/ZipHelper.h"
+#include "core/time/GetServerTime.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Files.h"
 #include "engine/render/Bitmap.h"
@@ -8,7 +10,6 @@
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
 #include "engine/ui/Image.h"
-#include "core/crypto/Crypto.h"
 #include "services/cloud/CosConst.h"
 #include "services/cloud/CosMgr.h"
 #include "services/cloud/CosTime.h"
@@ -93,8 +94,9 @@ TEST_F(CloudTest, SavesGoUpAndComeBackInPlaceOfNewerOnes)
         GameDataMgr::SaveSetting("Later");
     });
     EXPECT_TRUE(Reported("code:NoSuchKey  msg:No such key."));
-    EXPECT_THAT(objects, ElementsAre(Key(MatchesRegex("/ap-chengdu/latchkey-cn/other/crashlog/abc/logdata[0-9]{14}.zip")),
-                                     Key("/ap-chengdu/latchkey-cn/other/data/abc/clouddata.zip")));
+    EXPECT_THAT(objects,
+                ElementsAre(Key(MatchesRegex("/ap-chengdu/latchkey-cn/other/crashlog/abc/logdata[0-9]{14}.zip")),
+                            Key("/ap-chengdu/latchkey-cn/other/data/abc/clouddata.zip")));
 
     PlayOnline([](Player& player) {
         const fs::path home = Device::PersistentDataPath();
@@ -200,8 +202,12 @@ TEST_F(CloudTest, ADamagedCloudIdentityLeavesTheLocalOneAlone)
     });
     ASSERT_THAT(objects, ElementsAre(Key(MatchesRegex("/ap-chengdu/latchkey-cn/user/[0-9a-f]{32}.txt"))));
     objects.begin()->second = "damaged";
+    // With the time agreed, the identity record needs no time source.
+    server.Drop("/time_json.php");
     PlayOnline([](Player& player) {
-        EXPECT_EQ(AnswerOf<const CosRet&>(player, [](auto done) { CosMgr::Instance()->GetUser(done); }).code, -1);
+        GetServerTime::SetGetTime(1700000000);
+        EXPECT_THAT(AnswerOf<const CosRet&>(player, [](auto done) { CosMgr::Instance()->GetUser(done); }).msg,
+                    testing::HasSubstr("damaged"));
         EXPECT_EQ(UserData::ParseData().value().idName, "Mine");
     });
 }
@@ -236,15 +242,18 @@ TEST_F(CosTest, ASlowTimeIsAskedForAgainAndTheOldPassCannotEndTheNewOne)
         ++otherRequests;
         response.body = R"({"time": 12345})";
     });
-    Settings::Overlay(fmt::format(R"({{"cloud": {{"timeHosts": {{"public": "{0}", "international": "{0}"}}}}}})", server.Url("")));
+    Settings::Overlay(
+        fmt::format(R"({{"cloud": {{"timeHosts": {{"public": "{0}", "international": "{0}"}}}}}})", server.Url("")));
 
-    EXPECT_EQ(AnswerOf<std::int32_t>(player, [&](auto done) {
-                  CosTime::GetTime("ap-hongkong", done);
-                  Clock::Advance(12s);
-                  player.WaitUntil([&] { return otherRequests == 2; }, "both failures");
-                  player.Step(5);
-                  oldPassFailed.count_down();
-              }), 1700000000);
+    EXPECT_EQ(AnswerOf<std::int32_t>(player,
+                                     [&](auto done) {
+                                         CosTime::GetTime("ap-hongkong", done);
+                                         Clock::Advance(12s);
+                                         player.WaitUntil([&] { return otherRequests == 2; }, "both failures");
+                                         player.Step(5);
+                                         oldPassFailed.count_down();
+                                     }),
+              1700000000);
 }
 
 TEST_F(CosTest, TheLastPromotionForThisAppWinsInTheDevicesLanguage)
@@ -271,14 +280,15 @@ TEST_F(CloudTest, APromotionShowsItsPictureFromTheWebOnlyAndNeverPromotesThisApp
         std::string hiddenFrom, imageUrl;
         bool opens, showsPicture;
     };
-    for (const Case& each : {Case{"a,b", server.Url("/picture.png"), true, true},
-                             Case{"a,b", "file://" + picture.string(), true, false},
-                             Case{"a,com.zentor.latchkey", server.Url("/picture.png"), false, false},
-                             Case{"a,b", "", false, false}}) {
+    for (const Case& each :
+         {Case{"a,b", server.Url("/picture.png"), true, true}, Case{"a,b", "file://" + picture.string(), true, false},
+          Case{"a,com.zentor.latchkey", server.Url("/picture.png"), false, false}, Case{"a,b", "", false, false}}) {
         SCOPED_TRACE(each.hiddenFrom + " " + each.imageUrl);
-        server.Serve("/api/app_ad.php",
-                     fmt::format(R"({{"AppName": "Paper Moon", "DownUrl": "market://moon", "packageName": "{}", "ImageUrl": "{}"}})",
-                                 each.hiddenFrom, each.imageUrl));
+        server.Serve(
+            "/api/app_ad.php",
+            fmt::format(
+                R"({{"AppName": "Paper Moon", "DownUrl": "market://moon", "packageName": "{}", "ImageUrl": "{}"}})",
+                each.hiddenFrom, each.imageUrl));
         PlayOnline([&](Player& player) {
             std::string opened;
             Device::Hooks().openUrl = [&](std::string_view url) { opened = url; };
@@ -290,7 +300,8 @@ TEST_F(CloudTest, APromotionShowsItsPictureFromTheWebOnlyAndNeverPromotesThisApp
             if (!each.opens)
                 return;
             Snapshot(player, each.showsPicture ? "promotion" : "promotion_bare");
-            EXPECT_EQ(player.Find("Well/Picture")->GetComponent<Image>()->GetSprite()->size == Vec2(64, 48), each.showsPicture);
+            EXPECT_EQ(player.Find("Well/Picture")->GetComponent<Image>()->GetSprite()->size == Vec2(64, 48),
+                      each.showsPicture);
             player.Tap("Btn_DownApp");
             EXPECT_EQ(opened, "market://moon");
             EXPECT_TRUE(Player::FindReachable("Confirm"));

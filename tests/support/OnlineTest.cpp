@@ -58,7 +58,8 @@ Bytes FromBase64(const std::string& text)
 }
 
 // The nonce and the tag are for GCM.
-std::string Decrypt(const EVP_CIPHER* cipher, const Bytes& key, const Bytes& input, const Bytes& nonce = {}, Bytes tag = {})
+std::string Decrypt(const EVP_CIPHER* cipher, const Bytes& key, const Bytes& input, const Bytes& nonce = {},
+                    Bytes tag = {})
 {
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     Bytes plain(input.size() + EVP_MAX_BLOCK_LENGTH);
@@ -78,8 +79,8 @@ void ExpectSigned(const httplib::Request& request, const std::string& query)
     EXPECT_TRUE(timestamps.size() == 13 && timestamps.ends_with("123")) << timestamps;
     EXPECT_EQ(request.get_header_value("appId"), "remote-app");
     EXPECT_EQ(request.get_header_value("sign"),
-              Digest(EVP_sha256(), fmt::format("{}{}appIdremote-appbizId1234567890timestamps{}{}", OnlineTest::kRemoteKey,
-                                               query, timestamps, request.body)));
+              Digest(EVP_sha256(), fmt::format("{}{}appIdremote-appbizId1234567890timestamps{}{}",
+                                               OnlineTest::kRemoteKey, query, timestamps, request.body)));
 }
 
 std::string SignedContent(const httplib::Request& request)
@@ -88,8 +89,8 @@ std::string SignedContent(const httplib::Request& request)
     Bytes key(16);
     OPENSSL_hexstr2buf_ex(key.data(), key.size(), nullptr, OnlineTest::kRemoteKey, 0);
     const Bytes sealed = FromBase64(Json::parse(request.body).at("data"));
-    return Decrypt(EVP_aes_128_gcm(), key, {sealed.begin() + 12, sealed.end() - 16}, {sealed.begin(), sealed.begin() + 12},
-                   {sealed.end() - 16, sealed.end()});
+    return Decrypt(EVP_aes_128_gcm(), key, {sealed.begin() + 12, sealed.end() - 16},
+                   {sealed.begin(), sealed.begin() + 12}, {sealed.end() - 16, sealed.end()});
 }
 
 void ExpectSigV4(const httplib::Request& request, const std::string& region)
@@ -108,7 +109,8 @@ void ExpectSigV4(const httplib::Request& request, const std::string& region)
     Bytes key = BytesOf(std::string("AWS4") + kSecretKey);
     for (const std::string& step : Split(scope, '/'))
         key = Hmac(key, step);
-    const Bytes signature = Hmac(key, fmt::format("AWS4-HMAC-SHA256\n{}\n{}\n{}", date, scope, Digest(EVP_sha256(), canonical)));
+    const Bytes signature =
+        Hmac(key, fmt::format("AWS4-HMAC-SHA256\n{}\n{}\n{}", date, scope, Digest(EVP_sha256(), canonical)));
     EXPECT_EQ(authorization, fmt::format("AWS4-HMAC-SHA256 Credential=temporary-id/{}, SignedHeaders={}, Signature={}",
                                          scope, names, Hex(signature)));
 }
@@ -135,9 +137,11 @@ OnlineTest::OnlineTest()
         pthread_atfork([] { answering.lock(); }, [] { answering.unlock(); }, [] { answering.unlock(); });
 
     UseSettings("verified");
-    const std::string overlay = ReplaceAll(*ReadWholeFile(*options.settings), "127.0.0.1:8750", server.Host());
+    Json overlay = Json::parse(ReplaceAll(*ReadWholeFile(*options.settings), "127.0.0.1:8750", server.Host()));
+    // Server time stays that of the virtual clock.
+    overlay.erase("time");
     options.settings = m_SettingsFolder / "verified.json";
-    WriteFileAtomically(*options.settings, overlay);
+    WriteFileAtomically(*options.settings, overlay.dump());
 
     const auto route = [this](const std::string& path, auto handler) {
         server.Handle(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
@@ -155,7 +159,8 @@ OnlineTest::OnlineTest()
     server.Serve("/time_json.php", fmt::format(R"({{"time": {}123}})", kServerTime));
     server.Serve("/api/get_authentication_setting.php", fmt::format(R"({{"data": [
         {{"name": "product1", "appID": "a", "secretKey": "b", "bizId": "c"}},
-        {{"name": "universal", "appID": "remote-app", "secretKey": "{}", "bizId": "1234567890"}}]}})", kRemoteKey));
+        {{"name": "universal", "appID": "remote-app", "secretKey": "{}", "bizId": "1234567890"}}]}})",
+                                                                    kRemoteKey));
 }
 
 void OnlineTest::Play(const std::function<void(Player&)>& script)
@@ -177,15 +182,18 @@ bool OnlineTest::Reported(std::string_view text) const
 void OnlineTest::GrantCredential(const httplib::Request& request, httplib::Response& response)
 {
     const Json body = Json::parse(request.body);
-    const std::vector<std::string> fields = Split(
-        Decrypt(EVP_aes_128_ecb(), BytesOf(Settings::GetString("cloud.credentialKey")), FromBase64(body.at("credential"))), ':');
+    const std::vector<std::string> fields =
+        Split(Decrypt(EVP_aes_128_ecb(), BytesOf(Settings::GetString("cloud.credentialKey")),
+                      FromBase64(body.at("credential"))),
+              ':');
     EXPECT_EQ(fields.at(0), Settings::GetString("cloud.productTag"));
     EXPECT_EQ(fields.at(1), kServerTime);
 
     // The token spells out what it allows.
     const std::string grant = body.at("action").get<std::string>() + " " + fields.at(2);
     credentialRequests.push_back(grant);
-    response.body = Json{{"secretid", "temporary-id"}, {"secretkey", kSecretKey}, {"token", grant}, {"err_code", 0}}.dump();
+    response.body =
+        Json{{"secretid", "temporary-id"}, {"secretkey", kSecretKey}, {"token", grant}, {"err_code", 0}}.dump();
 }
 
 void OnlineTest::ServeObject(const httplib::Request& request, httplib::Response& response)
@@ -194,7 +202,8 @@ void OnlineTest::ServeObject(const httplib::Request& request, httplib::Response&
         const std::vector<std::string> path = Split(request.path, '/');
         ExpectSigV4(request, path.at(1));
         EXPECT_EQ(request.get_header_value("x-amz-security-token"),
-                  fmt::format("{} {}", request.method == "PUT" ? "put" : "get", fmt::join(path.begin() + 3, path.end() - 1, "/")));
+                  fmt::format("{} {}", request.method == "PUT" ? "put" : "get",
+                              fmt::join(path.begin() + 3, path.end() - 1, "/")));
     }
 
     if (request.method == "PUT") {
@@ -217,12 +226,9 @@ void OnlineTest::Check(const httplib::Request& request, httplib::Response& respo
     EXPECT_EQ(content, fmt::format(R"({{"name":"{}","idNum":"{}","ai":"{}"}})", name, number, ai));
 
     const std::map<std::string, std::string> replies = {
-        {"Fails", Outcome(2)},
-        {"Slow", Outcome(1)},
-        {"Stuck", Outcome(1)},
-        {"Nonsense", "<html>Welcome to the hotel's network</html>"},
-        {"NoData", R"({"errcode": 0})"},
-        {"Quoted", Json{{"errcode", 2001}, {"errmsg", identity}}.dump()},
+        {"Fails", Outcome(2)},           {"Slow", Outcome(1)},
+        {"Stuck", Outcome(1)},           {"Nonsense", "<html>Welcome to the hotel's network</html>"},
+        {"NoData", R"({"errcode": 0})"}, {"Quoted", Json{{"errcode", 2001}, {"errmsg", identity}}.dump()},
     };
     m_QueriesLeft[ai] = name == "Slow" ? 2 : std::numeric_limits<int>::max();
     response.status = name == "Down" ? 503 : 200;
