@@ -5,6 +5,9 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Device.h"
+#include "core/Tools.h"
+#include "engine/system/Preferences.h"
+#include "services/android/NativeMessage.h"
 #include "shell/GameMgr.h"
 #include "shell/LogoTransition.h"
 #include "shell/ZSDK.h"
@@ -37,6 +40,24 @@ TEST_F(StartUpTest, TheLogoPlaysToItsEndBeforeTheGameTakesOver)
         player.PressKey(Key::Back);
         EXPECT_TRUE(removed);
         EXPECT_FALSE(Frame::QuitRequest());
+    });
+}
+
+TEST_F(StartUpTest, OnIosTheTitleComesWithoutTheDeclaration)
+{
+    const TempFolder content;
+    for (const auto& entry : fs::directory_iterator(Device::StreamingAssetsPath())) {
+        const fs::path name = entry.path().filename();
+        fs::create_symlink(entry.path(), content.Path() / (name == BundleFormat::kBundleFolder ? "iOS" : name));
+    }
+    beforeStart = [&content] {
+        Device::SetPlatform(RuntimePlatform::IPhonePlayer);
+        Device::SetStreamingAssetsPath(content.Path());
+    };
+    Play([](Player& player) {
+        player.Find("Window_Start");
+        EXPECT_TRUE(GameMgr::Instance->m_StartHome);
+        EXPECT_TRUE(Player::FindAll("Window_Declaration").empty());
     });
 }
 
@@ -87,6 +108,23 @@ TEST_F(StartUpTest, TheNetworkAlertShowsOnceAndItsButtonQuits)
         Binding message = ClassRegistry::Instance().Bind(Scene::Find("Z_SDK"), "AlertCallBack").value();
         message.Invoke(std::string("1"));
         EXPECT_TRUE(Frame::QuitRequest());
+    });
+}
+
+TEST_F(StartUpTest, NativeMessagesReachTheFacadeByName)
+{
+    Play([](Player& player) {
+        player.Step();
+        std::vector<bool> unzipped;
+        ZSDK::Instance()->OnUnZipCallBack = Unowned([&](bool ok, const std::string&) { unzipped.push_back(ok); });
+        SendNativeMessage("Z_SDK", "UnZipCallBack", "0");
+        SendNativeMessage("Z_SDK", "UnZipCallBack", "1");
+        SendNativeMessage("Z_SDK", "PrivacyCall", "");
+        SendNativeMessage("Z_SDK", "IdafCallBack", "an id");
+        player.Step(2);
+        EXPECT_EQ(unzipped, (std::vector{false, true}));
+        EXPECT_EQ(Preferences::GetInt("GamePrivacyOk"), 1);
+        EXPECT_EQ(Tools::IOSADFA, "an id");
     });
 }
 

@@ -49,6 +49,11 @@ TEST_F(WidgetsTest, AHeldButtonRepeatsOrFiresOnce)
         button->invokeOnce = true;
         EXPECT_EQ(hold(1500ms), 1);
         EXPECT_EQ(hold(1500ms), 1);
+
+        player.Press(player.SpotOn(player.Find("Pedal")));
+        EXPECT_TRUE(Player::FindAll("Coin").empty());
+        player.Release();
+        EXPECT_FALSE(Player::FindAll("Coin").empty());
     });
 }
 
