@@ -1,6 +1,7 @@
 // Options of the ready-made locks that their plain forms leave off.
 
 #include "bot/solvers/Solvers.h"
+#include "data/records/GameDataMgr.h"
 #include "support/LockTest.h"
 
 namespace lk {
@@ -67,6 +68,19 @@ TEST_F(LockVariantsTest, ADialAboutAFlatAxisTurnsOnPastItsEdge)
             player.Wait(200ms);
             EXPECT_NEAR(top() / upright, std::cos(glm::radians(45.f * step)), 0.01) << step;
         }
+    });
+}
+
+TEST_F(LockVariantsTest, ALockThatWaitsForAnOperationCannotBeSkippedBeforeIt)
+{
+    PlayIn(kRoom, [](Player& player) {
+        const Ref<LockBase> lock = OpenLock(player, "Latched");
+        player.Tap("Groove0");
+        EXPECT_EQ(lock->m_MyKey.at(0), 0);
+        EXPECT_FALSE(Player::FindReachable("Window_Main/Skip"));
+        GameDataMgr::SaveDo("Oiled");
+        PressSkip(player);
+        player.WaitUntil([&] { return lock->IsComplete(); }, "the lock to open");
     });
 }
 
