@@ -53,6 +53,7 @@ const LockCase kLocks[] = {
     {.room = kLanding,
      .lock = "M1P41DoorLock",
      .wrongMove = TapFirstTrigger,
+     .items = {"M1_Item24"},
      .flags = {"M1PhoneBuzzes", "GetM1_Item24", "M1ScratchCard"},
      .chapter = 1},
     {.room = kLivingRoom,
@@ -112,6 +113,22 @@ TEST_F(FourthFloorTest, TheDialTakesItsTurnsAfterAnyOthersButNotAcrossAClosing)
         EXPECT_FALSE(lock->IsSolved());
         turn("R");
         EXPECT_TRUE(lock->IsSolved());
+    });
+}
+
+TEST_F(FourthFloorTest, TheNoteSendsHerDownstairsOnlyWhenPutAwayOnTheLanding)
+{
+    Given({"M1PhoneBuzzes"}, {"M1_Item24"});
+    PlayIn(kPassageEnd, [](Player& player) {
+        Walker walker(player);
+        const auto read = [&] {
+            walker.TapItem("M1_Item24");
+            walker.ClosePop();
+            return Walker::IsDone("M1DownstairsTips");
+        };
+        EXPECT_FALSE(read());
+        walker.Tap("Back");
+        EXPECT_TRUE(read());
     });
 }
 
