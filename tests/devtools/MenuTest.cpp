@@ -1,10 +1,13 @@
 #include "devtools/Menu.h"
 
+#include "compliance/AuthData.h"
 #include "data/config/Tables.h"
 #include "data/records/GameDataMgr.h"
 #include "devtools/log/LogViewer.h"
 #include "devtools/menu/DevelopeButtonRegister.h"
 #include "devtools/screens/DebugObj.h"
+#include "engine/system/Device.h"
+#include "engine/system/Settings.h"
 #include "puzzle/rooms/MissionBase.h"
 #include "puzzle/rooms/MissionMgr.h"
 #include "puzzle/rooms/PanelMgr.h"
@@ -202,6 +205,30 @@ TEST_F(MenuTest, TheDebugSwitchShowsTheStoredSettingAfterTenSeconds)
         MenuPass();
         MenuPass("打开游戏测试模式True");
         EXPECT_FALSE(GameDataMgr::_SettingUserData->IsGameDebug());
+    });
+}
+
+TEST_F(MenuTest, TheDebugSwitchWaitsForSettingsThatThePrivacyPopupHoldsUp)
+{
+    Play([](Player& player) {
+        ReachTitle(player);
+        PressInMenu({kDebug, "打开游戏测试模式False"});
+        AuthData::SaveAgreement("0");
+    });
+    beforeStart = [] {
+        Device::SetPlatform(RuntimePlatform::LinuxPlayer);
+        Settings::Overlay(R"({"channel": {"channelName": "TapTap"}})");
+    };
+    Play([](Player& player) {
+        player.Wait(15s);
+        ASSERT_FALSE(GameDataMgr::Instance()->IsInitUserData());
+        // The bundles are packed for Android.
+        Device::SetPlatform(RuntimePlatform::Android);
+        player.Tap("Btn_Permissions");
+        player.Find("Window_Declaration");
+        // A caption changes after it has been drawn once.
+        PressInMenu({kDebug, "返回"});
+        PressInMenu({kDebug, "打开游戏测试模式True"});
     });
 }
 
