@@ -1,8 +1,10 @@
 #include "app/Game.h"
 #include "devtools/log/LogViewer.h"
 #include "engine/system/Device.h"
+#include "engine/system/Settings.h"
 #include "engine/ui/controls/Button.h"
-#include "support/GameTest.h"
+#include "services/cloud/CosZipUtil.h"
+#include "support/OnlineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -75,6 +77,30 @@ TEST_F(TestPanelsTest, TheCloudPanelReportsThatThereIsNoStore)
             EXPECT_THAT(Zentor::Develope::LogViewer::Lines(), LoggedLine(result)) << button;
         }
     });
+}
+
+using OnlineTestPanelsTest = OnlineTest;
+
+TEST_F(OnlineTestPanelsTest, TheCloudPanelSendsAndFetchesStagedSaves)
+{
+    options.testScene = "Cloud";
+    beforeStart = [] { Settings::Overlay(R"({"build": {"db": 500, "overseasMediation": true}})"); };
+    Play([](Player& player) {
+        const auto press = [&](const char* button, const std::string& result) {
+            Zentor::Develope::LogViewer::Clear();
+            player.Tap(button);
+            const auto logged = Contains(Field(&Zentor::Develope::LogViewer::Line::text, result));
+            player.WaitUntil([&] { return Value(Zentor::Develope::LogViewer::Lines(), logged); }, result);
+        };
+        player.Find("Window_Declaration");
+        CosZipUtil::ZipData({}, false);
+        player.Wait(1s);
+        press("PutData", "存档上传成功");
+        press("HeadData", "有云存档");
+        press("GetData", "成功");
+    });
+    EXPECT_THAT(objects,
+                ElementsAre(testing::Key(HasSubstr("/other/data/" + Settings::GetString("build.testUnionId")))));
 }
 
 TEST_F(TestPanelsTest, APlayersBuildRefusesATestScene)
