@@ -1,7 +1,7 @@
 #include "core/Tools.h"
 #include "data/DataFixture.h"
 #include "data/assets/ABMgr.h"
-#include "data/assets/AssetMobile.h"
+#include "data/assets/loader/AssetMobile.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"

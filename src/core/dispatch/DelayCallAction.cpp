@@ -33,32 +33,32 @@ void DelayCallAction::RemoveAllCoroutine()
 
 void DelayCallAction::AddUpdateAction(std::string name, Callback<float> action)
 {
-    (m_IsRunAction ? m_PendingUpdateActions : m_UpdateActions)[std::move(name)] = std::move(action);
+    (isRunAction ? updateActionsTempDic : updateActions)[std::move(name)] = std::move(action);
 }
 
 // Removing only empties the entry, because a pass may be walking the map. Empty entries go at the end of a pass.
 void DelayCallAction::RemoveUpdateAction(const std::string& name)
 {
-    m_PendingUpdateActions.erase(name);
-    if (const auto entry = m_UpdateActions.find(name); entry != m_UpdateActions.end())
+    updateActionsTempDic.erase(name);
+    if (const auto entry = updateActions.find(name); entry != updateActions.end())
         entry->second = nullptr;
 }
 
 void DelayCallAction::RemoveAllUpdateAction()
 {
-    for (auto& [name, action] : m_UpdateActions)
+    for (auto& [name, action] : updateActions)
         action = nullptr;
 }
 
 void DelayCallAction::Update()
 {
-    m_IsRunAction = true;
-    for (const auto& [name, action] : m_UpdateActions)
+    isRunAction = true;
+    for (const auto& [name, action] : updateActions)
         Guarded([&] { action(Clock::Delta().count()); });
-    m_IsRunAction = false;
+    isRunAction = false;
 
-    std::erase_if(m_UpdateActions, [](const auto& entry) { return !entry.second; });
-    for (auto& [name, action] : std::exchange(m_PendingUpdateActions, {}))
+    std::erase_if(updateActions, [](const auto& entry) { return !entry.second; });
+    for (auto& [name, action] : std::exchange(updateActionsTempDic, {}))
         AddUpdateAction(name, std::move(action));
 }
 

@@ -35,9 +35,9 @@ private:
     void Update() override;
 
     std::set<std::string> m_Coroutines;
-    std::map<std::string, Callback<float>> m_UpdateActions;
-    std::map<std::string, Callback<float>> m_PendingUpdateActions;
-    bool m_IsRunAction = false;
+    std::map<std::string, Callback<float>> updateActions;
+    std::map<std::string, Callback<float>> updateActionsTempDic;
+    bool isRunAction = false;
 };
 
 } // namespace lk

@@ -112,18 +112,18 @@ void Loom::Update()
         FinishJobs();
     {
         std::scoped_lock lock(state.mutex);
-        m_CurrentActions.swap(state.actions);
+        _currentActions.swap(state.actions);
     }
     std::erase_if(state.delayed, [this](const DelayedQueueItem& item) {
         const bool due = item.time <= Clock::Now();
         if (due)
-            m_CurrentActions.push_back(item.action);
+            _currentActions.push_back(item.action);
         return due;
     });
 
-    for (const Action& action : m_CurrentActions)
+    for (const Action& action : _currentActions)
         Guarded(action);
-    m_CurrentActions.clear();
+    _currentActions.clear();
 }
 
 } // namespace lk

@@ -34,7 +34,7 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    std::vector<Action> m_CurrentActions;
+    std::vector<Action> _currentActions;
 };
 
 } // namespace lk

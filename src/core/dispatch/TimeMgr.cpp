@@ -22,27 +22,27 @@ void TimeMgr::AddTask(Seconds delay, bool repeat, Action callback)
 
 void TimeMgr::AddTask(std::shared_ptr<TimeTask> task)
 {
-    if (task && !m_TaskList.Find([&](const TimeTask& listed) { return &listed == task.get(); }))
-        m_TaskList.Append(std::move(task));
+    if (task && !taskList.Find([&](const TimeTask& listed) { return &listed == task.get(); }))
+        taskList.Append(std::move(task));
 }
 
 bool TimeMgr::RemoveTask(const Action& callback)
 {
-    const auto task = m_TaskList.Find([&](const TimeTask& listed) { return listed.timeTaskCallBack == callback; });
+    const auto task = taskList.Find([&](const TimeTask& listed) { return listed.timeTaskCallBack == callback; });
     if (!task || callback == Action())
         return false;
-    m_TaskList.Remove(*task);
+    taskList.Remove(*task);
     return true;
 }
 
 void TimeMgr::RemoveAll()
 {
-    m_TaskList.Clear();
+    taskList.Clear();
 }
 
 void TimeMgr::Tick()
 {
-    m_TaskList.ForEach([this](TimeTask& task) {
+    taskList.ForEach([this](TimeTask& task) {
         task.timeDelay -= Clock::Delta();
         if (task.timeDelay > Seconds::zero())
             return;
@@ -50,7 +50,7 @@ void TimeMgr::Tick()
         if (task.repeat && task.timeTaskCallBack)
             task.timeDelay = task.timeDelayOnly;
         else
-            m_TaskList.Remove(task);
+            taskList.Remove(task);
     });
 }
 

@@ -30,7 +30,7 @@ private:
     void Update() override { Tick(); }
     void Tick();
 
-    LiveList<TimeTask> m_TaskList;
+    LiveList<TimeTask> taskList;
 };
 
 } // namespace lk

@@ -233,9 +233,9 @@ std::string ExtendMethods::SubString(std::string_view text, char separator)
 
 std::string& StringUtil::GetShareStringBuilder()
 {
-    static std::string builder;
-    builder.clear();
-    return builder;
+    static std::string SharedStringBuilder;
+    SharedStringBuilder.clear();
+    return SharedStringBuilder;
 }
 
 std::string StringUtil::Concat(std::string_view s1, std::string_view s2, std::string_view s3, std::string_view s4)

@@ -21,11 +21,11 @@ constexpr const char* kUpdateName = "DataSaveHelper";
 
 using Texts = std::map<std::string, std::string, std::less<>>;
 
-// A text moves from `ofThisFrame` through `queued` and `beingWritten` to its file.
+// A text moves from `ofThisFrame` through `requestStrDic` and `beingWritten` to its file.
 // KvDataConfig::WriteLock is always taken before the pending lock.
 struct Writer {
     // Of the main thread.
-    bool running = false;
+    bool StopThread = true;
     bool hooked = false;
     bool perFrame = false;
     float intervalTime = 0;
@@ -35,7 +35,7 @@ struct Writer {
     // Never held while encrypting or writing, so the main thread does not wait for the disk.
     std::mutex pendingLock;
     std::condition_variable_any wake;
-    Texts queued;
+    Texts requestStrDic;
     Texts beingWritten;
 };
 
@@ -52,7 +52,7 @@ void HandOverFrame()
         return;
     std::scoped_lock lock(writer.pendingLock);
     for (auto& [key, text] : writer.ofThisFrame)
-        writer.queued[key] = std::move(text);
+        writer.requestStrDic[key] = std::move(text);
     writer.ofThisFrame.clear();
 }
 
@@ -70,7 +70,7 @@ void WriteQueued()
     std::scoped_lock writing(KvDataConfig::WriteLock());
     {
         std::scoped_lock lock(writer.pendingLock);
-        writer.beingWritten.swap(writer.queued);
+        writer.beingWritten.swap(writer.requestStrDic);
     }
     for (const auto& [key, text] : writer.beingWritten)
         Guarded([&] { WriteRecord(key, text); });
@@ -93,7 +93,7 @@ void AsyncSave(std::stop_token stop)
 void Start()
 {
     Writer& writer = TheWriter();
-    if (std::exchange(writer.running, true))
+    if (!std::exchange(writer.StopThread, false))
         return;
     if (!std::exchange(writer.hooked, true))
         Frame::On(Frame::Phase::End, HandOverFrame);
@@ -108,17 +108,17 @@ void Start()
 void Stop()
 {
     Writer& writer = TheWriter();
-    writer.running = false;
+    writer.StopThread = true;
     writer.thread = {};
     writer.ofThisFrame.clear();
-    writer.queued.clear();
+    writer.requestStrDic.clear();
     if (std::exchange(writer.perFrame, false))
         DelayCallAction::Instance()->RemoveUpdateAction(kUpdateName);
 }
 
 void AddDataStr(std::string_view fileName, std::string forSaveData)
 {
-    if (TheWriter().running)
+    if (!TheWriter().StopThread)
         TheWriter().ofThisFrame[std::string(fileName)] = std::move(forSaveData);
 }
 
@@ -126,7 +126,7 @@ std::optional<std::string> PendingText(std::string_view fileName)
 {
     Writer& writer = TheWriter();
     std::scoped_lock lock(writer.pendingLock);
-    for (const Texts* texts : {&writer.ofThisFrame, &writer.queued, &writer.beingWritten}) {
+    for (const Texts* texts : {&writer.ofThisFrame, &writer.requestStrDic, &writer.beingWritten}) {
         if (const auto found = texts->find(fileName); found != texts->end())
             return found->second;
     }
@@ -140,7 +140,7 @@ void WriteNow(std::string_view fileName, std::string_view text)
     {
         std::scoped_lock lock(writer.pendingLock);
         writer.ofThisFrame.erase(std::string(fileName));
-        writer.queued.erase(std::string(fileName));
+        writer.requestStrDic.erase(std::string(fileName));
     }
     KvData::SetString(fileName, text);
 }
@@ -161,7 +161,7 @@ void Finish()
 void Update(float deltaTime)
 {
     Writer& writer = TheWriter();
-    if (!writer.running)
+    if (writer.StopThread)
         return;
     writer.intervalTime += deltaTime;
     if (writer.intervalTime > kWebPeriodSeconds) {

@@ -93,12 +93,12 @@ std::optional<To> Convert(const From& value)
 } // namespace
 
 SqlData::SqlData()
-    : m_SqlConnection(nullptr, &sqlite3_close)
+    : SqlConnection(nullptr, &sqlite3_close)
 {
     try {
         sqlite3* connection = nullptr;
         const int result = sqlite3_open(GetDataPath(PATH_DATABASE).c_str(), &connection);
-        m_SqlConnection.reset(connection);
+        SqlConnection.reset(connection);
         if (result != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(connection));
     } catch (const std::exception& error) {
@@ -124,35 +124,35 @@ void SqlData::LoadData()
 
     const auto readRow = [this](sqlite3_stmt* row) {
         if (const std::optional<Value> value = ValueOf(row))
-            m_DataHashTable[TextOf(row, Key)] = *value;
+            dataHashTable[TextOf(row, Key)] = *value;
     };
     if (!ExecuteReader(fmt::format("SELECT {} FROM data", fmt::join(COL_NAMES, ", ")), readRow))
-        m_DataHashTable.clear();
+        dataHashTable.clear();
 }
 
 void SqlData::Close()
 {
-    m_SqlConnection.reset();
+    SqlConnection.reset();
 }
 
 void SqlData::SetValue(std::string_view key, Value value)
 {
     if (!SQL_Update(key, value))
         SQL_Insert(key, value);
-    m_DataHashTable[std::string(key)] = std::move(value);
+    dataHashTable[std::string(key)] = std::move(value);
 }
 
 void SqlData::DeleteValue(std::string_view key)
 {
-    m_DataHashTable.erase(std::string(key));
+    dataHashTable.erase(std::string(key));
     SQL_Delete(key);
 }
 
 template <class T>
 T SqlData::GetValue(std::string_view key, T defaultValue) const
 {
-    const auto found = m_DataHashTable.find(key);
-    if (found == m_DataHashTable.end())
+    const auto found = dataHashTable.find(key);
+    if (found == dataHashTable.end())
         return defaultValue;
     if (const std::optional<T> value = std::visit([](const auto& held) { return Convert<T>(held); }, found->second))
         return *value;
@@ -200,7 +200,7 @@ bool SqlData::SQL_Update(std::string_view key, const Value& value)
     return !ExecuteNonQuery("UPDATE data SET valueType = ?2, valueInt = ?3, valueString = ?4, valueFloat = ?5, "
                             "valueLong = ?6 WHERE key = ?1",
                             RowOf(key, value))
-           || sqlite3_changes(m_SqlConnection.get()) > 0;
+           || sqlite3_changes(SqlConnection.get()) > 0;
 }
 
 void SqlData::SQL_Delete(std::string_view key)
@@ -229,12 +229,12 @@ bool SqlData::ExecuteScalar(const std::string& statement, const Parameters& para
 bool SqlData::Execute(std::string_view tag, const std::string& statement, const Parameters& parameters,
                       const RowReader& readRow)
 {
-    if (!m_SqlConnection) {
+    if (!SqlConnection) {
         Log::w(tag, "The database is not open");
         return false;
     }
     sqlite3_stmt* prepared = nullptr;
-    int result = sqlite3_prepare_v2(m_SqlConnection.get(), statement.c_str(), -1, &prepared, nullptr);
+    int result = sqlite3_prepare_v2(SqlConnection.get(), statement.c_str(), -1, &prepared, nullptr);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> command(prepared, &sqlite3_finalize);
     if (result == SQLITE_OK) {
         for (int i = 0; i < std::ssize(parameters); ++i) {
@@ -247,7 +247,7 @@ bool SqlData::Execute(std::string_view tag, const std::string& statement, const 
         }
     }
     if (result != SQLITE_DONE)
-        Log::w(tag, sqlite3_errmsg(m_SqlConnection.get()));
+        Log::w(tag, sqlite3_errmsg(SqlConnection.get()));
     return result == SQLITE_DONE;
 }
 

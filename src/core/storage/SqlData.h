@@ -34,7 +34,7 @@ public:
     void LoadData();
     void Close();
 
-    bool ContainsKey(std::string_view key) const { return m_DataHashTable.contains(key); }
+    bool ContainsKey(std::string_view key) const { return dataHashTable.contains(key); }
     void SetValue(std::string_view key, Value value);
     void DeleteValue(std::string_view key);
     // T is one of the types of Value.
@@ -60,8 +60,8 @@ private:
     bool Execute(std::string_view tag, const std::string& statement, const Parameters& parameters,
                  const RowReader& readRow);
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_SqlConnection;
-    std::map<std::string, Value, std::less<>> m_DataHashTable;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> SqlConnection;
+    std::map<std::string, Value, std::less<>> dataHashTable;
 };
 
 } // namespace lk

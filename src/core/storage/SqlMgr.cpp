@@ -6,40 +6,40 @@ template <class T>
 void SqlMgr::Set(std::string_view key, T value)
 {
     std::scoped_lock lock(m_Mutex);
-    if (m_PlayerData && !key.empty())
-        m_PlayerData->SetValue(key, std::move(value));
+    if (playerData && !key.empty())
+        playerData->SetValue(key, std::move(value));
 }
 
 template <class T>
 T SqlMgr::Get(std::string_view key, T defaultValue)
 {
     std::scoped_lock lock(m_Mutex);
-    return m_PlayerData && !key.empty() ? m_PlayerData->GetValue(key, defaultValue) : defaultValue;
+    return playerData && !key.empty() ? playerData->GetValue(key, defaultValue) : defaultValue;
 }
 
 void SqlMgr::Init()
 {
     std::scoped_lock lock(m_Mutex);
-    m_PlayerData.emplace().LoadData();
+    playerData.emplace().LoadData();
 }
 
 void SqlMgr::Clear()
 {
     std::scoped_lock lock(m_Mutex);
-    m_PlayerData.reset();
+    playerData.reset();
 }
 
 bool SqlMgr::HasKey(std::string_view key)
 {
     std::scoped_lock lock(m_Mutex);
-    return m_PlayerData && !key.empty() && m_PlayerData->ContainsKey(key);
+    return playerData && !key.empty() && playerData->ContainsKey(key);
 }
 
 void SqlMgr::DeleteValue(std::string_view key)
 {
     std::scoped_lock lock(m_Mutex);
-    if (m_PlayerData && !key.empty())
-        m_PlayerData->DeleteValue(key);
+    if (playerData && !key.empty())
+        playerData->DeleteValue(key);
 }
 
 void SqlMgr::SetString(std::string_view key, std::string_view value)

@@ -33,7 +33,7 @@ private:
     T Get(std::string_view key, T defaultValue);
 
     std::mutex m_Mutex;
-    std::optional<SqlData> m_PlayerData;
+    std::optional<SqlData> playerData;
 };
 
 } // namespace lk

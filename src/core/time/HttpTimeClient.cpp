@@ -111,9 +111,8 @@ void HttpTimeClient::GetHttpTimeAsync()
 void RequestParseTime::RequestTimeAsync(const std::string& url, Action completion)
 {
     HttpClient::Get(url, Unowned([completion](const HttpRet& result) {
-                        if (const std::int64_t seconds = result.isOk() ? ParseText(result.url, result.text()) : 0;
-                            seconds > 0)
-                            ServerTimeUtil::AddTime(result.url, seconds);
+                        const std::int64_t reqTimeStamp = result.isOk() ? ParseText(result.url, result.text()) : 0;
+ if (reqTimeStamp > 0) ServerTimeUtil::AddTime(result.url, reqTimeStamp);
                         completion();
                     }));
 }

@@ -89,8 +89,8 @@ void NTPTimeClient::GetTimeAsync()
     std::vector<std::string> hosts = Settings::GetStrings(Tools::IsChinese() ? "time.ntpUrl_cn" : "time.ntpUrl_en");
     std::erase(hosts, "");
 
-    const Action completion = Unowned([unanswered = hosts.size()]() mutable {
-        if (--unanswered == 0)
+    const Action completion = Unowned([cbCount = std::size_t{0}, asked = hosts.size()]() mutable {
+        if (++cbCount == asked)
             DelayCallAction::Instance()->DelayStart(kPauseBetweenPasses, GetTimeAsync);
     });
     for (const std::string& host : hosts)

@@ -1,10 +1,10 @@
 #include "data/assets/Asset.h"
 
 #include "core/extensions/TextExtensions.h"
-#include "data/assets/AssetAsync.h"
-#include "data/assets/AssetAsyncYieid.h"
-#include "data/assets/AssetMobile.h"
-#include "data/assets/MultipleAbLoad.h"
+#include "data/assets/loader/AssetAsync.h"
+#include "data/assets/loader/AssetAsyncYieid.h"
+#include "data/assets/loader/AssetMobile.h"
+#include "data/assets/loader/MultipleAbLoad.h"
 #include "data/assets/requests/AssetRequest_AppRemote.h"
 #include "data/assets/requests/AssetRequest_Builtin.h"
 #include "engine/base/Immortal.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int kConnectionsPerHost = 200;
 
 // Never destroyed: at exit it would outlive the scene that it points into.
-IAssetInterface* loader = nullptr;
+IAssetInterface* _Loader = nullptr;
 
 } // namespace
 
@@ -31,27 +31,27 @@ Routine Asset::Init()
 
     AssetConfig::Parse();
     static Immortal<AssetMobile> mobile;
-    loader = &*mobile;
-    loader->Init();
+    _Loader = &*mobile;
+    _Loader->Init();
     WebRequest::LimitConnectionsPerHost(kConnectionsPerHost);
     co_await NextFrame{};
 }
 
 void Asset::Update()
 {
-    if (loader)
-        loader->Update();
+    if (_Loader)
+        _Loader->Update();
 }
 
 void Asset::Load(std::string_view abName, bool isShowLoad, Action callback, Action onFiald)
 {
-    if (loader)
-        loader->LoadABAsync(ToLower(abName), isShowLoad, callback, onFiald);
+    if (_Loader)
+        _Loader->LoadABAsync(ToLower(abName), isShowLoad, callback, onFiald);
 }
 
 void Asset::LoadList(const std::vector<std::string>& abNames, bool isShowLoad, Action callback, Action onFiald)
 {
-    if (!loader)
+    if (!_Loader)
         return;
     const auto load = std::make_shared<MultipleAbLoad>();
     load->abNames = abNames;
@@ -70,9 +70,9 @@ Routine Asset::LoadAbList(std::vector<std::string> abNames)
 
 std::shared_ptr<void> Asset::LoadAsset(AssetKind kind, std::string_view abName, std::string_view assetName)
 {
-    if (!loader)
+    if (!_Loader)
         return nullptr;
-    auto asset = loader->LoadAsset(kind, ToLower(abName), assetName);
+    auto asset = _Loader->LoadAsset(kind, ToLower(abName), assetName);
     if (!asset && AssetConfig::ShowLog)
         LogError("AssetBundle加载 {} [{}]  in AB  [{}]  失败", ToString(kind), assetName, abName);
     return asset;
@@ -91,14 +91,14 @@ void Asset::LoadAssetAsync(std::string_view abName, std::string_view assetName, 
 
 void Asset::Unload(std::string_view abName, bool unloadAllLoadedObjects)
 {
-    if (loader)
-        loader->Unload(ToLower(abName), unloadAllLoadedObjects);
+    if (_Loader)
+        _Loader->Unload(ToLower(abName), unloadAllLoadedObjects);
 }
 
 void Asset::RegisterAB(std::string_view abName, std::shared_ptr<Bundle> bundle)
 {
-    if (loader)
-        loader->RegisterAB(ToLower(abName), std::move(bundle));
+    if (_Loader)
+        _Loader->RegisterAB(ToLower(abName), std::move(bundle));
 }
 
 void Asset::DeleteCacheAB(std::string_view abName, bool unloadAb)
@@ -110,27 +110,27 @@ void Asset::DeleteCacheAB(std::string_view abName, bool unloadAb)
 
 bool Asset::HasAb(std::string_view abName)
 {
-    return loader && loader->HasAb(ToLower(abName));
+    return _Loader && _Loader->HasAb(ToLower(abName));
 }
 
 std::shared_ptr<Bundle> Asset::GetAssetBundle(std::string_view abName)
 {
-    return loader ? loader->GetAssetBundle(ToLower(abName)) : nullptr;
+    return _Loader ? _Loader->GetAssetBundle(ToLower(abName)) : nullptr;
 }
 
 bool Asset::IsLoading(std::string_view abName)
 {
-    return loader && loader->IsLoading(ToLower(abName));
+    return _Loader && _Loader->IsLoading(ToLower(abName));
 }
 
 bool Asset::IsAnyLoading()
 {
-    return loader && loader->IsAnyLoading();
+    return _Loader && _Loader->IsAnyLoading();
 }
 
 std::vector<std::string> Asset::GetLoadedABNames()
 {
-    return loader ? loader->GetLoadedABNames() : std::vector<std::string>{};
+    return _Loader ? _Loader->GetLoadedABNames() : std::vector<std::string>{};
 }
 
 } // namespace lk

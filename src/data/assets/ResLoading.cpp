@@ -10,8 +10,8 @@ namespace lk {
 
 void ResLoading::Describe(Class<ResLoading>& c)
 {
-    c.Field("loadGo", &ResLoading::m_LoadGo);
-    c.Field("txt", &ResLoading::m_Txt);
+    c.Field("loadGo", &ResLoading::loadGo);
+    c.Field("txt", &ResLoading::txt);
 }
 
 void ResLoading::Awake()
@@ -45,13 +45,13 @@ void ResLoading::HideResLoad(bool flag)
 
 void ResLoading::Show(const std::string& strTxt)
 {
-    m_LoadGo->SetActive(true);
-    m_Txt->SetText(strTxt.empty() ? "资源加载中..." : strTxt);
+    loadGo->SetActive(true);
+    txt->SetText(strTxt.empty() ? "资源加载中..." : strTxt);
 }
 
 void ResLoading::Hide()
 {
-    m_LoadGo->SetActive(false);
+    loadGo->SetActive(false);
 }
 
 } // namespace lk

@@ -23,8 +23,8 @@ public:
 private:
     void Awake() override;
 
-    Ref<Node> m_LoadGo;
-    Ref<Text> m_Txt;
+    Ref<Node> loadGo;
+    Ref<Text> txt;
 };
 
 } // namespace lk

@@ -15,7 +15,7 @@
 namespace lk {
 namespace {
 
-constexpr std::string_view kListName = "configfiles.json";
+constexpr std::string_view _comparFile = "configfiles.json";
 constexpr auto kFileTimeout = 60s;
 
 ConfigFiles BuiltInList()
@@ -26,7 +26,7 @@ ConfigFiles BuiltInList()
 
 ConfigFiles SavedList(const std::filesystem::path& folder)
 {
-    return ConfigFiles::Parse(FileUtil::ReadFileByPath(folder / kListName)).value_or(ConfigFiles{});
+    return ConfigFiles::Parse(FileUtil::ReadFileByPath(folder / _comparFile)).value_or(ConfigFiles{});
 }
 
 } // namespace
@@ -40,16 +40,16 @@ void CheckNewConfig::Check(std::string url, bool isProtobuf, Callback<bool> chec
 {
     if (!Tools::IsDev())
         return LogInfo("== Realse模式 不检查配置表更新");
-    m_Url = std::move(url);
+    _Url = std::move(url);
     m_IsProtobuf = isProtobuf;
-    m_CheckResult = checkResult;
+    _checkResult = checkResult;
 
     IsLocalNew = ConfigfileCompare();
     if (IsLocalNew)
         FileUtil::DeleteDirAllFiles(_savePath(), true);
     // Servers are used to the doubled slash.
-    if (!m_Url.empty())
-        HttpClient::Get(fmt::format("{}/{}", m_Url, kListName),
+    if (!_Url.empty())
+        HttpClient::Get(fmt::format("{}/{}", _Url, _comparFile),
                         Unowned([this](const HttpRet& reply) { OnListReply(reply); }));
 }
 
@@ -63,19 +63,19 @@ void CheckNewConfig::OnListReply(const HttpRet& reply)
     if (!reply.isOk())
         return;
     if (const auto remote = ConfigFiles::Parse(reply.text())) {
-        m_RemoteConfigfiles = reply.text();
-        m_NewConfiggName = remote->ChangedSince(IsLocalNew ? BuiltInList() : SavedList(_savePath()), m_IsProtobuf);
+        remoteConfigfiles = reply.text();
+        newConfiggName = remote->ChangedSince(IsLocalNew ? BuiltInList() : SavedList(_savePath()), m_IsProtobuf);
     }
-    m_DownState = {.total = static_cast<int>(m_NewConfiggName.size())};
-    ShowPop(!m_NewConfiggName.empty());
+    _downState = {.total = static_cast<int>(newConfiggName.size())};
+    ShowPop(!newConfiggName.empty());
 }
 
 void CheckNewConfig::ShowPop(bool hasChanges)
 {
     if (hasChanges)
-        ShowUpdateTip(m_CheckResult);
+        ShowUpdateTip(_checkResult);
     else
-        m_CheckResult(false);
+        _checkResult(false);
 }
 
 void CheckNewConfig::ShowUpdateTip(Callback<bool> callBack)
@@ -85,54 +85,54 @@ void CheckNewConfig::ShowUpdateTip(Callback<bool> callBack)
 
 void CheckNewConfig::StartDown(Callback<ConfigDownState> state, bool isReTry)
 {
-    m_State = state;
-    m_TempGetName = m_NewConfiggName;
+    _state = state;
+    tempGetName = newConfiggName;
     if (isReTry)
-        m_DownState = {.total = static_cast<int>(m_NewConfiggName.size())};
+        _downState = {.total = static_cast<int>(newConfiggName.size())};
     FetchNext();
 }
 
 void CheckNewConfig::FetchNext()
 {
-    if (m_TempGetName.empty())
+    if (tempGetName.empty())
         return FinishDownload();
-    const std::string name = m_TempGetName.back();
-    m_DownState.nowDownFile = name;
-    ++m_DownState.current;
-    m_State(m_DownState);
+    const std::string name = tempGetName.back();
+    _downState.nowDownFile = name;
+    ++_downState.current;
+    _state(_downState);
 
     // The server names the file that we write.
     if (!IsPlainFileName(name))
         return FailDownload();
-    HttpClient::Get(fmt::format("{}{}/{}", m_Url, m_IsProtobuf ? "cfg_bytesdata" : "cfg_jsondata", name), kFileTimeout,
+    HttpClient::Get(fmt::format("{}{}/{}", _Url, m_IsProtobuf ? "cfg_bytesdata" : "cfg_jsondata", name), kFileTimeout,
                     Unowned([this](const HttpRet& reply) { OnFileReply(reply); }));
 }
 
 void CheckNewConfig::OnFileReply(const HttpRet& reply)
 {
     if (!reply.isOk()
-        || !FileUtil::WriteFileToByte(_savePath() / m_DownState.nowDownFile, reply.downloadHandler.value_or("")))
+        || !FileUtil::WriteFileToByte(_savePath() / _downState.nowDownFile, reply.downloadHandler.value_or("")))
         return FailDownload();
-    m_TempGetName.pop_back();
+    tempGetName.pop_back();
     FetchNext();
 }
 
 // The list is saved last, so an interrupted download is offered again at the next start.
 void CheckNewConfig::FinishDownload()
 {
-    if (!m_RemoteConfigfiles.empty() && !FileUtil::WriteFileByPath(_savePath() / kListName, m_RemoteConfigfiles)) {
-        m_DownState.nowDownFile = kListName;
+    if (!remoteConfigfiles.empty() && !FileUtil::WriteFileByPath(_savePath() / _comparFile, remoteConfigfiles)) {
+        _downState.nowDownFile = _comparFile;
         return FailDownload();
     }
-    m_DownState.isDownSuc = true;
-    m_State(m_DownState);
+    _downState.isDownSuc = true;
+    _state(_downState);
 }
 
 void CheckNewConfig::FailDownload()
 {
-    Log::e("配置文件下载失败:" + m_DownState.nowDownFile);
-    m_DownState.isDownFail = true;
-    m_State(m_DownState);
+    Log::e("配置文件下载失败:" + _downState.nowDownFile);
+    _downState.isDownFail = true;
+    _state(_downState);
 }
 
 } // namespace lk

@@ -51,15 +51,15 @@ private:
     void FinishDownload();
     void FailDownload();
 
-    std::string m_Url;
+    std::string _Url;
     bool m_IsProtobuf = true;
-    Callback<bool> m_CheckResult;
-    std::string m_RemoteConfigfiles;
-    std::vector<std::string> m_NewConfiggName;
+    Callback<bool> _checkResult;
+    std::string remoteConfigfiles;
+    std::vector<std::string> newConfiggName;
 
-    Callback<ConfigDownState> m_State;
-    ConfigDownState m_DownState;
-    std::vector<std::string> m_TempGetName; // still to fetch
+    Callback<ConfigDownState> _state;
+    ConfigDownState _downState;
+    std::vector<std::string> tempGetName; // still to fetch
 };
 
 } // namespace lk

@@ -7,8 +7,7 @@ namespace lk {
 
 bool TaskData::CheckTaskComplete(const TaskDataItem& task)
 {
-    return std::ranges::all_of(Split(task.completename(), ','),
-                               [](const std::string& key) { return !key.empty() && GameDataMgr::IsDo(key); });
+    return GameDataMgr::AreAllDone(task.completename(), ',');
 }
 
 int TaskData::GetCurrentTaskIndex(const Tasks& tasks)

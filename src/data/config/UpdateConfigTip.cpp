@@ -11,11 +11,11 @@ namespace lk {
 
 void UpdateConfigTip::Describe(Class<UpdateConfigTip>& c)
 {
-    c.Field("contentText", &UpdateConfigTip::m_ContentText);
-    c.Field("tipText", &UpdateConfigTip::m_TipText);
-    c.Field("updateObj", &UpdateConfigTip::m_UpdateObj);
-    c.Field("updateSucObj", &UpdateConfigTip::m_UpdateSucObj);
-    c.Field("retryObj", &UpdateConfigTip::m_RetryObj);
+    c.Field("contentText", &UpdateConfigTip::contentText);
+    c.Field("tipText", &UpdateConfigTip::tipText);
+    c.Field("updateObj", &UpdateConfigTip::updateObj);
+    c.Field("updateSucObj", &UpdateConfigTip::updateSucObj);
+    c.Field("retryObj", &UpdateConfigTip::retryObj);
     c.Method("Btn_Update", &UpdateConfigTip::Btn_Update);
     c.Method("Btn_Retry", &UpdateConfigTip::Btn_Retry);
     c.Method("Btn_Cancel", &UpdateConfigTip::Btn_Cancel);
@@ -27,7 +27,7 @@ void UpdateConfigTip::ShowUpdateConfigTip(Callback<bool> sucCallBack)
     const auto popup = Resources::Load<Prefab>("UpdateConfigTip");
     if (!popup)
         return LogError("The built-in template UpdateConfigTip is missing");
-    popup->Instantiate()->GetComponent<UpdateConfigTip>()->m_OnSucCallBack = sucCallBack;
+    popup->Instantiate()->GetComponent<UpdateConfigTip>()->onSucCallBack = sucCallBack;
 }
 
 void UpdateConfigTip::Awake()
@@ -43,7 +43,7 @@ void UpdateConfigTip::Awake()
 
 void UpdateConfigTip::ShowOnly(Ref<Node> group)
 {
-    for (const Ref<Node>& each : {m_UpdateObj, m_UpdateSucObj, m_RetryObj})
+    for (const Ref<Node>& each : {updateObj, updateSucObj, retryObj})
         each->SetActive(each == group);
 }
 
@@ -68,11 +68,11 @@ void UpdateConfigTip::StartDown(bool isRetry)
 void UpdateConfigTip::DownState(const ConfigDownState& state)
 {
     if (!state.isDownSuc && !state.isDownFail)
-        return m_ContentText->SetText(fmt::format("{}  {}/ {}", state.nowDownFile, state.current, state.total));
+        return contentText->SetText(fmt::format("{}  {}/ {}", state.nowDownFile, state.current, state.total));
 
-    m_ContentText->SetText(state.isDownSuc ? "更新成功" : "更新失败");
-    ShowOnly(state.isDownSuc ? m_UpdateSucObj : m_RetryObj);
-    m_TipText->SetActive(false);
+    contentText->SetText(state.isDownSuc ? "更新成功" : "更新失败");
+    ShowOnly(state.isDownSuc ? updateSucObj : retryObj);
+    tipText->SetActive(false);
     m_WaitingLine.Stop();
     if (state.isDownSuc)
         CheckNewConfig::Instance()->IsLocalNew = false;
@@ -81,9 +81,9 @@ void UpdateConfigTip::DownState(const ConfigDownState& state)
 Routine UpdateConfigTip::IUpdatePar()
 {
     constexpr int kMostDots = 3;
-    m_TipText->SetActive(true);
+    tipText->SetActive(true);
     for (int dots = 1;; dots = (dots + 1) % (kMostDots + 1)) {
-        m_TipText->SetText("(60秒超时)更新中" + std::string(dots, '.'));
+        tipText->SetText("(60秒超时)更新中" + std::string(dots, '.'));
         co_await 300ms;
     }
 }
@@ -91,7 +91,7 @@ Routine UpdateConfigTip::IUpdatePar()
 void UpdateConfigTip::Btn_Cancel()
 {
     GetNode().Destroy();
-    std::exchange(m_OnSucCallBack, {})(false);
+    std::exchange(onSucCallBack, {})(false);
 }
 
 void UpdateConfigTip::Btn_Suc()
@@ -101,10 +101,10 @@ void UpdateConfigTip::Btn_Suc()
 
 Routine UpdateConfigTip::Reload()
 {
-    m_ContentText->SetText("重新加载配置中...");
+    contentText->SetText("重新加载配置中...");
     co_await NextFrame{};
     GetNode().Destroy();
-    std::exchange(m_OnSucCallBack, {})(true);
+    std::exchange(onSucCallBack, {})(true);
 }
 
 } // namespace lk

@@ -22,7 +22,7 @@ public:
 
 private:
     void Awake() override;
-    void Start() override { ShowOnly(m_UpdateObj); }
+    void Start() override { ShowOnly(updateObj); }
 
     void ShowOnly(Ref<Node> group);
     void StartDown(bool isRetry);
@@ -30,12 +30,12 @@ private:
     Routine IUpdatePar();
     Routine Reload();
 
-    Ref<Text> m_ContentText;
-    Ref<Text> m_TipText;
-    Ref<Node> m_UpdateObj;
-    Ref<Node> m_UpdateSucObj;
-    Ref<Node> m_RetryObj;
-    Callback<bool> m_OnSucCallBack;
+    Ref<Text> contentText;
+    Ref<Text> tipText;
+    Ref<Node> updateObj;
+    Ref<Node> updateSucObj;
+    Ref<Node> retryObj;
+    Callback<bool> onSucCallBack;
     RoutineHandle m_WaitingLine;
 };
 

@@ -8,7 +8,7 @@ namespace lk {
 
 void ChapterTipBuyData::SetChapteID(int chapter)
 {
-    m_ChapteID = chapter;
+    chapteID = chapter;
     SaveData();
 }
 
@@ -29,12 +29,12 @@ void ChapterTipBuyData::BuyAll(const std::vector<const TipConfigItem*>& tips)
 
 void ChapterTipBuyData::WriteMembers(Json& json) const
 {
-    json["chapteID"] = m_ChapteID;
+    json["chapteID"] = chapteID;
 }
 
 void ChapterTipBuyData::ReadMembers(const Json& json)
 {
-    JsonUtil::Read(json, "chapteID", m_ChapteID);
+    JsonUtil::Read(json, "chapteID", chapteID);
 }
 
 } // namespace lk

@@ -11,7 +11,7 @@ class ChapterTipBuyData final : public BaseUserData<ChapterTipBuyData> {
 public:
     static constexpr std::string_view kClassName = "ChapterTipBuyData";
 
-    int ChapteID() const { return m_ChapteID; }
+    int ChapteID() const { return chapteID; }
     void SetChapteID(int chapter);
 
     bool IsBuy(std::string_view tipId) const { return GetFloat(tipId) > 0; }
@@ -22,7 +22,7 @@ private:
     void WriteMembers(nlohmann::ordered_json& json) const override;
     void ReadMembers(const nlohmann::ordered_json& json) override;
 
-    int m_ChapteID = -1;
+    int chapteID = -1;
 };
 
 } // namespace lk

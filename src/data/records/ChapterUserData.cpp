@@ -45,38 +45,38 @@ void ChapterUserData::DeleteLastData()
 
 void ChapterUserData::SetChapteID(int chapter)
 {
-    m_ChapteID = chapter;
+    chapteID = chapter;
     SaveData();
 }
 
 void ChapterUserData::SetExitSceneName(std::string_view name)
 {
-    m_ExitSceneName = name;
+    _exitSceneName = name;
     SaveData();
 }
 
 void ChapterUserData::SetEnd()
 {
-    m_IsEnd = true;
+    isEnd = true;
     SaveData();
 }
 
 void ChapterUserData::SetIsEvilWall(bool value)
 {
-    m_IsEvilWall = value;
+    isEvilWall = value;
     SaveData();
 }
 
 void ChapterUserData::AddGoodsItem(std::string_view id)
 {
-    m_ItemDatas.emplace_back(id);
+    itemDatas.emplace_back(id);
     SaveData();
 }
 
 void ChapterUserData::DeleteGoodsItem(std::string_view id)
 {
-    if (const auto found = std::ranges::find(m_ItemDatas, id); found != m_ItemDatas.end())
-        m_ItemDatas.erase(found);
+    if (const auto found = std::ranges::find(itemDatas, id); found != itemDatas.end())
+        itemDatas.erase(found);
     SaveData();
 }
 
@@ -100,22 +100,22 @@ void ChapterUserData::StatisticsMissionTaskComplete(std::string_view key)
 
 void ChapterUserData::WriteMembers(Json& json) const
 {
-    json["chapteID"] = m_ChapteID;
-    json["_exitSceneName"] = m_ExitSceneName;
-    json["itemDatas"] = m_ItemDatas;
-    json["isEnd"] = m_IsEnd;
-    json["isEvilWall"] = m_IsEvilWall;
-    json["IsEvilWall"] = m_IsEvilWall;
+    json["chapteID"] = chapteID;
+    json["_exitSceneName"] = _exitSceneName;
+    json["itemDatas"] = itemDatas;
+    json["isEnd"] = isEnd;
+    json["isEvilWall"] = isEvilWall;
+    json["IsEvilWall"] = isEvilWall;
 }
 
 void ChapterUserData::ReadMembers(const Json& json)
 {
-    JsonUtil::Read(json, "chapteID", m_ChapteID);
-    JsonUtil::Read(json, "_exitSceneName", m_ExitSceneName);
-    JsonUtil::Read(json, "itemDatas", m_ItemDatas);
-    JsonUtil::Read(json, "isEnd", m_IsEnd);
-    JsonUtil::Read(json, "isEvilWall", m_IsEvilWall);
-    JsonUtil::Read(json, "IsEvilWall", m_IsEvilWall);
+    JsonUtil::Read(json, "chapteID", chapteID);
+    JsonUtil::Read(json, "_exitSceneName", _exitSceneName);
+    JsonUtil::Read(json, "itemDatas", itemDatas);
+    JsonUtil::Read(json, "isEnd", isEnd);
+    JsonUtil::Read(json, "isEvilWall", isEvilWall);
+    JsonUtil::Read(json, "IsEvilWall", isEvilWall);
 }
 
 } // namespace lk

@@ -14,17 +14,17 @@ public:
     // Takes back the newest key and shows which it was. For developers.
     void DeleteLastData();
 
-    int ChapteID() const { return m_ChapteID; }
+    int ChapteID() const { return chapteID; }
     void SetChapteID(int chapter);
-    const std::string& ExitSceneName() const { return m_ExitSceneName; }
+    const std::string& ExitSceneName() const { return _exitSceneName; }
     void SetExitSceneName(std::string_view name);
-    bool IsEnd() const { return m_IsEnd; }
+    bool IsEnd() const { return isEnd; }
     void SetEnd();
-    bool IsEvilWall() const { return m_IsEvilWall; }
+    bool IsEvilWall() const { return isEvilWall; }
     void SetIsEvilWall(bool value);
 
     // The bag's item ids in the order of gain. Copy the list before changing the bag while walking it.
-    const std::vector<std::string>& GetGoodsItems() const { return m_ItemDatas; }
+    const std::vector<std::string>& GetGoodsItems() const { return itemDatas; }
     void AddGoodsItem(std::string_view id);
     void DeleteGoodsItem(std::string_view id);
 
@@ -36,11 +36,11 @@ private:
     void WriteMembers(nlohmann::ordered_json& json) const override;
     void ReadMembers(const nlohmann::ordered_json& json) override;
 
-    int m_ChapteID = -1;
-    std::string m_ExitSceneName;
-    std::vector<std::string> m_ItemDatas;
-    bool m_IsEnd = false;
-    bool m_IsEvilWall = false;
+    int chapteID = -1;
+    std::string _exitSceneName;
+    std::vector<std::string> itemDatas;
+    bool isEnd = false;
+    bool isEvilWall = false;
 };
 
 } // namespace lk

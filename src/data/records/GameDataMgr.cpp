@@ -11,8 +11,9 @@
 namespace lk {
 namespace {
 
-constexpr int kLastChapter = 4;
 constexpr int kChapterThatGivesThePhone = 1;
+constexpr auto chapterFileName = "Chapter";
+constexpr auto reviewChapterFileName = "Rv_Chapter";
 constexpr auto kCompleteSuffix = "IsComplete";
 constexpr auto kAnswerSuffix = "ChooseIndex";
 
@@ -20,12 +21,12 @@ std::optional<int> loadedChapter;
 
 std::string ChapterKey(int chapter)
 {
-    return fmt::format("Chapter{}", chapter);
+    return chapterFileName + std::to_string(chapter);
 }
 
 std::string ReviewKey(int chapter)
 {
-    return fmt::format("Rv_Chapter{}", chapter);
+    return reviewChapterFileName + std::to_string(chapter);
 }
 
 std::string TipKey(int chapter)
@@ -180,6 +181,11 @@ void GameDataMgr::DeleteData(std::string_view key)
 bool GameDataMgr::IsDo(std::string_view key)
 {
     return _ChapterData && _ChapterData->IsDo(key);
+}
+
+bool GameDataMgr::AreAllDone(std::string_view keys, char separator)
+{
+    return std::ranges::all_of(Split(keys, separator), [](const std::string& key) { return !key.empty() && IsDo(key); });
 }
 
 bool GameDataMgr::HaveKey(std::string_view key)

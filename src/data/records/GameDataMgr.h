@@ -32,6 +32,8 @@ class Tipsword;
 // Owns the configuration tables and the current save records, and is how game code stores and reads progress.
 class GameDataMgr : public Singleton<GameDataMgr> {
 public:
+    static constexpr int kLastChapter = 4;
+
     // Start-up, in this order.
     void Init();
     Routine InitConfigData();
@@ -102,6 +104,8 @@ public:
     static void DeleteData(std::string_view key);
 
     static bool IsDo(std::string_view key);
+    // For the conditions in the tables. An empty key is not done, and so neither is an empty list.
+    static bool AreAllDone(std::string_view keys, char separator);
     static bool HaveKey(std::string_view key);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -68,8 +68,8 @@ void to_json(Json& json, const SaveRecord& record)
 {
     // The keys are known to differ, so this skips the search that each insertion by key would make.
     Json::object_t map;
-    map.reserve(record.m_KvData.size());
-    for (const auto& [key, text] : record.m_KvData)
+    map.reserve(record.kvData.size());
+    for (const auto& [key, text] : record.kvData)
         map.emplace_back(key, text);
 
     json["FileName"] = record.FileName;
@@ -86,9 +86,9 @@ void SaveRecord::Read(const Json& json)
     JsonUtil::Read(json, "kvData", map);
     for (const auto& [key, value] : map.get_ref<Json::object_t&>()) {
         if (value.is_number() || value.is_boolean())
-            m_KvData.push_back({key, value.dump()});
+            kvData.push_back({key, value.dump()});
         else
-            m_KvData.push_back({key, value.is_null() ? "" : value.get<std::string>()});
+            kvData.push_back({key, value.is_null() ? "" : value.get<std::string>()});
     }
     ReadMembers(json);
 }
@@ -143,8 +143,8 @@ void SaveRecord::SaveData()
 
 const std::string* SaveRecord::Find(std::string_view key) const
 {
-    const auto found = std::ranges::find(m_KvData, key, &Entry::key);
-    return found != m_KvData.end() ? &found->text : nullptr;
+    const auto found = std::ranges::find(kvData, key, &Entry::key);
+    return found != kvData.end() ? &found->text : nullptr;
 }
 
 bool SaveRecord::HaveKey(std::string_view key) const
@@ -193,10 +193,10 @@ std::optional<std::vector<bool>> SaveRecord::GetBoolArray(std::string_view key) 
 
 void SaveRecord::Store(std::string_view key, std::string_view text)
 {
-    if (const auto found = std::ranges::find(m_KvData, key, &Entry::key); found != m_KvData.end())
+    if (const auto found = std::ranges::find(kvData, key, &Entry::key); found != kvData.end())
         found->text = text;
     else
-        m_KvData.push_back({std::string(key), std::string(text)});
+        kvData.push_back({std::string(key), std::string(text)});
 }
 
 void SaveRecord::SetString(std::string_view key, std::string_view text)
@@ -237,8 +237,8 @@ void SaveRecord::SetBoolArray(std::string_view key, const std::vector<bool>& val
 
 void SaveRecord::DeleteKey(std::string_view key)
 {
-    if (const auto found = std::ranges::find(m_KvData, key, &Entry::key); found != m_KvData.end())
-        m_KvData.erase(found);
+    if (const auto found = std::ranges::find(kvData, key, &Entry::key); found != kvData.end())
+        kvData.erase(found);
     SaveData();
 }
 

@@ -60,7 +60,7 @@ public:
     };
 
     // In the order in which the keys were first stored.
-    const std::vector<Entry>& Entries() const { return m_KvData; }
+    const std::vector<Entry>& Entries() const { return kvData; }
 
 protected:
     // False when there is nothing to read. A damaged file is then set aside, and this record is of no further use.
@@ -80,7 +80,7 @@ private:
     void Read(const nlohmann::ordered_json& json);
     const std::string* Find(std::string_view key) const;
 
-    std::vector<Entry> m_KvData;
+    std::vector<Entry> kvData;
 };
 
 } // namespace lk

@@ -8,8 +8,8 @@
 namespace lk::RemoteConfig {
 namespace {
 
-constexpr std::array kTrueWords{"1", "true", "t", "yes", "y", "on"};
-constexpr std::array kFalseWords{"0", "false", "f", "no", "n", "off", ""};
+constexpr std::array booleanTruePattern{"1", "true", "t", "yes", "y", "on"};
+constexpr std::array booleanFalsePattern{"0", "false", "f", "no", "n", "off", ""};
 
 [[noreturn]] void ThrowNotA(std::string_view kind, std::string_view value)
 {
@@ -36,9 +36,9 @@ std::string GetVersion()
 bool GetBoolean(std::string_view key)
 {
     const std::string value = GetString(key);
-    if (std::ranges::count(kTrueWords, ToLower(value)))
+    if (std::ranges::count(booleanTruePattern, ToLower(value)))
         return true;
-    if (std::ranges::count(kFalseWords, ToLower(value)))
+    if (std::ranges::count(booleanFalsePattern, ToLower(value)))
         return false;
     ThrowNotA("boolean", value);
 }

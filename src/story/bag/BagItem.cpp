@@ -29,7 +29,7 @@ std::string BagItem::GetIconName(const BagItemCfgsItem& row)
         const std::vector<std::string> fields = Split(rule, ':');
         if (fields.size() == 1)
             continue;
-        if (!std::ranges::all_of(Split(fields[0], '|'), GameDataMgr::IsDo))
+        if (!GameDataMgr::AreAllDone(fields[0], '|'))
             break;
         icon = fields[1];
     }

@@ -60,7 +60,7 @@ std::string Redirect(const std::string& id, std::vector<std::string> path)
         if (fields.size() == 1) {
             if (GameDataMgr::IsDo(id))
                 return Redirect(rule, path);
-        } else if (std::ranges::all_of(Split(fields[0], '|'), GameDataMgr::IsDo)) {
+        } else if (GameDataMgr::AreAllDone(fields[0], '|')) {
             candidate = Redirect(fields[1], path);
         } else {
             break;

@@ -27,7 +27,7 @@ namespace {
 
 bool IsSolved(const TipConfigItem& page)
 {
-    return std::ranges::all_of(Split(page.condition(), ','), GameDataMgr::IsDo);
+    return GameDataMgr::AreAllDone(page.condition(), ',');
 }
 
 } // namespace

@@ -24,7 +24,6 @@ namespace lk {
 
 namespace {
 
-constexpr int kLastChapter = 4;
 constexpr float kPromptDimAlpha = 0.4f;
 constexpr Seconds kPromptPulse = 1200ms;
 constexpr Seconds kMusicFade = 300ms;
@@ -184,7 +183,7 @@ void Window_Start::Btn_ClearAll()
 void Window_Start::Btn_ClearChapter()
 {
     PlayTap();
-    const int chapter = std::min(GameDataMgr::NowMission(), kLastChapter);
+    const int chapter = std::min(GameDataMgr::NowMission(), GameDataMgr::kLastChapter);
     const Action remove(this, [this, chapter] {
         GameDataMgr::RemoveChapter(chapter);
         GameDataMgr::SetNowMission(chapter);

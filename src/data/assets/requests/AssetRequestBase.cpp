@@ -24,9 +24,9 @@ void AssetRequestBase::Create(const std::string& sbName, bool isShowLoadUI, Acti
     const ABConfig& config = AssetConfig::GetAbConfig(sbName);
     GetNode().SetName(sbName);
     m_AbName = sbName;
-    m_RealName = config.RealName;
-    m_Md5 = config.Md5;
-    m_IsShowLoad = isShowLoadUI;
+    realName = config.RealName;
+    md5 = config.Md5;
+    isShowLoad = isShowLoadUI;
     Join(onComplete, fiald);
 }
 
@@ -44,13 +44,13 @@ void AssetRequestBase::Log(std::string_view log)
 
 bool AssetRequestBase::HasPlainNames() const
 {
-    return IsPlainFileName(m_AbName) && IsPlainFileName(m_RealName);
+    return IsPlainFileName(m_AbName) && IsPlainFileName(realName);
 }
 
 void AssetRequestBase::Begin(std::string_view log)
 {
     Log(log);
-    m_StartTime = AssetUtility::NowTime();
+    startTime = AssetUtility::NowTime();
 }
 
 void AssetRequestBase::LoadFile(std::filesystem::path file)
@@ -82,13 +82,13 @@ void AssetRequestBase::Finish(std::shared_ptr<Bundle> bundle)
 
 void AssetRequestBase::SetUseTime()
 {
-    m_UseTime = AssetUtility::NowTime() - m_StartTime;
+    m_UseTime = AssetUtility::NowTime() - startTime;
 }
 
 void AssetRequestBase::Close(std::vector<Action> callbacks)
 {
     Destroy();
-    Asset::OnHideResLoad(m_IsShowLoad);
+    Asset::OnHideResLoad(isShowLoad);
     // One caller's slip must not leave the others waiting.
     for (const Action& callback : callbacks)
         Guarded(callback);

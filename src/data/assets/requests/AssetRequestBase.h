@@ -48,9 +48,9 @@ protected:
     bool HasPlainNames() const;
 
     std::string m_AbName;
-    std::string m_RealName;
-    std::string m_Md5;
-    bool m_IsShowLoad = false;
+    std::string realName;
+    std::string md5;
+    bool isShowLoad = false;
 
 private:
     static Ref<Node> CreateHost();
@@ -61,7 +61,7 @@ private:
     std::vector<Action> m_OnComplete;
     std::vector<Action> m_OnFiald;
     std::shared_ptr<Bundle> m_AssetBundle;
-    double m_StartTime = 0;
+    double startTime = 0;
     double m_UseTime = 0;
     bool m_HasFailed = false;
 };

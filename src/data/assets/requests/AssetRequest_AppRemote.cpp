@@ -35,7 +35,7 @@ void AssetRequest_AppRemote::LoadAB()
     if (!HasPlainNames())
         return Fail("that is no file name");
 
-    const bool isCurrent = m_Md5.empty() || Preferences::GetString(Md5Key(m_AbName)) == m_Md5;
+    const bool isCurrent = md5.empty() || Preferences::GetString(Md5Key(m_AbName)) == md5;
     const std::filesystem::path cached = CachedFile(m_AbName);
     const std::filesystem::path packaged = AssetUtility::GetAbPath(m_AbName);
     std::error_code error;
@@ -46,7 +46,7 @@ void AssetRequest_AppRemote::LoadAB()
         Begin("AssetRequest_AppRemote->开始加载内部AB:" + packaged.string());
         LoadFile(packaged);
     } else {
-        Begin("AssetRequest_AppRemote->开始加载远端AB:" + m_RealName);
+        Begin("AssetRequest_AppRemote->开始加载远端AB:" + realName);
         Download();
     }
 }
@@ -57,7 +57,7 @@ void AssetRequest_AppRemote::Cache(std::string_view bytes)
     if (!FileUtil::WriteFileToByte(file, bytes))
         return;
     LogInfo("资源保存成功!{}", file.string());
-    Preferences::SetString(Md5Key(m_AbName), m_Md5);
+    Preferences::SetString(Md5Key(m_AbName), md5);
 }
 
 } // namespace lk

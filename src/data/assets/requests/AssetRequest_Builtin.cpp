@@ -25,13 +25,13 @@ Routine AssetRequest_Builtin::LoadGoogleAppBundlePack()
 
 void AssetRequest_Builtin::LoadAB()
 {
-    Begin("AssetRequest_Builtin->开始加载AB:" + m_RealName);
+    Begin("AssetRequest_Builtin->开始加载AB:" + realName);
     if (!HasPlainNames())
         Fail("that is no file name");
     else if (!BuildSetting::IsAppBundle())
-        LoadFile(AssetUtility::GetAbPath(m_RealName));
+        LoadFile(AssetUtility::GetAbPath(realName));
     else if (playAssetPackRequest)
-        LoadFile(*playAssetPackRequest / m_RealName);
+        LoadFile(*playAssetPackRequest / realName);
     else
         Fail("the asset pack is missing");
 }

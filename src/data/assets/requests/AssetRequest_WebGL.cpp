@@ -10,16 +10,16 @@ namespace lk {
 
 std::filesystem::path AssetRequest_WebGL::CachedFile() const
 {
-    const std::string version = Crypto::ToHex(Crypto::Digest("MD5", m_Md5.empty() ? m_RealName : m_Md5));
+    const std::string version = Crypto::ToHex(Crypto::Digest("MD5", md5.empty() ? realName : md5));
     return Device::DataFolder() / "bundle-cache" / m_AbName / version;
 }
 
 std::optional<std::filesystem::path> AssetRequest_WebGL::LocalFile() const
 {
     if (AssetConfig::requestType == AssetRequestEnum::Webgl_weixin)
-        return AssetUtility::GetAbPath(m_RealName);
+        return AssetUtility::GetAbPath(realName);
     if (AssetConfig::cdnUrl_AppRemote.empty())
-        return Device::StreamingAssetsPath() / "WebGL" / m_RealName;
+        return Device::StreamingAssetsPath() / "WebGL" / realName;
     std::error_code error;
     return exists(CachedFile(), error) ? std::optional(CachedFile()) : std::nullopt;
 }
@@ -31,7 +31,7 @@ void AssetRequest_WebGL::LoadAB()
 
     Begin("AssetRequest_WebGL->开始加载AB->:" + m_AbName);
     if (const auto file = LocalFile()) {
-        Asset::OnShowResLoad(m_IsShowLoad);
+        Asset::OnShowResLoad(isShowLoad);
         LoadFile(*file);
     } else {
         Download();

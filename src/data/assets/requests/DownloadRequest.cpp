@@ -19,7 +19,7 @@ bool WasRefused(const HttpRet& reply)
 
 void DownloadRequest::Download()
 {
-    Asset::OnShowResLoad(m_IsShowLoad);
+    Asset::OnShowResLoad(isShowLoad);
     Send();
 }
 
@@ -28,23 +28,23 @@ void DownloadRequest::Send()
     std::string base = AssetConfig::cdnUrl_AppRemote;
     if (!base.ends_with('/'))
         base += '/';
-    const std::string url = fmt::format("{}StreamingAssets/{}/{}", base, AssetUtility::GetPlatformName(), m_RealName);
+    const std::string url = fmt::format("{}StreamingAssets/{}/{}", base, AssetUtility::GetPlatformName(), realName);
     HttpClient::Get(url, kTimeout, {this, &DownloadRequest::OnReply});
 }
 
 void DownloadRequest::ReLoad()
 {
-    if (!std::exchange(m_IsCanReLoad, false))
+    if (!std::exchange(isCanReLoad, false))
         return;
-    --m_ReLoadCount;
+    --reLoadCount;
     Send();
 }
 
 void DownloadRequest::OnReply(const HttpRet& reply)
 {
     if (!reply.isOk()) {
-        m_IsCanReLoad = m_ReLoadCount > 0 && !WasRefused(reply);
-        return m_IsCanReLoad ? ReLoad() : Fail(reply.msg);
+        isCanReLoad = reLoadCount > 0 && !WasRefused(reply);
+        return isCanReLoad ? ReLoad() : Fail(reply.msg);
     }
     const std::string bytes = reply.downloadHandler.value_or("");
     auto bundle = Bundle::FromBytes(m_AbName, bytes);

@@ -12,8 +12,8 @@ public:
     void ReLoad() override;
 
 protected:
-    explicit DownloadRequest(int reLoadCount)
-        : m_ReLoadCount(reLoadCount)
+    explicit DownloadRequest(int retries)
+        : reLoadCount(retries)
     {
     }
 
@@ -26,8 +26,8 @@ private:
     void Send();
     void OnReply(const HttpRet& reply);
 
-    int m_ReLoadCount;
-    bool m_IsCanReLoad = false;
+    int reLoadCount;
+    bool isCanReLoad = false;
 };
 
 } // namespace lk

@@ -10,15 +10,15 @@ public:
     static AssetAsyncYieid LoadAb(const std::vector<std::string>& abNames)
     {
         AssetAsyncYieid load;
-        Asset::LoadABListAsync(abNames, Unowned([isLoadOk = load.m_IsLoadOk] { *isLoadOk = true; }));
+        Asset::LoadABListAsync(abNames, Unowned([isLoadOk = load.isLoadOk] { *isLoadOk = true; }));
         return load;
     }
 
-    bool keepWaiting() const { return !*m_IsLoadOk; }
+    bool keepWaiting() const { return !*isLoadOk; }
 
 private:
     // Shared with the load, which may outlast the routine.
-    std::shared_ptr<bool> m_IsLoadOk = std::make_shared<bool>(false);
+    std::shared_ptr<bool> isLoadOk = std::make_shared<bool>(false);
 };
 
 } // namespace lk

@@ -1,4 +1,4 @@
-#include "data/assets/AssetAsync.h"
+#include "data/assets/loader/AssetAsync.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Logging.h"

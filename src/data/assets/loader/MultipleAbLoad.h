@@ -18,7 +18,7 @@ public:
     Action onFiald;
 
 private:
-    std::size_t m_LoadCout = 0;
+    std::size_t loadCout = 0;
 };
 
 } // namespace lk

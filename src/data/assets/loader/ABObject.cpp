@@ -1,4 +1,4 @@
-#include "data/assets/ABObject.h"
+#include "data/assets/loader/ABObject.h"
 
 #include "engine/scene/Scene.h"
 

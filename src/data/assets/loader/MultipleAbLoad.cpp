@@ -1,4 +1,4 @@
-#include "data/assets/MultipleAbLoad.h"
+#include "data/assets/loader/MultipleAbLoad.h"
 
 #include "data/assets/Asset.h"
 
@@ -11,7 +11,7 @@ void MultipleAbLoad::Load()
         return std::exchange(onComplete, {})();
 
     const Action ok = Unowned([self = shared_from_this()] {
-        if (++self->m_LoadCout == self->abNames.size())
+        if (++self->loadCout == self->abNames.size())
             std::exchange(self->onComplete, {})();
     });
     const Action fail = Unowned([self = shared_from_this()] { std::exchange(self->onFiald, {})(); });

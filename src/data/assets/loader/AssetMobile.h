@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/assets/IAssetInterface.h"
+#include "data/assets/loader/IAssetInterface.h"
 
 #include <deque>
 #include <map>
@@ -17,9 +17,9 @@ public:
     static inline std::size_t maxReqCount = 3;
 
     void Init() override;
-    bool IsAnyLoading() const override { return !m_AssetRequests.empty(); }
-    bool IsLoading(const std::string& abName) const override { return m_AssetRequests.contains(abName); }
-    bool HasAb(const std::string& abName) const override { return Find(abName) != m_ABLoaded.end(); }
+    bool IsAnyLoading() const override { return !_AssetRequests.empty(); }
+    bool IsLoading(const std::string& abName) const override { return _AssetRequests.contains(abName); }
+    bool HasAb(const std::string& abName) const override { return Find(abName) != _ABLoaded.end(); }
     void LoadABAsync(const std::string& abName, bool isShowLoad, Action onComplete, Action onFiald) override;
     std::shared_ptr<void> LoadAsset(AssetKind kind, const std::string& abName, std::string_view assetName) override;
     void Unload(const std::string& abName, bool unloadAllLoadedObjects) override;
@@ -39,9 +39,9 @@ private:
     std::vector<Loaded>::const_iterator Find(const std::string& abName) const;
     std::shared_ptr<void> LookUp(AssetKind kind, const std::string& abName, std::string_view assetName) const;
 
-    std::map<std::string, Ref<AssetRequestBase>> m_AssetRequests; // pending or started
-    std::deque<Ref<AssetRequestBase>> m_Pending;
-    std::vector<Loaded> m_ABLoaded; // in the order that lookups try them
+    std::map<std::string, Ref<AssetRequestBase>> _AssetRequests; // pending or started
+    std::deque<Ref<AssetRequestBase>> assetReqList;
+    std::vector<Loaded> _ABLoaded; // in the order that lookups try them
 };
 
 } // namespace lk

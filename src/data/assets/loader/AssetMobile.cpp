@@ -1,6 +1,6 @@
-#include "data/assets/AssetMobile.h"
+#include "data/assets/loader/AssetMobile.h"
 
-#include "data/assets/ABObject.h"
+#include "data/assets/loader/ABObject.h"
 #include "data/assets/AssetConfig.h"
 #include "data/assets/requests/AssetRequest_AppRemote.h"
 #include "data/assets/requests/AssetRequest_Builtin.h"
@@ -32,7 +32,7 @@ void AssetMobile::LoadABAsync(const std::string& abName, bool isShowLoad, Action
 {
     if (HasAb(abName))
         return onComplete();
-    if (const auto inFlight = m_AssetRequests.find(abName); inFlight != m_AssetRequests.end()) {
+    if (const auto inFlight = _AssetRequests.find(abName); inFlight != _AssetRequests.end()) {
         inFlight->second->Join(onComplete, onFiald);
         return LogInfo("=={} 正在加载中...", abName);
     }
@@ -40,18 +40,18 @@ void AssetMobile::LoadABAsync(const std::string& abName, bool isShowLoad, Action
     const Ref<AssetRequestBase> request = GetAssetRequest();
     request->Create(abName, isShowLoad, onComplete, onFiald);
     request->OnDone = {this, &AssetMobile::AssetRequestDone};
-    m_AssetRequests[abName] = request;
-    m_Pending.push_back(request);
+    _AssetRequests[abName] = request;
+    assetReqList.push_back(request);
     StartOldestPending();
 }
 
 void AssetMobile::StartOldestPending()
 {
-    const std::size_t started = m_AssetRequests.size() - m_Pending.size();
-    if (m_Pending.empty() || started >= maxReqCount)
+    const std::size_t started = _AssetRequests.size() - assetReqList.size();
+    if (assetReqList.empty() || started >= maxReqCount)
         return;
-    const Ref<AssetRequestBase> request = m_Pending.front();
-    m_Pending.pop_front();
+    const Ref<AssetRequestBase> request = assetReqList.front();
+    assetReqList.pop_front();
     request->LoadAB();
 }
 
@@ -60,7 +60,7 @@ void AssetMobile::AssetRequestDone(AssetRequestBase& request)
     const std::string name = request.abName();
     const std::shared_ptr<Bundle> bundle = request.assetBundle();
     const double useTime = request.useTime();
-    m_AssetRequests.erase(name);
+    _AssetRequests.erase(name);
     StartOldestPending();
 
     if (bundle)
@@ -74,7 +74,7 @@ void AssetMobile::AssetRequestDone(AssetRequestBase& request)
 
 std::vector<AssetMobile::Loaded>::const_iterator AssetMobile::Find(const std::string& abName) const
 {
-    return std::ranges::find(m_ABLoaded, abName, &Loaded::name);
+    return std::ranges::find(_ABLoaded, abName, &Loaded::name);
 }
 
 std::shared_ptr<void> AssetMobile::LoadAsset(AssetKind kind, const std::string& abName, std::string_view assetName)
@@ -94,7 +94,7 @@ std::shared_ptr<void> AssetMobile::LoadAsset(AssetKind kind, const std::string& 
 std::shared_ptr<void> AssetMobile::LookUp(AssetKind kind, const std::string& abName, std::string_view assetName) const
 {
     const auto named = Find(abName);
-    if (named != m_ABLoaded.end()) {
+    if (named != _ABLoaded.end()) {
         if (!named->holder) {
             LogError("==AB[{}]未加载", abName);
             return nullptr;
@@ -102,11 +102,11 @@ std::shared_ptr<void> AssetMobile::LookUp(AssetKind kind, const std::string& abN
         if (auto asset = named->holder->LoadAsset(kind, assetName))
             return asset;
     }
-    for (const auto& [name, holder] : m_ABLoaded) {
+    for (const auto& [name, holder] : _ABLoaded) {
         if (auto asset = holder ? holder->LoadAsset(kind, assetName) : nullptr)
             return asset;
     }
-    if (named == m_ABLoaded.end())
+    if (named == _ABLoaded.end())
         LogError("==AB 资源[{}]还未加载!", abName);
     return nullptr;
 }
@@ -114,17 +114,17 @@ std::shared_ptr<void> AssetMobile::LookUp(AssetKind kind, const std::string& abN
 void AssetMobile::Unload(const std::string& abName, bool unloadAllLoadedObjects)
 {
     const auto loaded = Find(abName);
-    if (loaded == m_ABLoaded.end())
+    if (loaded == _ABLoaded.end())
         return;
     if (loaded->holder)
         loaded->holder->Unload(unloadAllLoadedObjects);
-    m_ABLoaded.erase(loaded);
+    _ABLoaded.erase(loaded);
 }
 
 std::vector<std::string> AssetMobile::GetLoadedABNames() const
 {
     std::vector<std::string> names;
-    for (const auto& [name, request] : m_AssetRequests)
+    for (const auto& [name, request] : _AssetRequests)
         names.push_back(name);
     return names;
 }
@@ -132,9 +132,9 @@ std::vector<std::string> AssetMobile::GetLoadedABNames() const
 void AssetMobile::RegisterAB(const std::string& abName, std::shared_ptr<Bundle> bundle)
 {
     const Ref<ABObject> holder = ABObject::Create(abName, std::move(bundle));
-    const auto loaded = std::ranges::find(m_ABLoaded, abName, &Loaded::name);
-    if (loaded == m_ABLoaded.end())
-        m_ABLoaded.push_back({abName, holder});
+    const auto loaded = std::ranges::find(_ABLoaded, abName, &Loaded::name);
+    if (loaded == _ABLoaded.end())
+        _ABLoaded.push_back({abName, holder});
     else if (const Ref<ABObject> replaced = std::exchange(loaded->holder, holder))
         replaced->Unload(false);
 }
@@ -142,7 +142,7 @@ void AssetMobile::RegisterAB(const std::string& abName, std::shared_ptr<Bundle> 
 std::shared_ptr<Bundle> AssetMobile::GetAssetBundle(const std::string& abName) const
 {
     const auto loaded = Find(abName);
-    return loaded != m_ABLoaded.end() && loaded->holder ? loaded->holder->bundle : nullptr;
+    return loaded != _ABLoaded.end() && loaded->holder ? loaded->holder->bundle : nullptr;
 }
 
 } // namespace lk
