@@ -27,11 +27,6 @@ namespace {
 
 constexpr Seconds kInterstitialWait = 180s;
 
-void ShowAdNotReady()
-{
-    Window_CW::OpenWindow([](Ref<Window_CW> dialog) { dialog->ShowAdNotReady(); });
-}
-
 } // namespace
 
 void GameMgr::ShowWindowStart()
@@ -118,10 +113,10 @@ void GameMgr::ShowRewardAd(int rewardAdType, Action action)
         return;
     }
     LogInfo("==AD ok");
-    if (!AdsMgr::IsRewardAdOk(ShowAdNotReady))
+    if (!AdsMgr::IsRewardAdOk(Window_CW::OpenAdNotReady))
         return;
     LogInfo("==show AD");
-    AdsMgr::ShowRewardAd(rewardAdType, Unowned([action](bool paid) { paid ? action() : ShowAdNotReady(); }));
+    AdsMgr::ShowRewardAd(rewardAdType, Unowned([action](bool paid) { paid ? action() : Window_CW::OpenAdNotReady(); }));
 }
 
 } // namespace lk

@@ -68,9 +68,9 @@ void BagMergePop::OpenMergePop(Ref<BagItem> slot, Action closed)
 bool BagMergePop::AddChildItem(Ref<BagItem> slot)
 {
     if (slot == _2sdBagItem)
-        Show2sdItem(nullptr);
+        Remove2sdItem();
     else if (slot == _3rdBagItem)
-        Show3rdItem(nullptr);
+        Remove3rdItem();
     else if (!_2sdBagItem)
         Show2sdItem(slot);
     else if (!_3rdBagItem && IngredientsNeeded() > 1)
@@ -90,8 +90,8 @@ bool BagMergePop::isCompound() const
 
 void BagMergePop::Close()
 {
-    Show2sdItem(nullptr);
-    Show3rdItem(nullptr);
+    Remove2sdItem();
+    Remove3rdItem();
     mainItemInfo = nullptr;
     isOpen = false;
     SetActive(false);

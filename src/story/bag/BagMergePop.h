@@ -39,6 +39,8 @@ private:
     int IngredientsNeeded() const;
     void Show2sdItem(Ref<BagItem> slot);
     void Show3rdItem(Ref<BagItem> slot);
+    void Remove2sdItem() { Show2sdItem(nullptr); }
+    void Remove3rdItem() { Show3rdItem(nullptr); }
     void CompoundComplete(const BagItemCfgsItem& recipe);
 
     Ref<Image> _MainIcon;

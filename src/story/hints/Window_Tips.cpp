@@ -66,7 +66,7 @@ Ref<Window_Tips> Window_Tips::GetWindow()
     return WindowManager::FindWindow<Window_Tips>();
 }
 
-bool Window_Tips::IsWindowOpen()
+bool Window_Tips::m_IsOpen()
 {
     const Ref<Window_Tips> window = GetWindow();
     return window && window->isOpen;
@@ -209,9 +209,14 @@ void Window_Tips::LoadDisplay(const std::string& name)
         if (!prefab || request != m_DisplayRequest)
             return;
         m_TipsPrefabsBase = prefab->Instantiate(&m_ClueImg->GetNode());
-        TipsPrefabsBase::InitAll(m_TipsPrefabsBase);
+        InitTipsPrefabsBase();
     };
     ABMgr::LoadAssetAsync<Prefab>(MissionMgr::GetTipAbName(), name, {this, show});
+}
+
+void Window_Tips::InitTipsPrefabsBase() const
+{
+    TipsPrefabsBase::InitAll(m_TipsPrefabsBase);
 }
 
 void Window_Tips::RemoveDisplay()

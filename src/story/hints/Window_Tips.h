@@ -16,7 +16,7 @@ public:
 
     static void OpenWindow(Callback<Ref<Window_Tips>> opened = {});
     static Ref<Window_Tips> GetWindow();
-    static bool IsWindowOpen();
+    static bool m_IsOpen();
 
     // Again at the start of each chapter.
     void Init() override;
@@ -38,6 +38,7 @@ private:
     void ShowPrice(const TipConfigItem& page);
     void ShowPage(const TipConfigItem& page);
     void LoadDisplay(const std::string& name);
+    void InitTipsPrefabsBase() const;
     void RemoveDisplay();
 
     Ref<Image> m_ClueImg;

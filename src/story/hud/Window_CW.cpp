@@ -42,10 +42,10 @@ Action Charging(int cost, Action paid)
 void ShowAd(int gold)
 {
     const auto showResult = [gold](bool paid) {
-        if (paid)
-            GameDataMgr::_SettingUserData->AddGold(gold);
-        Window_CW::OpenWindow(
-            Unowned([=](Ref<Window_CW> dialog) { paid ? dialog->ShowRewardGold(gold) : dialog->ShowAdNotReady(); }));
+        if (!paid)
+            return Window_CW::OpenAdNotReady();
+        GameDataMgr::_SettingUserData->AddGold(gold);
+        Window_CW::OpenWindow(Unowned([gold](Ref<Window_CW> dialog) { dialog->ShowRewardGold(gold); }));
     };
     if (AdManager::Instance()->IsRewardAdOk(ADTYPE::A_Auto))
         AdManager::Instance()->ShowRewardAd(AdManager::Once(showResult), ADTYPE::A_Auto);
@@ -72,6 +72,11 @@ void Window_CW::Describe(Class<Window_CW>& c)
 void Window_CW::OpenWindow(Callback<Ref<Window_CW>> opened)
 {
     WindowManager::OpenWindow<Window_CW>(std::move(opened));
+}
+
+void Window_CW::OpenAdNotReady()
+{
+    OpenWindow([](Ref<Window_CW> dialog) { dialog->ShowAdNotReady(); });
 }
 
 void Window_CW::ShowBuyTipConfirm(int cost, Action paid, Action declined)

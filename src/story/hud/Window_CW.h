@@ -8,7 +8,7 @@ class Text;
 
 // The one confirmation and message dialog. Open it, then call a preset:
 //
-//     Window_CW::OpenWindow([](Ref<Window_CW> dialog) { dialog->ShowAdNotReady(); });
+//     Window_CW::OpenWindow([](Ref<Window_CW> dialog) { dialog->ShowAdEnough(); });
 //
 // The actions run after the dialog has closed.
 class Window_CW : public WindowBase {
@@ -16,6 +16,7 @@ public:
     static void Describe(Class<Window_CW>& c);
 
     static void OpenWindow(Callback<Ref<Window_CW>> opened);
+    static void OpenAdNotReady();
 
     // These two take the gold before `paid` runs, and send a player who has too little to the store.
     void ShowBuyTipConfirm(int cost, Action paid, Action declined = {});

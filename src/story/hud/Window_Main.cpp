@@ -24,7 +24,6 @@ namespace {
 constexpr auto kTipsPatience = 60s;
 constexpr Seconds kPhoneRest = 3s;
 constexpr float kPhoneScale = 0.85f;
-// From then on the phone's button is the lens's.
 constexpr int kFirstLensChapter = 2;
 
 Sequence Wiggle(Ref<Node> icon, float restScale)
@@ -38,11 +37,6 @@ Sequence Wiggle(Ref<Node> icon, float restScale)
     }
     wiggle.Keep();
     return wiggle;
-}
-
-bool HasLens()
-{
-    return GameDataMgr::PlayingChapter() >= kFirstLensChapter;
 }
 
 void PlayTap()
@@ -263,6 +257,11 @@ void Window_Main::Btn_OpenMindVision()
 void Window_Main::ShowCloseMindVision(bool show)
 {
     m_CloseMindVision->SetActive(show);
+}
+
+bool Window_Main::HasLens()
+{
+    return GameDataMgr::PlayingChapter() >= kFirstLensChapter;
 }
 
 void Window_Main::EndLensMode()

@@ -43,6 +43,8 @@ public:
     void PausePhoneShake();
 
     void ShowCloseMindVision(bool show);
+    // In the later chapters the lens has taken the place of the phone.
+    static bool HasLens();
     static void EndLensMode();
 
 private:

@@ -12,6 +12,7 @@
 #include "story/dialogue/Window_Chat.h"
 #include "story/guide/Guide.h"
 #include "story/guide/TutorialRoom.h"
+#include "story/hud/Window_Main.h"
 #include "story/phone/PhoneChat.h"
 #include "story/phone/PhoneChatList.h"
 #include "story/phone/PhoneThread.h"
@@ -28,7 +29,6 @@ constexpr float kLensScale = 0.4f;
 constexpr Seconds kSlideTime = 300ms;
 constexpr Seconds kFlipTime = 2s;
 constexpr Seconds kRemarkDelay = 1s;
-constexpr int kFirstLensChapter = 2;
 
 constexpr const char* kLowPowerSound = "lowpower";
 constexpr const char* kLowPowerRemark = "C0_008";
@@ -261,7 +261,7 @@ void Window_Phone::ShowSideFacingPlayer()
 
 void Window_Phone::Btn_RichScan(Action scanning)
 {
-    if (GameDataMgr::PlayingChapter() < kFirstLensChapter && !GameDataMgr::IsDo("TouchM1_Item20"))
+    if (!Window_Main::HasLens() && !GameDataMgr::IsDo("TouchM1_Item20"))
         return ShowTop("T1_9_6");
 
     SetCanUITouch(false);

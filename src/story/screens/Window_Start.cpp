@@ -33,11 +33,6 @@ void PlayTap()
     SoundManager::PlayEffect(SoundName::TouchButton);
 }
 
-void ShowAdNotReady()
-{
-    Window_CW::OpenWindow([](Ref<Window_CW> dialog) { dialog->ShowAdNotReady(); });
-}
-
 } // namespace
 
 void Window_Start::Describe(Class<Window_Start>& c)
@@ -211,13 +206,13 @@ void Window_Start::Btn_ClearAllHuawei()
     if (AdManager::Instance()->IsRewardAdOk(ADTYPE::A_Auto))
         AdManager::Instance()->ShowRewardAd({this, &Window_Start::OnClearAllAdEnded}, ADTYPE::A_Auto);
     else
-        ShowAdNotReady();
+        Window_CW::OpenAdNotReady();
 }
 
 void Window_Start::OnClearAllAdEnded(bool watched)
 {
     if (!watched)
-        return ShowAdNotReady();
+        return Window_CW::OpenAdNotReady();
     Log::i("华为清理存档成功");
     GameDataMgr::RemoveAllData();
     UIRoot::Instance->ShowFloatingText(LanguageMgr::GetText("Common_1084"));
