@@ -33,13 +33,25 @@ constexpr Seconds kRemarkDelay = 1s;
 constexpr const char* kLowPowerSound = "lowpower";
 constexpr const char* kLowPowerRemark = "C0_008";
 
+// By then the phone may be away and a room waiting for the end of its own dialogue, which this must not replace.
+void RemarkSoon(const char* paragraph)
+{
+    const auto remark = [paragraph] {
+        if (const Ref<Window_Chat> dialogue = Window_Chat::GetWindow(); dialogue && dialogue->isOpen)
+            RemarkSoon(paragraph);
+        else
+            Window_Chat::StartChat(paragraph);
+    };
+    CallAfter(kRemarkDelay, {Window_Phone::GetWindow(), remark});
+}
+
 void OnThreadEnded(const ChatEndItem& end)
 {
     GameDataMgr::SetPhoneShake(false);
     if (end.ChatId == "P0_000_1" || end.ChatId == "P0_000_2")
         Guide::Instance->ShowWeakGuide("GClosePhone", GuideDirection::GuideDirectionRightUp);
     else if (end.ChatId == "P1_001_1")
-        CallAfter(kRemarkDelay, {Window_Phone::GetWindow(), [] { Window_Chat::StartChat("C1_003"); }});
+        RemarkSoon("C1_003");
 }
 
 void SetShown(CanvasGroup& side, bool shown)
@@ -108,6 +120,7 @@ void Window_Phone::Open()
     WindowBase::Open();
     // Behind the HUD, whose bag holds what charges the phone.
     GetNode().SetAsFirstSibling();
+    m_PhoneTrans->SetLocalScale(Vec3(1));
     tween::Complete(m_ReversalTrans);
     tween::MoveAnchoredY(m_ReversalTrans, kRaisedY, kSlideTime);
     GameDataMgr::SetPhoneState(false);
@@ -141,7 +154,6 @@ void Window_Phone::Close()
 void Window_Phone::OnSlidAway()
 {
     WindowBase::Close();
-    m_PhoneTrans->SetLocalScale(Vec3(1));
     if (!GameDataMgr::IsPhoneComplete("P0_000"))
         return;
     Guide::Instance->HideWeakGuide();
@@ -235,7 +247,7 @@ void Window_Phone::SetBlankScreen()
 {
     SaveAndShow(PhoneType::NoPower);
     PlayEffect(kLowPowerSound);
-    CallAfter(kRemarkDelay, {this, [] { Window_Chat::StartChat(kLowPowerRemark); }});
+    RemarkSoon(kLowPowerRemark);
 }
 
 void Window_Phone::Btn_ReversalButton()
