@@ -42,6 +42,11 @@ void JumpManager::QQ()
     OpenLink("qqGroup");
 }
 
+bool JumpManager::HasQQ()
+{
+    return !Settings::GetString("links.qqGroup").empty();
+}
+
 void JumpManager::TapTap()
 {
     OpenLink("tapTapReview");

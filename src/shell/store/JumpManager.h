@@ -19,6 +19,7 @@ public:
     static void Dz();
     static void MoreGame();
     static bool HasMoreGame();
+    static bool HasQQ();
 };
 
 } // namespace lk

@@ -83,8 +83,8 @@ void Window_End::Open()
 
     GameDataMgr::_SettingUserData->RandomMaxAddAddCount();
     UpdateText();
-    m_Appraise->SetActive(!Tools::IsHardCore());
-    m_AddChat->SetActive(!GameMgr::IsPay());
+    m_Appraise->SetActive(!Tools::IsHardCore() && !AppConst::LikeUrl().empty());
+    m_AddChat->SetActive(!GameMgr::IsPay() && JumpManager::HasQQ());
     m_Mail->SetActive(GameMgr::IsPay());
 }
 

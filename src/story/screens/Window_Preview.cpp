@@ -9,6 +9,7 @@ namespace lk {
 
 void Window_Preview::Describe(Class<Window_Preview>& c)
 {
+    c.Field("m_AddChat", &Window_Preview::m_AddChat);
     c.Method("Btn_Home", &Window_Preview::Btn_Home);
     c.Method("Btn_Close", &Window_Preview::Btn_Home);
     c.Method("Btn_BackStart", &Window_Preview::Btn_BackStart);
@@ -29,6 +30,12 @@ void Window_Preview::HideWindow()
 {
     if (const Ref<Window_Preview> window = GetWindow())
         window->Close();
+}
+
+void Window_Preview::Init()
+{
+    WindowBase::Init();
+    m_AddChat->SetActive(JumpManager::HasQQ());
 }
 
 void Window_Preview::Btn_Home()

@@ -14,9 +14,14 @@ public:
     static void HideWindow();
 
 private:
+    void Init() override;
+
     void Btn_Home();
     void Btn_BackStart();
     void Btn_QQ();
+
+    // Leads to the players' group.
+    Ref<Node> m_AddChat;
 };
 
 } // namespace lk

@@ -39,6 +39,7 @@ void Window_Setting::Describe(Class<Window_Setting>& c)
     c.Field("versionText", &Window_Setting::versionText);
     c.Field("m_BackObject", &Window_Setting::m_BackObject);
     c.Field("m_Privacy", &Window_Setting::m_Privacy);
+    c.Field("m_Terms", &Window_Setting::m_Terms);
     c.Field("m_MoreGame", &Window_Setting::m_MoreGame);
     c.Field("m_Mail", &Window_Setting::m_Mail);
     c.Method("ChangeSeVol", &Window_Setting::ChangeSeVol);
@@ -72,10 +73,18 @@ void Window_Setting::Open()
     m_Shake->SetOnWithoutNotify(GameDataMgr::_SettingUserData->IsOpenShake());
     ShowShakeLabel();
     versionText->SetText(fmt::format("ver:{}_{}", Tools::GetAppVersion(), Tools::GetAppVersionCode()));
+    ShowChannelEntries();
+}
 
+// A link without an address is not offered.
+void Window_Setting::ShowChannelEntries() const
+{
+    const bool allowsMoreGames = !Tools::IsHardCore() && !Tools::IsMiniGame() && Tools::Channel() != ChannelID::M4399;
+    const bool showsLegalPages = !GameMgr::IsPay() && !Tools::IsMiniGame();
     m_Mail->SetActive(Tools::IsHardCore());
-    m_MoreGame->SetActive(!Tools::IsHardCore() && !Tools::IsMiniGame() && Tools::Channel() != ChannelID::M4399);
-    m_Privacy->SetActive(!GameMgr::IsPay() && !Tools::IsMiniGame());
+    m_MoreGame->SetActive(allowsMoreGames && !AppConst::MoreGameUrl().empty());
+    m_Privacy->SetActive(showsLegalPages && !BuildSetting::PrivacyUrl().empty());
+    m_Terms->SetActive(showsLegalPages && !BuildSetting::TermsUrl().empty());
 }
 
 void Window_Setting::ShowBack(bool show) const

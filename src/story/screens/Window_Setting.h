@@ -34,6 +34,7 @@ private:
     void Btn_Home();
     void Btn_Close();
 
+    void ShowChannelEntries() const;
     void ShowVolumes() const;
     void UpdateLine() const;
     void ShowShakeLabel() const;
@@ -47,6 +48,7 @@ private:
     Ref<Text> versionText;
     Ref<Node> m_BackObject;
     Ref<Node> m_Privacy;
+    Ref<Node> m_Terms;
     Ref<Node> m_MoreGame;
     Ref<Node> m_Mail;
 };

@@ -1,6 +1,7 @@
 #include "story/screens/Window_Start.h"
 
 #include "compliance/Authentication_Flow.h"
+#include "core/CoreHooks.h"
 #include "core/Log.h"
 #include "core/Tools.h"
 #include "core/extensions/TextExtensions.h"
@@ -110,7 +111,7 @@ void Window_Start::ShowChannelEntries() const
         if (const Ref<Node> footer = GetNode().Find(name); footer && Tools::Channel() == ChannelID::GooglePlay)
             footer->SetActive(false);
     }
-    m_MoreWonderful->SetActive(Tools::Channel() == ChannelID::Oppo);
+    m_MoreWonderful->SetActive(Tools::Channel() == ChannelID::Oppo && CoreHooks::Get().jumpLeisureSubject);
     m_16Year->SetActive(!GameMgr::IsPay());
 }
 
