@@ -95,6 +95,20 @@ TEST_F(Dispatch, ComponentSingletonsShareRootsAndOutliveTheScene)
     EXPECT_FALSE(Manager::Instance());
 }
 
+TEST_F(Dispatch, AHolderBuildsAnotherComponentWheneverItsOwnIsGone)
+{
+    struct Held : Component, ISingleton {
+        void OnSingletonInit() override { ready = true; }
+        bool ready = false;
+    };
+    const Ref<Held> first = MonoSingletonProperty<Held>::Instance();
+    EXPECT_EQ(MonoSingletonProperty<Held>::Instance(), first);
+    MonoSingletonProperty<Held>::Dispose();
+    EXPECT_NE(MonoSingletonProperty<Held>::Instance(), first);
+    MonoSingletonProperty<Held>::Instance()->GetNode().DestroyNow();
+    EXPECT_TRUE(MonoSingletonProperty<Held>::Instance()->ready);
+}
+
 TEST_F(Dispatch, AComponentSingletonInTheSceneIsAdopted)
 {
     const Ref<TimeMgr> placed = Node::Create("Placed")->AddComponent<TimeMgr>();

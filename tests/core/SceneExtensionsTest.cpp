@@ -64,6 +64,16 @@ TEST_F(SceneExtensions, WorldRectanglesIgnoreThePivot)
     EXPECT_TRUE(a->GetNode().WorldBounds().Contains(GetRandomWorldPoint(a)));
 }
 
+TEST_F(SceneExtensions, ChildrenMayBeDestroyedWhileTheyAreWalked)
+{
+    const Ref<Image> above = Make("A")->AddComponent<Image>();
+    Make("A/B/Key")->SetTag("Wanted");
+    Make("A/C");
+    EXPECT_EQ(GetComponentsInParent<Image>(FindChild_ByTag(m_Root, "Wanted")), above);
+    ForeachChild(above, [](Ref<Node> child) { child->DestroyNow(); });
+    EXPECT_TRUE(above->GetNode().Children().empty());
+}
+
 TEST_F(SceneExtensions, FadesCompleteTheOneBeforeAndPreferTheGroup)
 {
     const Ref<Image> image = Add("Image", {0, 0}, {10, 10});

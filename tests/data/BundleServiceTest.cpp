@@ -124,6 +124,15 @@ TEST_F(BundleService, WithoutItsAssetPackAnAppBundleStillCallsBack)
     ExpectToFail("shelfa");
 }
 
+TEST_F(BundleService, AnAppBundleReadsItsAssetPack)
+{
+    Settings::Overlay(R"({"build":{"isAppBundle":true}})");
+    fs::rename(dataFolder / "shipped/Android", dataFolder / "shipped/pack");
+    RunToEnd(ABMgr::Init());
+    RunToEnd(ABMgr::LoadAb("shelfa"));
+    EXPECT_EQ(Text("shelfa", "note"), "from A");
+}
+
 class DownloadedBundles : public BundleService, public WithParamInterface<AssetRequestEnum> {
 protected:
     DownloadedBundles()
@@ -155,6 +164,11 @@ TEST_P(DownloadedBundles, ComeOnceBehindTheMaskAndThenFromTheCache)
     RunToEnd(ABMgr::LoadAb("shelfa"));
     EXPECT_EQ(Text("shelfa", "note"), "from B");
     EXPECT_THAT(m_Server.Requests(), SizeIs(1));
+
+    // Only the remote source's cache can be emptied.
+    Asset::DeleteCacheAB("ShelfA", true);
+    RunToEnd(ABMgr::LoadAb("shelfa"));
+    EXPECT_THAT(m_Server.Requests(), SizeIs(GetParam() == AssetRequestEnum::Remote ? 2 : 1));
 }
 
 TEST_P(DownloadedBundles, EveryFailureCallsBackAndCachesNothing)

@@ -71,6 +71,25 @@ TEST_F(Tables, ADamagedTableIsEmptyAndTheOthersLoad)
     EXPECT_EQ(GameDataMgr::TipConfig().GetChapterTips(0).at(0)->id(), "Hint4_41");
 }
 
+TEST_F(Tables, WithoutAnyResourceEveryTableIsEmpty)
+{
+    Device::SetStreamingAssetsPath(dataFolder / "nowhere");
+    AllowError("nowhere");
+    AllowError("解析失败");
+    ExpectError("==配置表[ChapterAbCfgs]解析失败");
+    StartUp();
+    EXPECT_THAT(GameDataMgr::ChapterAbCfgs().cfgs, IsEmpty());
+    EXPECT_EQ(GameDataMgr::GameChat().GetConfig("C0_008"), nullptr);
+}
+
+TEST_F(Tables, TheJsonFormLoadsToo)
+{
+    WriteFileAtomically(DownloadedFile("Words.json"), R"({"Datas":[{"ID":"Mine","En":"word","Later":1}]})");
+    EXPECT_EQ(TaskWord::Loader("Words")->GetConfig("Mine")->en(), "word");
+    ExpectError("==配置表[Missing]解析失败");
+    EXPECT_EQ(TaskWord::Loader("Missing"), nullptr);
+}
+
 TEST_F(Tables, RowsOutliveAReload)
 {
     Supply(Convert<::TaskWord>(R"({"Datas":[{"ID":"Mine","En":"old"}]})"));

@@ -131,6 +131,23 @@ TEST_F(BagTest, AMergeTakesOneItemForEachIngredient)
     });
 }
 
+TEST_F(BagTest, ARecipeOfTwoAlikeTakesBothAndHoldsOnceItIsChecked)
+{
+    StartWith({"M9_Loom", "M9_Item3", "M9_Item3", "M9_Frame"});
+    InAttic([](Player& player) {
+        for (const int place : {0, 1})
+            TapSlot(player, place);
+        player.Tap("Combine");
+        EXPECT_TRUE(Player::FindAll("TakeResult").empty());
+        TapSlot(player, 2);
+        player.Tap("Combine");
+        Bag::Instance->GetItemByID("M9_Frame")->Btn_ItemClick();
+        player.Tap("TakeResult");
+        EXPECT_EQ(Saved(), (Ids{"M9_Frame", "M9_Print"}));
+        EXPECT_TRUE(Player::FindAll("MergePop").empty());
+    });
+}
+
 TEST_F(BagTest, ARebuildClosesThePopsAndSkipsUnknownItems)
 {
     StartWith({"M9_Frame"});

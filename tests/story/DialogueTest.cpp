@@ -82,6 +82,21 @@ TEST_F(DialogueTest, AnAnswerLeadsOnThroughABreakAndTheChainIsRecordedAtItsEnd)
     });
 }
 
+TEST_F(DialogueTest, ADeveloperSkipsToTheAnswersAndThenToTheEnd)
+{
+    UseSettings("developer");
+    InAttic([](Player& player) {
+        player.Tap("Letter");
+        player.Tap("SkipChat");
+        player.Tap("Answer0");
+        player.Find("Cursor");
+        EXPECT_TRUE(Player::FindAll("SkipChat").empty()) << "there is only one line";
+        player.Tap("ChatArea");
+        player.Tap("SkipChat");
+        EXPECT_TRUE(Window_Chat::IsChat("C9_Girl"));
+    });
+}
+
 TEST_F(DialogueTest, AFinalAnswerIsReportedAndTogglesItsFlag)
 {
     InAttic([](Player& player) {

@@ -3,9 +3,11 @@
 #include "data/assets/ABMgr.h"
 #include "engine/assets/Prefab.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "shell/LanguageMgr.h"
 #include "story/hints/HintText.h"
 #include "story/hints/TipsPrefabsBase.h"
+#include "story/hints/Window_Tips.h"
 
 namespace lk {
 namespace {
@@ -72,6 +74,39 @@ TEST_F(HintTest, WithoutGoldAPageCostsAnAdWatchedToItsEnd)
 
         player.Tap("GetHint");
         ExpectTheLocksAnswer(player);
+    });
+}
+
+TEST_F(HintTest, ADeveloperCompletesPagesUpToTheLastAndAFreeOneShowsNoPrice)
+{
+    UseSettings("developer");
+    beforeRoom = [] { UseGold(0); };
+    InAttic([](Player& player) {
+        player.Tap("Hint");
+        player.Tap("CompleteHint");
+        EXPECT_TRUE(GameDataMgr::IsDo("C9_Ask"));
+        EXPECT_TRUE(Shows("x2"));
+        player.Tap("CompleteHint");
+        EXPECT_FALSE(Shows("x2"));
+        player.Tap("CompleteHint");
+        player.Tap("CompleteHint");
+        player.Find("AllSolved");
+    });
+}
+
+TEST_F(HintTest, ADisplayThatArrivesAfterItsPageWasLeftIsDropped)
+{
+    InAttic([](Player& player) {
+        player.Tap("Hint");
+        GameDataMgr::_TipData->Buy("9_2");
+        player.Tap("GetHint");
+        // The picture is then found in this copy, while the display waits for its own bundle.
+        Asset::RegisterAB("copy", ABMgr::GetAssetBundle("m9_tip"));
+        ABMgr::Unload("m9_tip", false);
+        player.Find("NextHint")->GetComponent<Button>()->onClick();
+        Window_Tips::GetWindow()->Close();
+        Settle(player);
+        EXPECT_TRUE(Window_Tips::GetWindow()->GetNode().GetComponentsInChildren<TipsPrefabsBase>(Search::IncludeInactive).empty());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "StoryTest.h"
 #include "scene/GameRoot.h"
+#include "story/dialogue/Window_Chat.h"
 #include "story/phone/Window_Phone.h"
 
 namespace lk {
@@ -157,6 +158,21 @@ TEST_F(PhoneTest, TheBatteryDiesInMidThreadAndTheRestIsReadOnceItIsCharged)
         EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::ChatList);
         EXPECT_FALSE(Shows(kFlat));
         EXPECT_FALSE(Player::FindAll("TheirMessage").empty());
+    });
+}
+
+TEST_F(PhoneTest, TheRemarkOnAFlatBatteryWaitsForTheRoomsDialogue)
+{
+    InAttic([](Player& player) {
+        OpenOn(player, PhoneType::ChatList);
+        Window_Phone::GetWindow()->SetBlankScreen();
+        player.Tap("ClosePhone");
+        bool finished = false;
+        Window_Chat::StartChat("C9_Moth", Unowned([&] { finished = true; }));
+        player.Wait(3s);
+        player.Tap("ChatArea");
+        EXPECT_TRUE(finished);
+        player.WaitUntil([] { return Window_Chat::GetWindow()->isOpen; }, "the remark");
     });
 }
 

@@ -1,4 +1,5 @@
 #include "StoryTest.h"
+#include "engine/system/Device.h"
 #include "shell/LanguageMgr.h"
 #include "shell/SoundManager.h"
 
@@ -115,6 +116,27 @@ TEST_F(TitleTest, HuaWeiShowsItsSplashAndDeletesBehindAnAd)
         EXPECT_EQ(GameDataMgr::NowMission(), 0);
         EXPECT_FALSE(HasProgress(1));
         EXPECT_TRUE(Player::FindReachable("Window_Start/Start"));
+    });
+}
+
+TEST_F(TitleTest, AnIPhoneOpensOnTheTitleAndHasNoMemo)
+{
+    const TempFolder shipped;
+    std::filesystem::create_symlink(Device::StreamingAssetsPath() / "resources", shipped / "resources");
+    std::filesystem::create_symlink(Device::StreamingAssetsPath() / "Android", shipped / "iOS");
+    beforeStart = [&] {
+        Device::SetPlatform(RuntimePlatform::IPhonePlayer);
+        Device::SetStreamingAssetsPath(shipped.Path());
+    };
+    Play([](Player& player) {
+        player.Tap("Btn_Permissions");
+        player.Tap("Window_Start/Start");
+        EXPECT_TRUE(Player::FindAll("Window_Declaration").empty());
+        AwaitRoom(player);
+        Settle(player);
+        player.Tap("Window_Main/Phone");
+        player.Find("P0_000");
+        EXPECT_TRUE(Player::FindAll("Memo").empty());
     });
 }
 
