@@ -142,6 +142,7 @@ TEST_F(BagTest, ARecipeOfTwoAlikeTakesBothAndHoldsOnceItIsChecked)
         TapSlot(player, 2);
         player.Tap("Combine");
         Bag::Instance->GetItemByID("M9_Frame")->Btn_ItemClick();
+        player.Wait(1s);
         player.Tap("TakeResult");
         EXPECT_EQ(Saved(), (Ids{"M9_Frame", "M9_Print"}));
         EXPECT_TRUE(Player::FindAll("MergePop").empty());

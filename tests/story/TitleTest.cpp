@@ -129,7 +129,6 @@ TEST_F(TitleTest, AnIPhoneOpensOnTheTitleAndHasNoMemo)
         Device::SetStreamingAssetsPath(shipped.Path());
     };
     Play([](Player& player) {
-        player.Tap("Btn_Permissions");
         player.Tap("Window_Start/Start");
         EXPECT_TRUE(Player::FindAll("Window_Declaration").empty());
         AwaitRoom(player);
