@@ -38,6 +38,7 @@ void Window_Setting::Describe(Class<Window_Setting>& c)
     c.Field("m_SwitchText", &Window_Setting::m_SwitchText);
     c.Field("versionText", &Window_Setting::versionText);
     c.Field("m_BackObject", &Window_Setting::m_BackObject);
+    c.Field("m_Language", &Window_Setting::m_Language);
     c.Field("m_Privacy", &Window_Setting::m_Privacy);
     c.Field("m_Terms", &Window_Setting::m_Terms);
     c.Field("m_MoreGame", &Window_Setting::m_MoreGame);
@@ -76,11 +77,12 @@ void Window_Setting::Open()
     ShowChannelEntries();
 }
 
-// A link without an address is not offered.
+// A button that would do nothing, such as a link without an address, is not offered.
 void Window_Setting::ShowChannelEntries() const
 {
     const bool allowsMoreGames = !Tools::IsHardCore() && !Tools::IsMiniGame() && Tools::Channel() != ChannelID::M4399;
     const bool showsLegalPages = !GameMgr::IsPay() && !Tools::IsMiniGame();
+    m_Language->SetActive(!Tools::IsHardCore());
     m_Mail->SetActive(Tools::IsHardCore());
     m_MoreGame->SetActive(allowsMoreGames && !AppConst::MoreGameUrl().empty());
     m_Privacy->SetActive(showsLegalPages && !BuildSetting::PrivacyUrl().empty());

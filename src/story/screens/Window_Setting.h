@@ -47,6 +47,7 @@ private:
     Ref<Text> m_SwitchText;
     Ref<Text> versionText;
     Ref<Node> m_BackObject;
+    Ref<Node> m_Language;
     Ref<Node> m_Privacy;
     Ref<Node> m_Terms;
     Ref<Node> m_MoreGame;
