@@ -106,7 +106,10 @@ TEST_F(HintTest, ADisplayThatArrivesAfterItsPageWasLeftIsDropped)
         player.Find("NextHint")->GetComponent<Button>()->onClick();
         Window_Tips::GetWindow()->Close();
         Settle(player);
-        EXPECT_TRUE(Window_Tips::GetWindow()->GetNode().GetComponentsInChildren<TipsPrefabsBase>(Search::IncludeInactive).empty());
+        EXPECT_TRUE(Window_Tips::GetWindow()
+                        ->GetNode()
+                        .GetComponentsInChildren<TipsPrefabsBase>(Search::IncludeInactive)
+                        .empty());
     });
 }
 

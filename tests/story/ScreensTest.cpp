@@ -127,8 +127,8 @@ TEST_F(ScreensTest, TheEndingHurriesUnderAFingerCountsSupportOnceAndPlaysAgain)
         EXPECT_EQ(SavedSettings().AdCount(), 1);
         SavedSettings().SeViewAds(false);
         player.Tap("Support");
-        EXPECT_TRUE(Shows(
-            fmt::format("Your ad count is 2, which is {}% of our goal. Thank you!", 200 / SavedSettings().MaxAdCount())));
+        EXPECT_TRUE(Shows(fmt::format("Your ad count is 2, which is {}% of our goal. Thank you!",
+                                      200 / SavedSettings().MaxAdCount())));
 
         player.Tap("BackToTitle");
         player.SpotOn(player.Find("Window_Start/Start"));
@@ -256,7 +256,8 @@ TEST_P(ScreenWordsTest, NoWindowOfARoomShowsAnIdOrAPlaceholder)
 TEST_P(ScreenWordsTest, NoScreenShowsAnIdOrAPlaceholder)
 {
     InAttic([](Player& player) {
-        for (const auto [name, type] : {std::pair("sign-in", PhoneType::VerificationCode), {"flat", PhoneType::NoPower}}) {
+        for (const auto [name, type] :
+             {std::pair("sign-in", PhoneType::VerificationCode), {"flat", PhoneType::NoPower}}) {
             GameDataMgr::SetPhoneType(type);
             Window_Phone::OpenWindow();
             Settle(player);

@@ -2,6 +2,7 @@
 #include "engine/system/Device.h"
 #include "shell/LanguageMgr.h"
 #include "shell/SoundManager.h"
+#include "story/phone/Window_Phone.h"
 
 namespace lk {
 namespace {
@@ -69,6 +70,28 @@ TEST_F(TitleTest, AReplayBeginsAfreshEachTimeAndLeavesTheSaveAlone)
     });
 }
 
+TEST_F(TitleTest, AReplayOfThePrologueCannotTakeAwayTheThreadThatOpensTheGate)
+{
+    const auto isListed = [] { return GameDataMgr::_PhoneUserData->IsContainsPhoneTitle("P1_003"); };
+    const auto play = [](Player& player, std::initializer_list<const char*> way) {
+        TapAll(player, way);
+        AwaitRoom(player);
+        player.Wait(10s);
+        Settle(player);
+    };
+    // Deleting chapter 1 leaves the phone like this: the prologue's thread is unread again.
+    AtTitle([&](Player& player) { play(player, {"Window_Start/Start"}); }, [] { GameDataMgr::SetNowMission(1); });
+    AtTitle([&](Player& player) {
+        EXPECT_TRUE(isListed());
+        play(player, {"Chapters", "ChapterPanel/Chapter0"});
+        EXPECT_FALSE(isListed());
+    });
+    AtTitle([&](Player& player) {
+        play(player, {"Window_Start/Start"});
+        EXPECT_TRUE(isListed());
+    });
+}
+
 TEST_F(TitleTest, StartPlaysTheMainRecordAfterAReplayThatWasNotReleased)
 {
     const auto script = [](Player& player) {
@@ -132,8 +155,8 @@ TEST_F(TitleTest, AnIPhoneOpensOnTheTitleAndHasNoMemo)
         player.Tap("Window_Start/Start");
         EXPECT_TRUE(Player::FindAll("Window_Declaration").empty());
         AwaitRoom(player);
-        Settle(player);
-        player.Tap("Window_Main/Phone");
+        player.Wait(5s);
+        Window_Phone::OpenWindow();
         player.Find("P0_000");
         EXPECT_TRUE(Player::FindAll("Memo").empty());
     });

@@ -112,7 +112,8 @@ void RequestParseTime::RequestTimeAsync(const std::string& url, Action completio
 {
     HttpClient::Get(url, Unowned([completion](const HttpRet& result) {
                         const std::int64_t reqTimeStamp = result.isOk() ? ParseText(result.url, result.text()) : 0;
- if (reqTimeStamp > 0) ServerTimeUtil::AddTime(result.url, reqTimeStamp);
+                        if (reqTimeStamp > 0)
+                            ServerTimeUtil::AddTime(result.url, reqTimeStamp);
                         completion();
                     }));
 }

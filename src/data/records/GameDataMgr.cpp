@@ -185,7 +185,8 @@ bool GameDataMgr::IsDo(std::string_view key)
 
 bool GameDataMgr::AreAllDone(std::string_view keys, char separator)
 {
-    return std::ranges::all_of(Split(keys, separator), [](const std::string& key) { return !key.empty() && IsDo(key); });
+    return std::ranges::all_of(Split(keys, separator),
+                               [](const std::string& key) { return !key.empty() && IsDo(key); });
 }
 
 bool GameDataMgr::HaveKey(std::string_view key)

@@ -10,6 +10,8 @@ namespace lk {
 namespace {
 
 constexpr const char* kTitlesShown = "ShowM1AText";
+constexpr const char* kArrival = "C0_005";
+constexpr const char* kThread = "P1_003";
 
 } // namespace
 
@@ -48,9 +50,14 @@ Routine M1_VorlaneExternal::OpeningTitles()
 
 void M1_VorlaneExternal::OpenPhone()
 {
-    StartChat("C0_005", {this, [this](const ChatEndItem&) {
+    // A replay of the prologue shares the phone, and may have put Mu's earlier thread in the place of this one.
+    if (GameDataMgr::IsDo(kArrival) && !GameDataMgr::IsDo(kThread)
+        && !GameDataMgr::_PhoneUserData->IsContainsPhoneTitle(kThread))
+        AddPhoneTitle(kThread);
+
+    StartChat(kArrival, {this, [this](const ChatEndItem&) {
                              m_IsShowPanelName = true;
-                             AddPhoneTitle("P1_003");
+                             AddPhoneTitle(kThread);
                          }});
 }
 

@@ -1,7 +1,7 @@
 #include "data/assets/loader/AssetMobile.h"
 
-#include "data/assets/loader/ABObject.h"
 #include "data/assets/AssetConfig.h"
+#include "data/assets/loader/ABObject.h"
 #include "data/assets/requests/AssetRequest_AppRemote.h"
 #include "data/assets/requests/AssetRequest_Builtin.h"
 #include "data/assets/requests/AssetRequest_WebGL.h"
