@@ -38,20 +38,20 @@ struct UdpSocket {
     ~UdpSocket() { close(descriptor); }
 };
 
-auto Resolve(const std::string& host)
+auto Resolve(const std::string& ntpUrl)
 {
-    const std::size_t colon = host.rfind(':');
-    const std::string port = colon == std::string::npos ? "123" : host.substr(colon + 1);
+    const std::size_t colon = ntpUrl.rfind(':');
+    const std::string port = colon == std::string::npos ? "123" : ntpUrl.substr(colon + 1);
     const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_DGRAM};
     addrinfo* found = nullptr;
-    if (const int error = getaddrinfo(host.substr(0, colon).c_str(), port.c_str(), &wanted, &found))
+    if (const int error = getaddrinfo(ntpUrl.substr(0, colon).c_str(), port.c_str(), &wanted, &found))
         throw std::runtime_error(gai_strerror(error));
     return std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>(found, &freeaddrinfo);
 }
 
-Packet Exchange(const std::string& host)
+Packet Exchange(const std::string& ntpUrl)
 {
-    const auto address = Resolve(host);
+    const auto address = Resolve(ntpUrl);
     const UdpSocket udp;
     Packet packet{kClientRequestOfVersion3};
     Checked(connect(udp.descriptor, address->ai_addr, address->ai_addrlen));
@@ -93,30 +93,30 @@ void NTPTimeClient::GetTimeAsync()
         if (++cbCount == asked)
             DelayCallAction::Instance()->DelayStart(kPauseBetweenPasses, GetTimeAsync);
     });
-    for (const std::string& host : hosts)
-        RequestNtp::AsyncStart(host, completion);
+    for (const std::string& ntpUrl : hosts)
+        RequestNtp::AsyncStart(ntpUrl, completion);
 }
 
-void RequestNtp::AsyncStart(std::string host, Action completion)
+void RequestNtp::AsyncStart(std::string ntpUrl, Action completion)
 {
     Loom::Initialize();
     // Detached, because a name lookup cannot be cut short and must not hold up quitting. The thread touches only its
     // own values and state that is never destroyed.
-    std::thread([host = std::move(host), completion = std::move(completion)] {
-        GetTime(host);
+    std::thread([ntpUrl = std::move(ntpUrl), completion = std::move(completion)] {
+        GetTime(ntpUrl);
         Loom::QueueOnMainThread(completion);
     }).detach();
 }
 
-bool RequestNtp::GetTime(const std::string& host)
+bool RequestNtp::GetTime(const std::string& ntpUrl)
 {
     try {
-        const std::int64_t seconds = UnixSeconds(Exchange(host));
-        LogInfo("===NTPServer:[{0}], NTPTime:[{1}]", host, seconds);
-        Loom::QueueOnMainThread(Unowned([host, seconds] { ServerTimeUtil::AddTime(host, seconds); }));
+        const std::int64_t seconds = UnixSeconds(Exchange(ntpUrl));
+        LogInfo("===NTPServer:[{0}], NTPTime:[{1}]", ntpUrl, seconds);
+        Loom::QueueOnMainThread(Unowned([ntpUrl, seconds] { ServerTimeUtil::AddTime(ntpUrl, seconds); }));
         return true;
     } catch (const std::exception& error) {
-        LogInfo("====NTPServer:[{}], {}", host, error.what());
+        LogInfo("====NTPServer:[{}], {}", ntpUrl, error.what());
         return false;
     }
 }

@@ -17,10 +17,10 @@ void GetTimeAsync();
 namespace RequestNtp {
 
 // Runs GetTime on a thread of its own, then completes on the main thread.
-void AsyncStart(std::string host, Action completion);
+void AsyncStart(std::string ntpUrl, Action completion);
 
 // One exchange, on the calling thread. True when it sent a time on to the main thread.
-bool GetTime(const std::string& host);
+bool GetTime(const std::string& ntpUrl);
 
 } // namespace RequestNtp
 

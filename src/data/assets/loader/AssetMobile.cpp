@@ -28,19 +28,19 @@ Ref<AssetRequestBase> AssetMobile::GetAssetRequest()
     }
 }
 
-void AssetMobile::LoadABAsync(const std::string& abName, bool isShowLoad, Action onComplete, Action onFiald)
+void AssetMobile::LoadABAsync(const std::string& sAbName, bool isShowLoad, Action onComplete, Action onFiald)
 {
-    if (HasAb(abName))
+    if (HasAb(sAbName))
         return onComplete();
-    if (const auto inFlight = _AssetRequests.find(abName); inFlight != _AssetRequests.end()) {
+    if (const auto inFlight = _AssetRequests.find(sAbName); inFlight != _AssetRequests.end()) {
         inFlight->second->Join(onComplete, onFiald);
-        return LogInfo("=={} 正在加载中...", abName);
+        return LogInfo("=={} 正在加载中...", sAbName);
     }
 
     const Ref<AssetRequestBase> request = GetAssetRequest();
-    request->Create(abName, isShowLoad, onComplete, onFiald);
+    request->Create(sAbName, isShowLoad, onComplete, onFiald);
     request->OnDone = {this, &AssetMobile::AssetRequestDone};
-    _AssetRequests[abName] = request;
+    _AssetRequests[sAbName] = request;
     assetReqList.push_back(request);
     StartOldestPending();
 }
@@ -72,31 +72,31 @@ void AssetMobile::AssetRequestDone(AssetRequestBase& request)
         AssetRequestBase::Log(fmt::format("AssetBundle:[{}] 加载成功 耗时:{}ms", name, useTime));
 }
 
-std::vector<AssetMobile::Loaded>::const_iterator AssetMobile::Find(const std::string& abName) const
+std::vector<AssetMobile::Loaded>::const_iterator AssetMobile::Find(const std::string& sAbName) const
 {
-    return std::ranges::find(_ABLoaded, abName, &Loaded::name);
+    return std::ranges::find(_ABLoaded, sAbName, &Loaded::name);
 }
 
-std::shared_ptr<void> AssetMobile::LoadAsset(AssetKind kind, const std::string& abName, std::string_view assetName)
+std::shared_ptr<void> AssetMobile::LoadAsset(AssetKind kind, const std::string& sAbName, std::string_view assetName)
 {
     if (assetName.empty()) {
         LogError("==加载的资源名称为[空]");
         return nullptr;
     }
     try {
-        return LookUp(kind, abName, assetName);
+        return LookUp(kind, sAbName, assetName);
     } catch (const std::exception& error) {
-        LogError("==LoadAsset ABName:[{}] AssetName:[{}]  Error:{}", abName, assetName, error.what());
+        LogError("==LoadAsset ABName:[{}] AssetName:[{}]  Error:{}", sAbName, assetName, error.what());
         return nullptr;
     }
 }
 
-std::shared_ptr<void> AssetMobile::LookUp(AssetKind kind, const std::string& abName, std::string_view assetName) const
+std::shared_ptr<void> AssetMobile::LookUp(AssetKind kind, const std::string& sAbName, std::string_view assetName) const
 {
-    const auto named = Find(abName);
+    const auto named = Find(sAbName);
     if (named != _ABLoaded.end()) {
         if (!named->holder) {
-            LogError("==AB[{}]未加载", abName);
+            LogError("==AB[{}]未加载", sAbName);
             return nullptr;
         }
         if (auto asset = named->holder->LoadAsset(kind, assetName))
@@ -107,13 +107,13 @@ std::shared_ptr<void> AssetMobile::LookUp(AssetKind kind, const std::string& abN
             return asset;
     }
     if (named == _ABLoaded.end())
-        LogError("==AB 资源[{}]还未加载!", abName);
+        LogError("==AB 资源[{}]还未加载!", sAbName);
     return nullptr;
 }
 
-void AssetMobile::Unload(const std::string& abName, bool unloadAllLoadedObjects)
+void AssetMobile::Unload(const std::string& sAbName, bool unloadAllLoadedObjects)
 {
-    const auto loaded = Find(abName);
+    const auto loaded = Find(sAbName);
     if (loaded == _ABLoaded.end())
         return;
     if (loaded->holder)
@@ -129,19 +129,19 @@ std::vector<std::string> AssetMobile::GetLoadedABNames() const
     return names;
 }
 
-void AssetMobile::RegisterAB(const std::string& abName, std::shared_ptr<Bundle> bundle)
+void AssetMobile::RegisterAB(const std::string& sAbName, std::shared_ptr<Bundle> bundle)
 {
-    const Ref<ABObject> holder = ABObject::Create(abName, std::move(bundle));
-    const auto loaded = std::ranges::find(_ABLoaded, abName, &Loaded::name);
+    const Ref<ABObject> holder = ABObject::Create(sAbName, std::move(bundle));
+    const auto loaded = std::ranges::find(_ABLoaded, sAbName, &Loaded::name);
     if (loaded == _ABLoaded.end())
-        _ABLoaded.push_back({abName, holder});
+        _ABLoaded.push_back({sAbName, holder});
     else if (const Ref<ABObject> replaced = std::exchange(loaded->holder, holder))
         replaced->Unload(false);
 }
 
-std::shared_ptr<Bundle> AssetMobile::GetAssetBundle(const std::string& abName) const
+std::shared_ptr<Bundle> AssetMobile::GetAssetBundle(const std::string& sAbName) const
 {
-    const auto loaded = Find(abName);
+    const auto loaded = Find(sAbName);
     return loaded != _ABLoaded.end() && loaded->holder ? loaded->holder->bundle : nullptr;
 }
 

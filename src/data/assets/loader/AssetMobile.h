@@ -18,14 +18,14 @@ public:
 
     void Init() override;
     bool IsAnyLoading() const override { return !_AssetRequests.empty(); }
-    bool IsLoading(const std::string& abName) const override { return _AssetRequests.contains(abName); }
-    bool HasAb(const std::string& abName) const override { return Find(abName) != _ABLoaded.end(); }
-    void LoadABAsync(const std::string& abName, bool isShowLoad, Action onComplete, Action onFiald) override;
-    std::shared_ptr<void> LoadAsset(AssetKind kind, const std::string& abName, std::string_view assetName) override;
-    void Unload(const std::string& abName, bool unloadAllLoadedObjects) override;
+    bool IsLoading(const std::string& sAbName) const override { return _AssetRequests.contains(sAbName); }
+    bool HasAb(const std::string& sAbName) const override { return Find(sAbName) != _ABLoaded.end(); }
+    void LoadABAsync(const std::string& sAbName, bool isShowLoad, Action onComplete, Action onFiald) override;
+    std::shared_ptr<void> LoadAsset(AssetKind kind, const std::string& sAbName, std::string_view assetName) override;
+    void Unload(const std::string& sAbName, bool unloadAllLoadedObjects) override;
     std::vector<std::string> GetLoadedABNames() const override;
-    void RegisterAB(const std::string& abName, std::shared_ptr<Bundle> bundle) override;
-    std::shared_ptr<Bundle> GetAssetBundle(const std::string& abName) const override;
+    void RegisterAB(const std::string& sAbName, std::shared_ptr<Bundle> bundle) override;
+    std::shared_ptr<Bundle> GetAssetBundle(const std::string& sAbName) const override;
 
 private:
     struct Loaded {
@@ -36,8 +36,8 @@ private:
     static Ref<AssetRequestBase> GetAssetRequest();
     void StartOldestPending();
     void AssetRequestDone(AssetRequestBase& request);
-    std::vector<Loaded>::const_iterator Find(const std::string& abName) const;
-    std::shared_ptr<void> LookUp(AssetKind kind, const std::string& abName, std::string_view assetName) const;
+    std::vector<Loaded>::const_iterator Find(const std::string& sAbName) const;
+    std::shared_ptr<void> LookUp(AssetKind kind, const std::string& sAbName, std::string_view assetName) const;
 
     std::map<std::string, Ref<AssetRequestBase>> _AssetRequests; // pending or started
     std::deque<Ref<AssetRequestBase>> assetReqList;

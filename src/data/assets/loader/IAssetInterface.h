@@ -17,19 +17,19 @@ public:
 
     virtual void Init() = 0;
     virtual bool IsAnyLoading() const = 0;
-    virtual bool IsLoading(const std::string& abName) const = 0;
-    virtual bool HasAb(const std::string& abName) const = 0;
-    virtual void LoadABAsync(const std::string& abName, bool isShowLoad, Action onComplete, Action onFiald) = 0;
-    virtual std::shared_ptr<void> LoadAsset(AssetKind kind, const std::string& abName, std::string_view assetName) = 0;
-    virtual void Unload(const std::string& abName, bool unloadAllLoadedObjects) = 0;
+    virtual bool IsLoading(const std::string& sAbName) const = 0;
+    virtual bool HasAb(const std::string& sAbName) const = 0;
+    virtual void LoadABAsync(const std::string& sAbName, bool isShowLoad, Action onComplete, Action onFiald) = 0;
+    virtual std::shared_ptr<void> LoadAsset(AssetKind kind, const std::string& sAbName, std::string_view assetName) = 0;
+    virtual void Unload(const std::string& sAbName, bool unloadAllLoadedObjects) = 0;
     virtual void Update() {}
     virtual std::vector<std::string> GetLoadedABNames() const = 0;
-    virtual void RegisterAB(const std::string& abName, std::shared_ptr<Bundle> bundle) = 0;
-    virtual std::shared_ptr<Bundle> GetAssetBundle(const std::string& abName) const = 0;
+    virtual void RegisterAB(const std::string& sAbName, std::shared_ptr<Bundle> bundle) = 0;
+    virtual std::shared_ptr<Bundle> GetAssetBundle(const std::string& sAbName) const = 0;
 
-    void LoadAB(const std::string& abName, Action onComplete, Action onFiald)
+    void LoadAB(const std::string& sAbName, Action onComplete, Action onFiald)
     {
-        LoadABAsync(abName, false, onComplete, onFiald);
+        LoadABAsync(sAbName, false, onComplete, onFiald);
     }
 };
 
