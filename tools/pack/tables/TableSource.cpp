@@ -296,6 +296,8 @@ private:
 
         if (name == "lines" || name == "ChatIDS")
             fill("ChatIDS", 'L', [&](const auto& id, const auto& entry) { return Line(lineTable, id, entry); });
+        else if (name == "remarks" && !isPhone)
+            fill("ChatIDS", 'L', [&](const auto& id, const auto& entry) { return Remark(id, entry); });
         else if (name == "answers" || name == "OverChoose")
             fill("OverChoose", 'A', [&](const auto& id, const auto& entry) { return Answer(answerTable, id, entry); });
         else if (name == "ChooseText")
@@ -310,9 +312,24 @@ private:
     {
         if (IsId(line))
             return line.Scalar();
-        const std::string id = line.IsMap() && line["ID"] ? Scalar(line["ID"]) : defaultId;
-        ReadRow(m_Rows.Add(table, id, At(line)), line);
-        return id;
+        return AddLine(table, defaultId, line).Id();
+    }
+
+    // A line that is spoken without a portrait, unless it says otherwise.
+    std::string Remark(const std::string& defaultId, const YAML::Node& line)
+    {
+        if (IsId(line))
+            return line.Scalar();
+        SourceRow& row = AddLine("ChatContent", defaultId, line);
+        row.Default("IsHide", "1");
+        return row.Id();
+    }
+
+    SourceRow& AddLine(const std::string& table, const std::string& defaultId, const YAML::Node& line)
+    {
+        SourceRow& row = m_Rows.Add(table, line.IsMap() && line["ID"] ? Scalar(line["ID"]) : defaultId, At(line));
+        ReadRow(row, line);
+        return row;
     }
 
     std::string Answer(const std::string& table, const std::string& defaultId, const YAML::Node& answer)
