@@ -133,6 +133,21 @@ TEST_F(PhoneTest, TheDateOnTheBackUnlocksItEveryTime)
     });
 }
 
+TEST_F(PhoneTest, PutAwayOnItsBackItComesOutFaceUp)
+{
+    InAttic([](Player& player) {
+        OpenOn(player, PhoneType::ChatList);
+        player.Tap("TurnOver");
+        player.Wait(3s);
+        player.Tap("ClosePhone");
+        player.Wait(1s);
+        OpenOn(player, PhoneType::ChatList);
+        EXPECT_TRUE(Player::FindReachable("Scan"));
+        EXPECT_TRUE(Player::FindReachable("TurnOver"));
+        EXPECT_FALSE(Player::FindReachable("FaceLock")) << "a tap beside the phone would start a scan that never ends";
+    });
+}
+
 TEST_F(PhoneTest, TheBatteryDiesInMidThreadAndTheRestIsReadOnceItIsCharged)
 {
     constexpr std::string_view kFlat = "Battery empty. Connect a charger.";
@@ -179,8 +194,7 @@ TEST_F(PhoneTest, TheRemarkOnAFlatBatteryWaitsForTheRoomsDialogue)
 TEST_F(PhoneTest, ANewPhoneSignsInAndItsScannerBecomesTheLens)
 {
     InAttic([](Player& player) {
-        Window_Phone::OpenWindow();
-        player.Wait(500ms);
+        OpenOn(player, PhoneType::VerificationCode);
         for (const char* target : {"SendCode", "SignIn", "ListScreen/Scan"})
             player.Tap(target);
         player.Wait(1s);

@@ -9,6 +9,7 @@
 #include "shell/GameMgr.h"
 #include "story/hints/Window_Tips.h"
 #include "story/hud/Window_Main.h"
+#include "story/phone/Window_Phone.h"
 #include "story/screens/Window_Preview.h"
 #include "story/screens/Window_Start.h"
 #include "ui/curtains/UITransition.h"
@@ -75,6 +76,9 @@ void MissionMgr::StartMission(int missionID, bool /*isReView*/)
         return UITransition::Play(ShowPreview, kCoverTime);
 
     GameDataMgr::LoadChapterData(missionID, false);
+    // Only the prologue takes a new phone off its first screen, and a replay or a lost record gets round it.
+    if (missionID > 0 && GameDataMgr::GetPhoneType() == PhoneType::VerificationCode)
+        GameDataMgr::SetPhoneType(PhoneType::ChatList);
     // The bundles get a head start while the curtain comes down.
     LoadAbByChapter();
     GameMgr::Instance->StartRoutine(Enter(missionID));

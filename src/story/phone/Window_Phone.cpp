@@ -122,6 +122,11 @@ void Window_Phone::Open()
     GetNode().SetAsFirstSibling();
     m_PhoneTrans->SetLocalScale(Vec3(1));
     tween::Complete(m_ReversalTrans);
+    // A guide or a message that is about to point at the screen must not find the back.
+    if (m_IsReverseSide) {
+        Btn_ReversalButton();
+        tween::Complete(m_ReversalTrans);
+    }
     tween::MoveAnchoredY(m_ReversalTrans, kRaisedY, kSlideTime);
     GameDataMgr::SetPhoneState(false);
     Show(GameDataMgr::GetPhoneType());
