@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
+#include "scene/ComponentBase.h"
+#include "scene/GameRoot.h"
 
 #include <random>
 
@@ -86,6 +88,9 @@ Game::Game(const Options& options)
 
 Game::~Game()
 {
+    // A lock that is just opening has been solved.
+    if (GameRoot::Instance)
+        Guarded([] { ComponentBase::SettleCompletions(GameRoot::Instance); });
     FlushOnQuit();
     Scene::Shutdown();
 }

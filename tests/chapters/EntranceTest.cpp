@@ -1,5 +1,6 @@
 // The yard and the lobby.
 
+#include "bot/solvers/Solvers.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
@@ -81,6 +82,31 @@ TEST_F(EntranceTest, AReplayGetsThroughTheGateWithoutLockingThePhone)
         Walker walker(player);
         WalkOn(walker, 3);
         EXPECT_TRUE(GameDataMgr::IsDo("M1GateLock"));
+    });
+}
+
+TEST_F(EntranceTest, AReplayBeforeThePrologueFindsAWorkingPhone)
+{
+    Play([](Player& player) {
+        for (const char* button : {"Confirm", "Chapters", "Chapter1"})
+            player.Tap(button);
+        player.Wait(2s);
+        Walker walker(player);
+        WalkOn(walker, 3);
+        EXPECT_TRUE(GameDataMgr::isReview);
+        EXPECT_TRUE(GameDataMgr::IsDo("M1GateLock"));
+    });
+}
+
+TEST_F(EntranceTest, QuittingWhileALockOpensKeepsItAndItsReward)
+{
+    PlayIn(kLobby, [](Player& player) {
+        Solvers::Solve(player, OpenLock(player, "M1AAbacusLock"));
+        EXPECT_FALSE(GameDataMgr::IsDo("M1AAbacusLock"));
+    });
+    Resume([](Player&) {
+        EXPECT_TRUE(GameDataMgr::IsDo("M1AAbacusLock"));
+        EXPECT_EQ(CountInBag("M1_Item2"), 1);
     });
 }
 
