@@ -1,5 +1,6 @@
 #include "support/LockTest.h"
 
+#include "bot/monkey/Monkey.h"
 #include "bot/solvers/Solvers.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/Image.h"
@@ -171,6 +172,35 @@ TEST_P(LockTest, ResetsAndSkipsInTheMiddleOfAMove)
         player.WaitUntil([&] { return lock->IsSolved(); }, "the lock to open");
         LetItPlayOut(player);
         rewards.ExpectPaid(1);
+    });
+}
+
+// `--gtest_random_seed=N` brings another monkey.
+TEST_P(LockTest, CanStillBeSolvedAfterAMonkey)
+{
+    constexpr int kRounds = 5;
+    constexpr int kInputsPerRound = 8;
+    const LockCase& row = GetParam();
+    options.seed = GTEST_FLAG_GET(random_seed) + 1;
+    PlayIn(row.room, [&](Player& player) {
+        Ref<LockBase> lock = OpenLock(player, row.lock);
+        Monkey monkey(player, *options.seed);
+        const auto letMonkeyPlay = [&] {
+            monkey.DwellOn(lock);
+            monkey.Play(kInputsPerRound);
+            Walker(player).CloseWindows();
+            if (!lock)
+                EnterRoom(player, row.room);
+            if (!lock || !lock->GetNode().IsActiveInHierarchy())
+                lock = OpenLock(player, row.lock);
+        };
+
+        for (int round = 0; round < kRounds; ++round)
+            letMonkeyPlay();
+        if (!lock->IsSolved())
+            Solvers::Solve(player, lock);
+        letMonkeyPlay();
+        Rewards(lock).ExpectPaid(0);
     });
 }
 

@@ -1,10 +1,14 @@
 #include "app/Game.h"
+#include "bot/KillSwitch.h"
 #include "bot/Player.h"
 #include "bot/Script.h"
 #include "bot/bench/Bench.h"
+#include "bot/monkey/Monkey.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
+#include "core/storage/DataSaveHelper.h"
 #include "engine/scene/Frame.h"
+#include "engine/system/Device.h"
 
 #include <CLI/CLI.hpp>
 
@@ -28,7 +32,20 @@ struct WalkOptions {
     std::optional<std::filesystem::path> shots;
     std::optional<int> steps;
     bool maySkip = false;
+    std::optional<int> killAt;
+    std::optional<int> killOperation;
 };
+
+// Leaves a picture of where the player got stuck: in the folder given, or else beside the log.
+void PictureIfStuck(Player& player, const std::function<void()>& play, std::optional<std::filesystem::path> folder = {})
+{
+    try {
+        play();
+    } catch (const Stuck&) {
+        player.Shot(folder.value_or(Device::DataFolder() / "logs") / "stuck.png");
+        throw;
+    }
+}
 
 void PlayWalk(Player& player, const WalkOptions& options)
 {
@@ -37,13 +54,28 @@ void PlayWalk(Player& player, const WalkOptions& options)
         walker.TakeShotsInto(*options.shots);
     if (options.maySkip)
         walker.AllowSkipping();
-    try {
-        fmt::print("{}\n", Walk(walker, options.steps) ? "Reached the end" : "Stopped on the way");
-    } catch (const Stuck&) {
-        if (options.shots)
-            player.Shot(*options.shots / "stuck.png");
-        throw;
+    std::optional<KillSwitch> killSwitch;
+    if (options.killAt)
+        killSwitch.emplace(player, *options.killAt, options.killOperation);
+    bool ended = false;
+    PictureIfStuck(player, [&] { ended = Walk(walker, options.steps); }, options.shots);
+    fmt::print("{} after {} saves\n", ended ? "Reached the end" : "Stopped", DataSaveHelper::FramesSaved());
+}
+
+struct MonkeyOptions {
+    int steps = 0;
+    bool walkOn = false;
+};
+
+void PlayMonkey(Player& player, const MonkeyOptions& options, std::uint64_t seed)
+{
+    {
+        Monkey monkey(player, seed);
+        PictureIfStuck(player, [&] { monkey.Play(options.steps); });
+        fmt::print("{}\n", monkey.Summary());
     }
+    if (options.walkOn)
+        PlayWalk(player, {.maySkip = true});
 }
 
 int Main(int argc, char** argv)
@@ -62,6 +94,17 @@ int Main(int argc, char** argv)
     walk->add_option("--shots", walkOptions.shots, "Saves a picture of each room, pop and window")->type_name("DIR");
     walk->add_option("--steps", walkOptions.steps, "Quits after that many goals")->type_name("K");
     walk->add_flag("--may-skip", walkOptions.maySkip, "Uses Skip where a solver fails");
+    CLI::Option* killAt =
+        walk->add_option("--kill-at", walkOptions.killAt, "Dies by SIGKILL at its Nth save or unlock");
+    killAt->type_name("N");
+    walk->add_option("--kill-operation", walkOptions.killOperation, "Dies after the Kth file operation of that save")
+        ->type_name("K")
+        ->needs(killAt);
+
+    MonkeyOptions monkeyOptions;
+    CLI::App* monkey = commandLine.add_subcommand("monkey", "Taps and drags at random; the log lists each input");
+    monkey->add_option("--steps", monkeyOptions.steps, "How many inputs it makes")->type_name("K")->required();
+    monkey->add_flag("--walk-on", monkeyOptions.walkOn, "Then walks to the end from where it stands, and may skip");
 
     BenchOptions benchOptions;
     CLI::App* bench = commandLine.add_subcommand("bench", "Measures speed and memory; meant for an optimised build");
@@ -85,10 +128,17 @@ int Main(int argc, char** argv)
             if (const std::optional<int> code = Frame::QuitRequest())
                 throw Stuck(fmt::format("The game quit with code {}", *code));
         });
+        if (*monkey)
+            player.AfterEachFrame(Unowned([&errors] {
+                if (errors > 0)
+                    throw std::runtime_error("Stopped at the first error");
+            }));
         if (*script)
             PlayScript(player, scriptFile);
         else if (*walk)
             PlayWalk(player, walkOptions);
+        else if (*monkey)
+            PlayMonkey(player, monkeyOptions, *options.seed);
     } catch (const std::exception& error) {
         LogError("{} (at {:.2f} s)", error.what(), Clock::Now().count());
     }

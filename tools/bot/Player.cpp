@@ -158,6 +158,7 @@ void Player::Drag(Vec2 from, Vec2 to)
 void Player::Press(Vec2 point)
 {
     m_Finger = point;
+    m_IsPressing = true;
     Input::PushPointerDown(point);
     Step();
 }
@@ -174,8 +175,15 @@ void Player::MoveTo(Vec2 point)
 
 void Player::Release()
 {
+    m_IsPressing = false;
     Input::PushPointerUp(m_Finger);
     Step();
+}
+
+void Player::LetGo()
+{
+    if (m_IsPressing)
+        Release();
 }
 
 void Player::Type(std::string text)

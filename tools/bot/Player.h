@@ -56,6 +56,8 @@ public:
     // In a straight line, at a finger's pace.
     void MoveTo(Vec2 point);
     void Release();
+    // Lifts the finger if a move that was broken off has left it down.
+    void LetGo();
 
     void Type(std::string text);
     void PressKey(Key key);
@@ -73,6 +75,7 @@ public:
 
 private:
     Vec2 m_Finger{0};
+    bool m_IsPressing = false;
     std::vector<Action> m_FrameStartListeners;
     std::vector<Action> m_FrameListeners;
     std::unique_ptr<DrawList> m_List;

@@ -15,7 +15,6 @@ namespace lk::DataSaveHelper {
 
 namespace {
 
-constexpr std::chrono::milliseconds kWritePeriod = 800ms;
 constexpr float kWebPeriodSeconds = 1;
 constexpr const char* kUpdateName = "DataSaveHelper";
 
@@ -29,6 +28,7 @@ struct Writer {
     bool hooked = false;
     bool perFrame = false;
     float intervalTime = 0;
+    int framesSaved = 0;
     Texts ofThisFrame;
     std::jthread thread;
 
@@ -50,6 +50,7 @@ void HandOverFrame()
     Writer& writer = TheWriter();
     if (writer.ofThisFrame.empty())
         return;
+    ++writer.framesSaved;
     std::scoped_lock lock(writer.pendingLock);
     for (auto& [key, text] : writer.ofThisFrame)
         writer.requestStrDic[key] = std::move(text);
@@ -156,6 +157,11 @@ void Finish()
 {
     TheWriter().thread = {};
     Flush();
+}
+
+int FramesSaved()
+{
+    return TheWriter().framesSaved;
 }
 
 void Update(float deltaTime)

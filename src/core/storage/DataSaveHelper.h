@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 // writes it through KvData every 800 ms. The texts of one frame reach that thread together at the frame's end, so
 // it never sees half of a step. Call from the main thread.
 namespace lk::DataSaveHelper {
+
+inline constexpr std::chrono::milliseconds kWritePeriod{800};
 
 void Start();
 // Stops the writer and drops what it has not written.
@@ -26,6 +29,9 @@ void WriteNow(std::string_view fileName, std::string_view text);
 void Flush();
 // The same, and the thread ends: for the way out of the game.
 void Finish();
+
+// How many frames have handed a text over so far.
+int FramesSaved();
 
 // Takes the place of the thread on the web, where there is none.
 void Update(float deltaTime);

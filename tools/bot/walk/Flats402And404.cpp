@@ -65,7 +65,7 @@ void Bedroom(Route& route)
     });
     route.Add({"GetM1_Item57"}, kBedroom, [](Walker& w) {
         w.Tap("Mirror");
-        w.Tap("Phone");
+        WakePhone(w);
         w.Tap("Scan");
         w.Look("lens");
         w.Tap("TornCorner");

@@ -11,7 +11,6 @@ constexpr const char* kLobby = "M1_ApartmentInterior";
 
 void EnterPasscode(Walker& w)
 {
-    w.Tap("Window_Main/Phone");
     w.Tap("TurnOver");
     w.player.Wait(2s);
     w.Look("back");
@@ -33,22 +32,31 @@ void SolveByClue(Walker& w, std::string_view clue, std::string_view hotspot, std
 
 } // namespace
 
+void WakePhone(Walker& w)
+{
+    w.Tap("Window_Main/Phone");
+    if (GameDataMgr::GetPhoneType() == PhoneType::Locked)
+        EnterPasscode(w);
+    if (GameDataMgr::GetPhoneType() == PhoneType::NoPower)
+        w.Use("M1_Item0", "FlatScreen");
+}
+
 void Outside(Route& route)
 {
     route.Exit(kYard, kLobby, "Gateway");
 
-    // A replay finds the real phone unlocked and charged.
-    route.Add({"P1_003"}, kYard, [](Walker& w) {
-        if (GameDataMgr::GetPhoneType() == PhoneType::Locked)
-            EnterPasscode(w);
+    const auto openRucksack = [](Walker& w) { SolveByClue(w, "Chalk", "Rucksack", "M1RucksackLock"); };
+    route.Add({"P1_003"}, kYard, [=](Walker& w) {
+        if (GameDataMgr::GetPhoneType() == PhoneType::NoPower && !Walker::IsDone("M1RucksackLock"))
+            return openRucksack(w);
+        WakePhone(w);
         w.ReadThread("P1_003");
         w.player.Wait(1.5s);
     });
-    route.Add({"M1RucksackLock"}, kYard, [](Walker& w) { SolveByClue(w, "Chalk", "Rucksack", "M1RucksackLock"); });
+    route.Add({"M1RucksackLock"}, kYard, openRucksack);
     route.Add({"M1GateLock"}, kYard, [](Walker& w) {
         if (GameDataMgr::GetPhoneType() == PhoneType::NoPower) {
-            w.Tap("Window_Main/Phone");
-            w.Use("M1_Item0", "FlatScreen");
+            WakePhone(w);
             w.ReadThread("P1_003");
             w.PutEverythingAway();
         }

@@ -3,9 +3,13 @@
 namespace lk {
 
 class Route;
+class Walker;
 
 // Each adds the goals and exits of one stretch of the story (docs/story.md). Route::OfChapter puts them in order.
 namespace stretches {
+
+// Takes the phone out, and unlocks or charges it if need be: replays share it, so it may be in any state.
+void WakePhone(Walker& w);
 
 void Prologue(Route& route);
 

@@ -10,6 +10,14 @@ namespace {
 // A goal may be set back by what the last player left half done, but not again and again.
 constexpr int kTriesPerGoal = 3;
 
+// The walk may find itself in a replay, or on its way to the title.
+constexpr int kMostDetours = 2;
+
+bool IsStoryOver()
+{
+    return Player::FindReachable("Window_Preview/Home") && !GameDataMgr::isReview;
+}
+
 bool HasEnded()
 {
     return Player::FindReachable("Window_Preview/Home") || Player::FindReachable("Window_Start/Start");
@@ -47,12 +55,14 @@ bool WalkOn(Walker& walker, std::optional<int> steps)
 
 bool Walk(Walker& walker, std::optional<int> steps)
 {
-    walker.ReachTitle();
-    walker.player.Tap("Window_Start/Start");
-    walker.WaitUntil(
-        [] { return Player::FindAll("Window_Start").empty() || !Player::FindAll("Window_Preview").empty(); },
-        "the chapter to start");
-    return WalkOn(walker, steps);
+    for (int detours = 0; !IsStoryOver(); ++detours) {
+        if (detours > kMostDetours)
+            throw Stuck("The chapter keeps leading back to the title");
+        walker.EnterGame();
+        if (!WalkOn(walker, steps))
+            return false;
+    }
+    return true;
 }
 
 } // namespace lk

@@ -10,7 +10,7 @@ class Walker;
 // True when it came to the end.
 bool WalkOn(Walker& walker, std::optional<int> steps = {});
 
-// The same from the game's first frame, with whatever save there is.
+// The same from the game's first frame or any later one, and on to the end of the story after a replay.
 bool Walk(Walker& walker, std::optional<int> steps = {});
 
 } // namespace lk

@@ -26,6 +26,8 @@ namespace {
 // How often it looks up, and how many looks in a row must find all calm: scripts pause between their steps.
 constexpr int kFramesPerLook = 4;
 constexpr int kCalmLooks = 6;
+// More windows or pops than ever lie on each other.
+constexpr int kMostLayers = 8;
 
 // Buttons that stand between the player and the game, in the order in which it prefers them.
 constexpr std::string_view kInterruptions[] = {"Window_Chat/Answer0", "ChatArea", "PutAway", "TakeResult"};
@@ -34,6 +36,8 @@ constexpr std::string_view kThreadButtons[] = {"Window_Phone/Answer0", "SendProm
 constexpr std::string_view kWindowExits[] = {"DialogNo",     "DialogOk",   "CloseHints", "CloseSettings",
                                              "CloseStore",   "CloseOffer", "CloseMerge", "CloseBig",
                                              "CloseMidText", "ClosePhone", "CloseLens",  "PutLensAway"};
+constexpr std::string_view kWaysIn[] = {"Window_Declaration/Confirm", "Window_Preview/Home", "Window_Start/Close",
+                                        "Window_Start/Start"};
 
 bool IsOpen(std::string_view window)
 {
@@ -48,9 +52,24 @@ bool IsThreadRunning()
     return chat && chat->m_IsBeginChat;
 }
 
-bool IsBehindCurtain()
+std::vector<Ref<WindowBase>> OpenWindows()
 {
-    return UITransition::IsPlay() || GameTransition::IsPlay() || PanelMgr::IsSwitching();
+    std::vector<Ref<WindowBase>> windows;
+    for (const Ref<Node>& root : Scene::Roots())
+        std::ranges::copy_if(root->GetComponentsInChildren<WindowBase>(), std::back_inserter(windows),
+                             [](Ref<WindowBase> window) { return window->isOpen && !window.As<Window_Main>(); });
+    return windows;
+}
+
+bool IsAnyReachable(std::span<const std::string_view> paths)
+{
+    return std::ranges::any_of(paths, [](std::string_view path) { return bool(Player::FindReachable(path)); });
+}
+
+bool IsUnlocking(Ref<PopBase> pop)
+{
+    return std::ranges::any_of(pop->GetNode().GetComponentsInChildren<LockBase>(), &LockBase::IsCompleting,
+                               [](Ref<LockBase> lock) { return lock.Get(); });
 }
 
 } // namespace
@@ -70,12 +89,8 @@ std::string Walker::DescribeView()
     std::string view = Room();
     for (const Ref<PopBase>& pop : PopMgr::OpenedPops())
         view += "-" + pop->Name();
-    for (const Ref<Node>& root : Scene::Roots()) {
-        for (const Ref<WindowBase>& window : root->GetComponentsInChildren<WindowBase>()) {
-            if (window->isOpen && !window.As<Window_Main>())
-                view += "-" + window->Name();
-        }
-    }
+    for (const Ref<WindowBase>& window : OpenWindows())
+        view += "-" + window->Name();
     if (Bag::Instance && Bag::Instance->ItemInfoPop()->IsOpen())
         view += fmt::format("-item{}", Bag::Instance->NowItemNum());
     return view;
@@ -97,6 +112,28 @@ bool Walker::IsCalm()
     return PanelMgr::openedPanelBase && hud && hud->GetNode().IsActive() && !IsBehindCurtain() && GameBase::CanTouch()
            && GameBase::CanUITouch() && !IsOpen("Window_Chat") && !IsThreadRunning()
            && !Bag::Instance->ItemInfoPop()->IsOpen();
+}
+
+bool Walker::IsBehindCurtain()
+{
+    return UITransition::IsPlay() || GameTransition::IsPlay() || PanelMgr::IsSwitching();
+}
+
+bool Walker::IsAwaitingAnswer()
+{
+    return IsAnyReachable(kInterruptions) || (IsThreadRunning() && IsAnyReachable(kThreadButtons));
+}
+
+bool Walker::IsWindowOpen()
+{
+    return !OpenWindows().empty();
+}
+
+Walker::Moment Walker::NowPlaying()
+{
+    if (std::ranges::any_of(PopMgr::OpenedPops(), IsUnlocking))
+        return Moment::Unlock;
+    return Room().empty() || IsCalm() ? Moment::FreePlay : Moment::CutScene;
 }
 
 bool Walker::TapIfReachable(std::string_view path)
@@ -284,28 +321,34 @@ void Walker::ClosePop()
     Tap("ClosePop");
 }
 
-void Walker::PutEverythingAway()
+void Walker::CloseWindows()
 {
     const auto tap = [this](std::string_view path) { return TapIfReachable(path); };
-    for (int tries = 0; tries < 12; ++tries) {
+    Settle();
+    for (int tries = 0; tries < kMostLayers && std::ranges::any_of(kWindowExits, tap); ++tries)
         Settle();
-        if (std::ranges::any_of(kWindowExits, tap) || (PopMgr::IsHavePop() && tap("ClosePop")))
-            continue;
-        if (Bag::Instance && Bag::Instance->IsSelectItem() && IsCalm())
-            TapItem(Bag::Instance->SelectedItem()->Id());
-        return;
-    }
 }
 
-void Walker::ReachTitle()
+void Walker::PutEverythingAway()
 {
+    CloseWindows();
+    for (int tries = 0; tries < kMostLayers && PopMgr::IsHavePop() && TapIfReachable("ClosePop"); ++tries)
+        CloseWindows();
+    if (Bag::Instance && Bag::Instance->IsSelectItem() && IsCalm())
+        TapItem(Bag::Instance->SelectedItem()->Id());
+}
+
+void Walker::EnterGame()
+{
+    const auto tap = [this](std::string_view path) { return TapIfReachable(path); };
     WaitUntil(
-        [this] {
-            TapIfReachable("Window_Declaration/Confirm") || TapIfReachable("Window_Preview/Home");
-            return bool(Player::FindReachable("Window_Start/Start"));
+        [&] {
+            if (!Room().empty() && !IsOpen("Window_Preview"))
+                return true;
+            std::ranges::any_of(kWindowExits, tap) || std::ranges::any_of(kWaysIn, tap);
+            return false;
         },
-        "the title");
-    Look();
+        "a chapter to start");
 }
 
 void Walker::Look(std::string_view detail)

@@ -10,6 +10,8 @@ namespace lk {
 // tutorial's finger and sits through ads, whenever they come between it and what it wants to do.
 class Walker {
 public:
+    enum class Moment { FreePlay, CutScene, Unlock };
+
     explicit Walker(Player& player);
 
     // The open room's name; empty when there is none.
@@ -20,6 +22,12 @@ public:
     static bool Holds(const std::string& item);
     // Nothing is playing, loading or waiting to be read, and the room takes touches.
     static bool IsCalm();
+    static bool IsBehindCurtain();
+    // A dialogue, a gained item or a thread on the phone waits for a tap.
+    static bool IsAwaitingAnswer();
+    // Any but the HUD.
+    static bool IsWindowOpen();
+    static Moment NowPlaying();
 
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, Seconds limit = 120s);
     // Waits until all has been calm for a moment, or the chapter has been left for a screen without a room.
@@ -45,11 +53,13 @@ public:
     // Pays for the open lock's Skip.
     void Skip();
     void ClosePop();
+    // Down to the room and its pops.
+    void CloseWindows();
     // Back to the bare room: no pop, lens, selection or window.
     void PutEverythingAway();
 
-    // From the first frame, or from the coming-soon window, to the title.
-    void ReachTitle();
+    // From the first frame, the title or the coming-soon window into the saved chapter. Does nothing in a room.
+    void EnterGame();
 
     // Saves a picture of each view that it has not seen yet, just before it touches anything there.
     void TakeShotsInto(std::filesystem::path folder) { m_ShotFolder = std::move(folder); }

@@ -1,0 +1,11 @@
+// Linked into every program of a sanitized build, so that it behaves the same however it is started.
+
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" LATCHKEY_LEAKS ":print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
