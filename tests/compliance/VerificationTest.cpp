@@ -45,9 +45,9 @@ protected:
         player.Tap("Btn_IDcheck");
     }
 
-    static void ExpectRefusal(Player& player, const std::string& toast, Seconds patience = Player::kPatience)
+    static void ExpectRefusal(Player& player, const std::string& toast)
     {
-        player.WaitUntil([] { return IsShown("FloatingToast"); }, "a toast", patience);
+        player.WaitUntil([] { return IsShown("FloatingToast"); }, "a toast");
         player.Wait(500ms);
         EXPECT_THAT(Player::Texts(), Contains(toast));
         Snapshot(player, "verification_refused");
@@ -147,14 +147,22 @@ TEST_F(VerificationTest, AQueryThatBreaksOffIsANetworkFailureAndLogsNoHash)
     ExpectNowhere({Tools::md5(kAdult)}, dataFolder.Path());
 }
 
-// Takes a real minute: two attempts of 30 s.
-TEST_F(VerificationTest, DISABLED_AServiceThatNeverAnswersTimesOut)
+TEST_F(VerificationTest, AServiceThatNeverAnswersTimesOut)
 {
     const auto ended = std::make_shared<std::latch>(1);
     server.Handle("/idcard/authentication/check", [ended](const auto&, auto&) { ended->wait(); });
     Play([](Player& player) {
         Submit(player, kName, kAdult);
-        ExpectRefusal(player, kNetworkToast, 90s);
+        // Two attempts of 30 s each.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Clock::Advance(29s);
+            player.Wait(500ms);
+            EXPECT_TRUE(IsShown("LoadingDialog"));
+            Clock::Advance(1s);
+            player.Step();
+        }
+        EXPECT_FALSE(IsShown("LoadingDialog"));
+        ExpectRefusal(player, kNetworkToast);
     });
     ended->count_down();
 }

@@ -248,7 +248,7 @@ TEST_F(CosTest, ASlowTimeIsAskedForAgainAndTheOldPassCannotEndTheNewOne)
     EXPECT_EQ(AnswerOf<std::int32_t>(player,
                                      [&](auto done) {
                                          CosTime::GetTime("ap-hongkong", done);
-                                         Clock::Advance(12s);
+                                         Clock::Advance(10s);
                                          player.WaitUntil([&] { return otherRequests == 2; }, "both failures");
                                          player.Step(5);
                                          oldPassFailed.count_down();

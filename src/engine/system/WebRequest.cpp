@@ -35,6 +35,7 @@ class Transfer {
 public:
     Transfer(const WebRequest& request, Callback<const WebResponse&> done)
         : m_Done(std::move(done))
+        , m_Deadline(request.timeout > 0s ? Clock::RealTime() + request.timeout : Clock::Elapsed::max())
     {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, kWebSchemes);
@@ -45,8 +46,6 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise ending a transfer waits for its name lookup.
         Set(CURLOPT_QUICK_EXIT, 1L);
-        Set(CURLOPT_TIMEOUT_MS,
-            static_cast<long>(std::chrono::ceil<std::chrono::milliseconds>(request.timeout).count()));
         Set(CURLOPT_ERRORBUFFER, m_Error.data());
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, &m_Body);
@@ -62,6 +61,7 @@ public:
     }
 
     CURL* Handle() const { return m_Easy.get(); }
+    bool IsOverdue() const { return Clock::RealTime() >= m_Deadline; }
 
     void Finish(CURLcode result)
     {
@@ -124,6 +124,8 @@ private:
     }
 
     Callback<const WebResponse&> m_Done;
+    // By the game's clock, not the library's, so that it follows a virtual one.
+    Clock::Elapsed m_Deadline;
     std::string m_Body;
     std::array<char, CURL_ERROR_SIZE> m_Error{};
     std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> m_Headers;
@@ -175,6 +177,15 @@ private:
             const CURLcode result = message->data.result;
             Take(message->easy_handle)->Finish(result);
         }
+        // One at a time, since a callback may start or abort others.
+        while (CURL* handle = FindOverdue())
+            Take(handle)->Finish(CURLE_OPERATION_TIMEDOUT);
+    }
+
+    CURL* FindOverdue() const
+    {
+        const auto found = std::ranges::find_if(m_Transfers, [](const auto& each) { return each.second->IsOverdue(); });
+        return found != m_Transfers.end() ? found->first : nullptr;
     }
 
     std::unique_ptr<Transfer> Take(CURL* handle)
