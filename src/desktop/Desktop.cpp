@@ -22,11 +22,12 @@ void Install()
         slot = std::make_shared<Body>();
 }
 
-bool HoldsUrl(const Json& value)
+bool HoldsText(const Json& value, bool (*isWanted)(std::string_view))
 {
     if (value.is_string())
-        return Links::IsWeb(value.get<std::string>());
-    return value.is_structured() && std::any_of(value.begin(), value.end(), HoldsUrl);
+        return isWanted(value.get<std::string>());
+    return value.is_structured()
+           && std::any_of(value.begin(), value.end(), [=](const Json& each) { return HoldsText(each, isWanted); });
 }
 
 bool IsAnyHostSet()
@@ -34,8 +35,9 @@ bool IsAnyHostSet()
     // Pages for the browser are not the game's own traffic.
     Json settings = Settings::GetJson("");
     settings.merge_patch(Json::parse(R"({"links": null, "build": {"privacyUrl": null, "termsUrl": null}})"));
-    return HoldsUrl(settings) || !Settings::GetStrings("time.ntpUrl_en").empty()
-           || !Settings::GetStrings("time.ntpUrl_cn").empty();
+    // The time sources are bare host names.
+    return HoldsText(settings, Links::IsWeb)
+           || HoldsText(Settings::GetJson("time"), [](std::string_view host) { return !host.empty(); });
 }
 
 } // namespace

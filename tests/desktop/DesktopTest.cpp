@@ -10,6 +10,8 @@
 #include "services/android/NativeLoadingDialog.h"
 #include "shell/GameMgr.h"
 #include "support/GameTest.h"
+#include "desktop/Desktop.h"
+#include "engine/system/Settings.h"
 
 #include <gmock/gmock.h>
 
@@ -87,6 +89,10 @@ TEST_F(DesktopTest, TheNetworkIsReachableOnlyWhenTheSettingsNameAHost)
             EXPECT_EQ(Tools::IsDev(), overlay == "developer");
         });
     }
+
+    Settings::Overlay(R"({"time": {"http": {"maker1": "time.example"}}})");
+    InstallDesktop();
+    EXPECT_NE(Device::Reachability(), NetworkReachability::NotReachable);
 }
 
 TEST_F(DesktopTest, ACrashLeavesItsStack)
