@@ -20,12 +20,12 @@ static void from_json(const Json& json, AuthenticationAsset& asset)
 
 AuthenticationAsset* AuthenticationAsset::GetConfig()
 {
-    static std::optional<AuthenticationAsset> config;
-    if (!config)
-        config = LoadSettingsObject<AuthenticationAsset>("AuthenticationAsset");
-    if (!config)
+    static std::optional<AuthenticationAsset> m_config;
+    if (!m_config)
+        m_config = LoadSettingsObject<AuthenticationAsset>("AuthenticationAsset");
+    if (!m_config)
         Log::w("未发现实名认证配置文件");
-    return config ? &*config : nullptr;
+    return m_config ? &*m_config : nullptr;
 }
 
 } // namespace lk

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kJavaClass = "com.zentor.archive.UserFile";
+constexpr std::string_view javaClass = "com.zentor.archive.UserFile";
 // The only folder to leave out: neither the engine nor the ad layer keeps one of its own beside the saves.
 constexpr const char* kZipFolder = "zip";
 
@@ -82,11 +82,11 @@ UserFile& GetClass()
     if (std::exchange(initialised, true))
         return androidCall;
 
-    Log::i(fmt::format("===={}init", kJavaClass));
+    Log::i(fmt::format("===={}init", javaClass));
     try {
         androidCall.init("");
     } catch (const std::exception& error) {
-        LogError("{}: {}", kJavaClass, error.what());
+        LogError("{}: {}", javaClass, error.what());
     }
     return androidCall;
 }

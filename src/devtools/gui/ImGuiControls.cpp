@@ -34,7 +34,7 @@ void ImGuiControls::Label(Rect place, const std::string& text)
     // A button that never lights up is a box with centred text.
     const std::array states{ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive};
     for (const ImGuiCol state : states)
-        ImGui::PushStyleColor(state, DevDrawStyle::kLabelBackground);
+        ImGui::PushStyleColor(state, DevDrawStyle::labelBackgroundStyle);
     Button(place, text);
     ImGui::PopStyleColor(states.size());
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr float kShortSide = 640;
 constexpr float kLongSide = 1138;
 
-DevPannel* g_CurrentContainer = nullptr;
+DevPannel* m_CurrentContainer = nullptr;
 bool g_IsOpen = false;
 
 DevPannel MakeRoot()
@@ -43,7 +43,7 @@ DevPannel& root()
 void SetPannel(DevPannel* panel)
 {
     if (panel)
-        g_CurrentContainer = panel;
+        m_CurrentContainer = panel;
 }
 
 bool IsOpen()
@@ -58,8 +58,8 @@ void ToggleVisible(bool open)
 
 void OnGUI(DevGui& gui)
 {
-    if (g_IsOpen && g_CurrentContainer)
-        g_CurrentContainer->OnGUI(gui, {});
+    if (g_IsOpen && m_CurrentContainer)
+        m_CurrentContainer->OnGUI(gui, {});
 }
 
 bool IsLandscape()

@@ -18,7 +18,7 @@ void AdManager::Describe(Class<AdManager>& c)
 void AdManager::Init()
 {
     Log::i("===AdManager init");
-    m_IsInterstitialWaitTimeOK = false;
+    isInterstitialWaitTimeOK = false;
     NativeCallBack::Create();
     AdRandomCtr::InitRandomConfig();
     m_AdCtr.Init();
@@ -49,20 +49,20 @@ void AdManager::Update()
 
 void AdManager::ShowRewardAd(Callback<bool> onRewarded, ADTYPE type)
 {
-    m_OnAdRewarded = std::move(onRewarded);
+    OnAdRewarded = std::move(onRewarded);
     WarnIfNotInit();
     m_AdCtr.ShowRewardAd(type);
 }
 
 void AdManager::ShowRewardAdConfig(Callback<bool> onRewarded)
 {
-    m_OnAdRewarded = std::move(onRewarded);
+    OnAdRewarded = std::move(onRewarded);
     m_AdCtr.ShowRewardAdConfig();
 }
 
 void AdManager::ShowInterstitialAd(Callback<bool> onClosed, ADTYPE type)
 {
-    m_OnAdInterstitialClose = std::move(onClosed);
+    OnAdInterstitialClose = std::move(onClosed);
     WarnIfNotInit();
     m_AdCtr.ShowInterstitialAd(type);
 }
@@ -82,32 +82,32 @@ void AdManager::ShowInterstitialAd_WaitTime(Callback<bool> onClosed)
 {
     if (!IsCountdownOver())
         return;
-    m_IsInterstitialWaitTimeOK = false;
+    isInterstitialWaitTimeOK = false;
     ShowInterstitialAd(std::move(onClosed), ADTYPE::A_Auto);
 }
 
 void AdManager::SetInterstitialAdWaitTime(Seconds wait)
 {
-    m_WaitTime = m_InterstitialAdWaitTime = wait;
+    waitTime = interstitialAdWaitTime = wait;
     Log::i(fmt::format("==Set InterstitialAd WaitTime:{}", wait.count()));
 }
 
 void AdManager::CountDown()
 {
-    if (m_IsInterstitialWaitTimeOK)
+    if (isInterstitialWaitTimeOK)
         return;
-    m_InterstitialAdWaitTime -= Clock::Delta();
-    if (m_InterstitialAdWaitTime <= 0s) {
-        m_IsInterstitialWaitTimeOK = true;
+    interstitialAdWaitTime -= Clock::Delta();
+    if (interstitialAdWaitTime <= 0s) {
+        isInterstitialWaitTimeOK = true;
         ResetInterstitialAdWaitTime();
     }
 }
 
 bool AdManager::IsCountdownOver() const
 {
-    if (!m_IsInterstitialWaitTimeOK)
-        Log::i(fmt::format("====插页剩余等待时间==== {}", m_InterstitialAdWaitTime.count()));
-    return m_IsInterstitialWaitTimeOK;
+    if (!isInterstitialWaitTimeOK)
+        Log::i(fmt::format("====插页剩余等待时间==== {}", interstitialAdWaitTime.count()));
+    return isInterstitialWaitTimeOK;
 }
 
 void AdManager::ShowBannerAd()
@@ -159,8 +159,8 @@ void AdManager::OnRewardComplete()
 {
     Log::i("====:激励发放奖励回调!");
     Enqueue([this] {
-        Log::i(fmt::format("OnAdRewarded: {}", bool(m_OnAdRewarded)));
-        m_OnAdRewarded(true);
+        Log::i(fmt::format("OnAdRewarded: {}", bool(OnAdRewarded)));
+        OnAdRewarded(true);
     });
 }
 
@@ -177,7 +177,7 @@ void AdManager::RewardFail()
 {
     Log::i("====:激励广告错误!");
     Enqueue([this] {
-        m_OnAdRewarded(false);
+        OnAdRewarded(false);
         OnRewardClose();
         AdClose();
     });
@@ -187,7 +187,7 @@ void AdManager::OnInterstitialClose(bool played)
 {
     Log::i("====:插页广告关闭回调!");
     Enqueue([this, played] {
-        m_OnAdInterstitialClose(played);
+        OnAdInterstitialClose(played);
         AdClose();
     });
 }
@@ -195,16 +195,16 @@ void AdManager::OnInterstitialClose(bool played)
 void AdManager::Enqueue(std::function<void()> callback)
 {
     std::scoped_lock lock(m_QueueMutex);
-    m_CallbackQueue.push_back(std::move(callback));
+    callbackQueue.push_back(std::move(callback));
 }
 
 std::function<void()> AdManager::Dequeue()
 {
     std::scoped_lock lock(m_QueueMutex);
-    if (m_CallbackQueue.empty())
+    if (callbackQueue.empty())
         return {};
-    std::function<void()> first = std::move(m_CallbackQueue.front());
-    m_CallbackQueue.pop_front();
+    std::function<void()> first = std::move(callbackQueue.front());
+    callbackQueue.pop_front();
     return first;
 }
 

@@ -43,7 +43,7 @@ public:
     bool IsInterAd_WaitTimeOk();
     void ShowInterstitialAd_WaitTime(Callback<bool> onClosed);
     void SetInterstitialAdWaitTime(Seconds wait);
-    void ResetInterstitialAdWaitTime() { m_InterstitialAdWaitTime = m_WaitTime; }
+    void ResetInterstitialAdWaitTime() { interstitialAdWaitTime = waitTime; }
 
     bool IsBannerReady() { return m_AdCtr.IsBannerReady(ADTYPE::A_Auto); }
     void ShowBannerAd();
@@ -89,14 +89,14 @@ private:
     static void AdClose() { OnAdClose(); }
 
     std::mutex m_QueueMutex;
-    std::deque<std::function<void()>> m_CallbackQueue;
-    Callback<bool> m_OnAdRewarded;
-    Callback<bool> m_OnAdInterstitialClose;
+    std::deque<std::function<void()>> callbackQueue;
+    Callback<bool> OnAdRewarded;
+    Callback<bool> OnAdInterstitialClose;
     bool m_IsInit = false;
     AdCtr m_AdCtr;
-    bool m_IsInterstitialWaitTimeOK = false;
-    Seconds m_WaitTime = 5s;
-    Seconds m_InterstitialAdWaitTime = 180s;
+    bool isInterstitialWaitTimeOK = false;
+    Seconds waitTime = 5s;
+    Seconds interstitialAdWaitTime = 180s;
 };
 
 } // namespace lk

@@ -68,8 +68,8 @@ bool IsInterAdOk(Callback<bool> onNotReady)
 
 void ShowRewardAd(int type, Callback<bool> onResult)
 {
-    const auto completion = [type, onResult, requested = Tools::GetServerTime()](bool rewarded) {
-        const bool counts = rewarded && Tools::GetServerTime() > requested + kTooQuickSeconds;
+    const auto completion = [type, onResult, requested = Tools::GetServerTime()](bool isSucc) {
+        const bool counts = isSucc && Tools::GetServerTime() > requested + kTooQuickSeconds;
         if (counts)
             CountAd(LabelOf(type));
         onResult(counts);

@@ -62,8 +62,8 @@ bool CheckUnconfigured(std::string_view service, bool configured)
 
 const AnalyzeAsset* AnalyzeAsset::GetConfig()
 {
-    static const std::optional<AnalyzeAsset> config = FindAnalyzeAsset();
-    return config ? &*config : nullptr;
+    static const std::optional<AnalyzeAsset> m_config = FindAnalyzeAsset();
+    return m_config ? &*m_config : nullptr;
 }
 
 bool AnalyzeAsset::CheckUmeng(const AnalyzeAsset* config)
@@ -84,10 +84,10 @@ bool AnalyzeAsset::CheckBDAction(const AnalyzeAsset* config)
 
 BeaconAsset* BeaconAsset::GetConfig()
 {
-    static std::optional<BeaconAsset> config;
-    if (!config)
-        config = FindBeaconAsset();
-    return config ? &*config : nullptr;
+    static std::optional<BeaconAsset> m_config;
+    if (!m_config)
+        m_config = FindBeaconAsset();
+    return m_config ? &*m_config : nullptr;
 }
 
 bool BeaconAsset::CheckBeacon(const BeaconAsset* config)

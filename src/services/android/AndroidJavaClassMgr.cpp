@@ -115,9 +115,9 @@ std::string AndroidJavaClassMgr::GetAndroidID()
 
 std::string AndroidJavaClassMgr::GetInternalPath()
 {
-    if (m_InternalPath.empty())
-        m_InternalPath = Call(&AppUtils::GetInternalPath);
-    return m_InternalPath;
+    if (_internalPath.empty())
+        _internalPath = Call(&AppUtils::GetInternalPath);
+    return _internalPath;
 }
 
 std::string AndroidJavaClassMgr::GetFreeSpace()

@@ -48,7 +48,7 @@ public:
     void ReStart() override;
 
 private:
-    std::string m_InternalPath;
+    std::string _internalPath;
 };
 
 } // namespace lk

@@ -97,9 +97,9 @@ void TopOnAdAdapter::Init()
     Log::i("TopOn", "starting with the app id " + config->appId);
     Sdk().Init(config->appId, config->appKey);
 
-    m_RewardedID = config->RewardVideoCodeID;
-    m_InterstitialID = config->InterteristalCodeID;
-    m_BannerID = config->BannerCodeID;
+    rewardedID = config->RewardVideoCodeID;
+    interstitialID = config->InterteristalCodeID;
+    bannerID = config->BannerCodeID;
     LoadReward(kRewardLoadDelay);
     LoadInterstitial();
     loadBannerAd();
@@ -107,7 +107,7 @@ void TopOnAdAdapter::Init()
 
 void TopOnAdAdapter::LoadReward(Seconds delay) const
 {
-    if (m_RewardedID.empty())
+    if (rewardedID.empty())
         return Log::i("TopOn", "no rewarded placement: loading is skipped");
     Sdk().Subscribe(AdFormat::Rewarded, OnRewardedEvent);
     addLoadAdVideo(delay);
@@ -115,7 +115,7 @@ void TopOnAdAdapter::LoadReward(Seconds delay) const
 
 void TopOnAdAdapter::addLoadAdVideo(Seconds delay) const
 {
-    const auto load = [placement = m_RewardedID] {
+    const auto load = [placement = rewardedID] {
         Trace("loading", placement);
         Sdk().Load(AdFormat::Rewarded, placement, {});
     };
@@ -124,9 +124,9 @@ void TopOnAdAdapter::addLoadAdVideo(Seconds delay) const
 
 void TopOnAdAdapter::LoadInterstitial() const
 {
-    if (m_InterstitialID.empty())
+    if (interstitialID.empty())
         return Log::i("TopOn", "no interstitial placement: loading is skipped");
-    const auto load = [placement = m_InterstitialID] {
+    const auto load = [placement = interstitialID] {
         Trace("loading", placement);
         Sdk().Subscribe(AdFormat::Interstitial, OnInterstitialEvent);
         Sdk().Load(AdFormat::Interstitial, placement, {});
@@ -136,11 +136,11 @@ void TopOnAdAdapter::LoadInterstitial() const
 
 void TopOnAdAdapter::loadBannerAd() const
 {
-    if (m_BannerID.empty())
+    if (bannerID.empty())
         return;
     const int width = static_cast<int>(Screen::Size().x);
     Sdk().Subscribe(AdFormat::Banner, TraceEvent);
-    Sdk().Load(AdFormat::Banner, m_BannerID,
+    Sdk().Load(AdFormat::Banner, bannerID,
                {{"Size", fmt::format("{}x{}", width, kBannerHeight)},
                 {"InlineAdaptiveWidth", std::to_string(width)},
                 {"InlineAdaptiveOrientation", "current"}});
@@ -148,35 +148,35 @@ void TopOnAdAdapter::loadBannerAd() const
 
 void TopOnAdAdapter::ShowBannerAd(ADTYPE)
 {
-    if (!m_BannerID.empty())
-        Sdk().Show(m_BannerID, {});
+    if (!bannerID.empty())
+        Sdk().Show(bannerID, {});
 }
 
 void TopOnAdAdapter::HideBannerAd()
 {
-    if (!m_BannerID.empty())
-        Sdk().HideBanner(m_BannerID);
+    if (!bannerID.empty())
+        Sdk().HideBanner(bannerID);
 }
 
 bool TopOnAdAdapter::IsInterAdReady(ADTYPE)
 {
-    return !m_InterstitialID.empty() && IsPlacementReady(m_InterstitialID);
+    return !interstitialID.empty() && IsPlacementReady(interstitialID);
 }
 
 void TopOnAdAdapter::ShowInterstitialAd(ADTYPE)
 {
-    if (!m_InterstitialID.empty())
-        ShowPlacement(m_InterstitialID);
+    if (!interstitialID.empty())
+        ShowPlacement(interstitialID);
 }
 
 bool TopOnAdAdapter::IsRewardAdReady(ADTYPE)
 {
-    if (m_RewardedID.empty())
+    if (rewardedID.empty())
         return false;
-    if (IsPlacementReady(m_RewardedID))
+    if (IsPlacementReady(rewardedID))
         return true;
-    if (const std::int64_t now = Tools::GetServerTime(); now - m_LastLoadTime > kReloadGapSeconds) {
-        m_LastLoadTime = now;
+    if (const std::int64_t now = Tools::GetServerTime(); now - lastLoadTime > kReloadGapSeconds) {
+        lastLoadTime = now;
         addLoadAdVideo(kRewardLoadDelay);
     }
     return false;
@@ -185,7 +185,7 @@ bool TopOnAdAdapter::IsRewardAdReady(ADTYPE)
 void TopOnAdAdapter::ShowRewardAd(ADTYPE type)
 {
     if (IsRewardAdReady(type))
-        ShowPlacement(m_RewardedID);
+        ShowPlacement(rewardedID);
 }
 
 void TopOnAdAdapter::startLoadingADSource(std::string_view placement, std::string_view info)

@@ -42,10 +42,10 @@ private:
     void loadBannerAd() const;
 
     // All empty unless the SDK has started.
-    std::string m_RewardedID;
-    std::string m_InterstitialID;
-    std::string m_BannerID;
-    std::int64_t m_LastLoadTime = 0;
+    std::string rewardedID;
+    std::string interstitialID;
+    std::string bannerID;
+    std::int64_t lastLoadTime = 0;
 };
 
 } // namespace lk

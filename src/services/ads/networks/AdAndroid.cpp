@@ -6,22 +6,22 @@
 
 namespace lk {
 
-AdAndroid* AdAndroid::Init(std::string_view configuration, std::string javaClass)
+AdAndroid* AdAndroid::Init(std::string_view configuration, std::string className)
 {
-    m_JavaClass = std::move(javaClass);
+    javaClass = std::move(className);
     if (!Platform::IsRuntimeAndroid())
         return nullptr;
     try {
         Call("init", configuration);
     } catch (const std::exception& error) {
-        LogError("==[{0}]==:  {1}", m_JavaClass, error.what());
+        LogError("==[{0}]==:  {1}", javaClass, error.what());
     }
     return this;
 }
 
 bool AdAndroid::Call(std::string_view method, std::optional<std::string_view> argument) const
 {
-    return Platform::IsRuntimeAndroid() && Plugins::Get<AndroidClasses>().CallStatic(m_JavaClass, method, argument);
+    return Platform::IsRuntimeAndroid() && Plugins::Get<AndroidClasses>().CallStatic(javaClass, method, argument);
 }
 
 } // namespace lk

@@ -21,7 +21,7 @@ class AdAndroid : public IAdInterface {
 public:
     using IAdInterface::Init;
     // Null off Android; otherwise this adapter, also when the class failed to start.
-    AdAndroid* Init(std::string_view configuration, std::string javaClass);
+    AdAndroid* Init(std::string_view configuration, std::string className);
     void RetryInitSdk() override { Call("retryInitSdk"); }
 
     bool IsBannerReady(ADTYPE) override { return Call("isBannerReady"); }
@@ -54,7 +54,7 @@ public:
 private:
     bool Call(std::string_view method, std::optional<std::string_view> argument = {}) const;
 
-    std::string m_JavaClass;
+    std::string javaClass;
 };
 
 } // namespace lk

@@ -16,10 +16,10 @@ namespace {
 using enum ADTYPE;
 using enum AdBanner::Kind;
 
-bool Logged(const AdReadiness& readiness, std::string_view kind)
+bool Logged(const AdReadiness& readiness, std::string_view heading)
 {
     if (readiness)
-        Log::i(fmt::format("======准备好了的{}广告======:{}", kind, readiness.names));
+        Log::i(std::string(heading) + readiness.names);
     return readiness.ready;
 }
 
@@ -27,8 +27,8 @@ bool Logged(const AdReadiness& readiness, std::string_view kind)
 
 void AdCtr::Init()
 {
-    m_LookCount = {};
-    m_LookInterstitialCount = {};
+    lookCount = {};
+    lookInterstitialCount = {};
 
     Google_AdmobAdMgr::Create(A_Admob, m_AdDic);
     TTAdsMgr::Create(A_TTAd, m_AdDic);
@@ -66,7 +66,7 @@ void AdCtr::Update()
 
 bool AdCtr::IsBannerReady(ADTYPE type)
 {
-    return Logged(AdBanner::IsReady(m_AdDic, Bottom, type), "Banner");
+    return Logged(AdBanner::IsReady(m_AdDic, Bottom, type), "======准备好了的Banner广告======:");
 }
 
 void AdCtr::ShowBannerAd(ADTYPE type)
@@ -82,7 +82,7 @@ void AdCtr::HideBannerAd()
 
 bool AdCtr::IsCubeReady(ADTYPE type)
 {
-    return Logged(AdBanner::IsReady(m_AdDic, Square, type), " 中间方形 Banner");
+    return Logged(AdBanner::IsReady(m_AdDic, Square, type), "======准备好了的 中间方形 Banner广告======:");
 }
 
 void AdCtr::ShowClueAd(ADTYPE type)
@@ -97,7 +97,7 @@ void AdCtr::HideClueAd()
 
 bool AdCtr::IsExpressFeedReady(ADTYPE type)
 {
-    return Logged(AdBanner::IsReady(m_AdDic, ExpressFeed, type), " 信息流");
+    return Logged(AdBanner::IsReady(m_AdDic, ExpressFeed, type), "======准备好了的 信息流广告======:");
 }
 
 void AdCtr::ShowExpressFeedAd(ADTYPE type)
@@ -112,7 +112,7 @@ void AdCtr::HideExpressFeedAd()
 
 bool AdCtr::IsInterAdReady(ADTYPE type)
 {
-    return Logged(AdInterstitial::IsReady(m_AdDic, type), "插页");
+    return Logged(AdInterstitial::IsReady(m_AdDic, type), "======准备好了的插页广告======:");
 }
 
 void AdCtr::ShowInterstitialAd(ADTYPE type)
@@ -125,12 +125,12 @@ void AdCtr::ShowInterstitialAd(ADTYPE type)
 
 void AdCtr::ShowInterstitialAdConfig()
 {
-    AdInterstitial::ShowInterstitialAdConfig(m_AdDic, m_LookInterstitialCount);
+    AdInterstitial::ShowInterstitialAdConfig(m_AdDic, lookInterstitialCount);
 }
 
 bool AdCtr::IsRewardAdReady(ADTYPE type)
 {
-    return Logged(AdReward::IsReady(m_AdDic, type), "激励");
+    return Logged(AdReward::IsReady(m_AdDic, type), "======准备好了的激励广告======:");
 }
 
 bool AdCtr::IsRewardAdOk2(ADTYPE type)
@@ -143,12 +143,12 @@ void AdCtr::ShowRewardAd(ADTYPE type)
     if (type == A_Config)
         ShowRewardAdConfig();
     else
-        AdReward::Show(m_AdDic, type, m_LookCount);
+        AdReward::Show(m_AdDic, type, lookCount);
 }
 
 void AdCtr::ShowRewardAdConfig()
 {
-    AdReward::ShowRewardAdConfig(m_AdDic, m_LookCount);
+    AdReward::ShowRewardAdConfig(m_AdDic, lookCount);
 }
 
 void AdCtr::OnExitGame()

@@ -47,8 +47,8 @@ public:
 private:
     void ForEach(void (AdBase::*operation)());
 
-    LookCount m_LookCount;
-    LookCount m_LookInterstitialCount;
+    LookCount lookCount;
+    LookCount lookInterstitialCount;
     AdRegistry m_AdDic;
 };
 

@@ -28,16 +28,24 @@ struct AdConfig {
     int InterstitialAdTime = 240;
 };
 
+// Networks by name, and the weight of each.
+struct AdConfigItem {
+    std::vector<std::string> key;
+    std::vector<int> value;
+};
+
 Weights ReadWeights(const Json& json)
 {
+    const AdConfigItem item{json.at("key"), json.at("value")};
     Weights weights;
     std::int64_t total = 0;
-    for (const Json& key : json.at("key")) {
-        const std::string name = key;
+    for (const std::string& name : item.key) {
         const std::optional<ADTYPE> type = ParseAdType(name);
         if (!type)
             throw std::runtime_error("there is no network " + name);
-        const int weight = json.at("value").at(weights.size());
+        if (weights.size() == item.value.size())
+            throw std::runtime_error(name + " has no weight");
+        const int weight = item.value[weights.size()];
         total += weight;
         if (weight < 0 || total > kMaxTotalWeight)
             throw std::runtime_error(fmt::format("the weight of {} is out of range", name));
