@@ -28,6 +28,14 @@ namespace lk {
 
 void RegisterChapters(ClassRegistry& classes)
 {
+    classes.Add<M0Room, MPanelBase>();
+    classes.Add<M0RComputer, BagPopBase>();
+
+    classes.Add<M1_VorlaneExternal, MPanelBase>();
+    classes.Add<M1AAbacusLock, LockBase>();
+    classes.Add<M1AAbacusBeadItem>();
+    classes.Add<M1PIBikeLock, LockBase>();
+
     classes.Add<M1Passage4_1, MPanelBase>();
     classes.Add<M1Passage4_2, MPanelBase>();
     classes.Add<M1P41DoorLock, LockBase>();
@@ -39,21 +47,6 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M1401LRDoorKlotskiLock, LockBase>();
     classes.Add<M1401LRDoorItem>();
     classes.Add<M1401BTumblerToyLock, LockBase>();
-
-    classes.Add<M1WaterPipeLock, LockBase>();
-    classes.Add<M1WaterPipeBlock>();
-
-    classes.Add<M1_404Bedroom, MPanelBase>();
-    classes.Add<M1404LRRecorderPop, BagPopBase>();
-    classes.Add<M1404DBJossPop, BagPopBase>();
-    classes.Add<M1404BPassWordBoxLock, LockBase>();
-    classes.Add<M0Room, MPanelBase>();
-    classes.Add<M0RComputer, BagPopBase>();
-
-    classes.Add<M1_VorlaneExternal, MPanelBase>();
-    classes.Add<M1AAbacusLock, LockBase>();
-    classes.Add<M1AAbacusBeadItem>();
-    classes.Add<M1PIBikeLock, LockBase>();
 
     classes.Add<M1WaterPipeLock, LockBase>();
     classes.Add<M1WaterPipeBlock>();

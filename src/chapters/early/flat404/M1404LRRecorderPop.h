@@ -5,9 +5,6 @@
 namespace lk {
 
 // The close-up of the tape recorder. All that it does is in its scene.
-class M1404LRRecorderPop : public BagPopBase {
-public:
-    static void Describe(Class<M1404LRRecorderPop>&) {}
-};
+class M1404LRRecorderPop : public BagPopBase {};
 
 } // namespace lk
