@@ -55,8 +55,11 @@ void M1401BTumblerToyLock::OnOpen()
 
 void M1401BTumblerToyLock::LockOpen()
 {
-    if (m_IsSkip)
+    if (m_IsSkip) {
+        // The skip may have cut a fall short.
+        SetCanUITouch(true);
         m_ChildAnim.at(TruthfulPlace())->PlayAnim(kSprung);
+    }
     LockBase::LockOpen();
 }
 
