@@ -233,6 +233,21 @@ TEST_F(FourthFloorTest, OnlyAStrikeAtALiarChangesTheRiddleAndTheChangeIsKept)
     });
 }
 
+TEST_F(FourthFloorTest, ASkipDuringAFallGivesTheTouchesBack)
+{
+    Given({}, {"M1_Item28"});
+    PlayIn(kBedroom, [](Player& player) {
+        Walker(player).Tap("Tumblers");
+        const auto lock = FindIn<Tumblers>(player, "M1401BTumblerToyLock");
+        SelectItem(player, "M1_Item28");
+        player.Tap(lock->m_Triggers.at((lock->TruthfulPlace() + 1) % Tumblers::m_RandomCount));
+        ASSERT_TRUE(lock->IsMoving());
+        lock->Skip();
+        Walker(player).PutEverythingAway();
+        EXPECT_TRUE(Player::FindReachable("Window_Main/Hint"));
+    });
+}
+
 TEST_F(FourthFloorTest, DoorBlocksWaitForTheRedOneAndKeepToTheirWays)
 {
     Given({}, {"M1_Item5"});

@@ -6,6 +6,7 @@
 #include "compliance/taptap/TapTapPlugin.h"
 #include "core/Log.h"
 #include "core/Tools.h"
+#include "core/time/DateTime.h"
 #include "core/time/GetServerTime.h"
 #include "desktop/device/DesktopAppUtils.h"
 #include "engine/system/Device.h"
@@ -129,6 +130,18 @@ TEST_F(FlowTest, AMinorPlaysOnlyInTheHourAndOnTheDays)
         });
         EXPECT_EQ(CalendarRequests(), each.requestsSoFar);
     }
+}
+
+// On the real clock: a virtual one has a single offset.
+TEST(PlayHour, FollowsSummerTime)
+{
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    const auto hourAt = [](sys_seconds utc) {
+        return DateTimeExtension::ToDateTime(utc.time_since_epoch().count(), true).value().Hour();
+    };
+    EXPECT_EQ(hourAt(sys_days(2025y / 1 / 17) + 19h), 20);
+    EXPECT_EQ(hourAt(sys_days(2025y / 7 / 18) + 18h), 20);
 }
 
 TEST_F(FlowTest, AFailedCalendarBlocksButIsNotRemembered)

@@ -2,6 +2,7 @@
 #include "compliance/ComplianceTest.h"
 #include "compliance/minors/Pop_NonageTip.h"
 #include "compliance/verification/Authentication.h"
+#include "compliance/verification/AuthenticationAsset.h"
 #include "compliance/verification/Pop_Authentication.h"
 #include "core/Log.h"
 #include "core/Tools.h"
@@ -229,6 +230,60 @@ TEST_F(VerificationTest, ADeveloperVerifiesWithATestIdentityAndCanSendABehaviour
     EXPECT_THAT(behaviourReports,
                 ElementsAre(testing::MatchesRegex(R"(\{"collections":\[\{"no":1,"si":")" + Tools::md5("zentorai")
                                                   + R"(","bt":1,"ot":[0-9]{10},"ct":0,"pi":"pi"\}\]\})")));
+}
+
+TEST_F(VerificationTest, TheRemoteCredentialsAreAskedForUntilTheyArrive)
+{
+    // A round is two requests, each tried twice. The service refuses what the build's own key has signed.
+    const auto asked = std::make_shared<std::atomic<int>>(0);
+    server.Handle("/api/get_authentication_setting.php", [asked](const auto&, httplib::Response& response) {
+        response.status = ++*asked <= 4 ? 503 : 200;
+        response.body = fmt::format(
+            R"({{"data": [{{"name": "universal", "appID": "remote-app", "secretKey": "{}", "bizId": "1234567890"}}]}})",
+            kRemoteKey);
+    });
+    Play([](Player& player) {
+        ExpectHeldAt(player, "Btn_IDcheck");
+        Submit(player, kName, kAdult);
+        ExpectFree(player);
+    });
+    EXPECT_EQ(*asked, 5);
+}
+
+TEST_F(VerificationTest, TestModeHasItsOwnCredentialsAndAddresses)
+{
+    const std::vector<std::string> paths = {"/test/authentication/check/A1", "/test/authentication/query/A2",
+                                            "/test/collection/loginout/A3"};
+    for (const std::string& path : paths) {
+        server.Handle(path, [](const httplib::Request& request, httplib::Response& response) {
+            response.body = fmt::format(R"({{"errcode": {}}})", request.get_header_value("bizId"));
+        });
+    }
+    Play([this](Player& player) {
+        Log::SetForceOpenLog(true);
+        ExpectHeldAt(player, "Btn_IDcheck");
+        Settings::Overlay(fmt::format(R"({{"verification": {{"test": {{"host": "{}"}}}}}})", server.Url("")));
+        AuthenticationAsset& config = *AuthenticationAsset::GetConfig();
+        config.isTest = true;
+        config.appID_test = "remote-app";
+        config.secretKey_test = kRemoteKey;
+        config.bizId_test = "77";
+
+        std::vector<int> codes;
+        const auto note = Unowned([&](const ResponseData& response) { codes.push_back(response.errcode); });
+        Authentication::Loginout("ai", "pi", 1, "A3");
+        player.WaitUntil([this] { return Logged(R"({"errcode":77})"); }, "the report's answer");
+        Authentication::GetIdCard(kName, kAdult, "ai", note, "A1");
+        Authentication::QueryIdCard("ai", note, "A2");
+        player.WaitUntil([&] { return codes.size() == 2; }, "both answers");
+        EXPECT_THAT(codes, ElementsAre(77, 77));
+
+        // Without a test code the report goes to the usual address.
+        config.bizId_test = "1234567890";
+        Authentication::Loginout("ai", "pi", 0);
+        player.WaitUntil([this] { return Logged("[实名认证]===\n"); }, "the second report's answer");
+    });
+    EXPECT_THAT(behaviourReports, ElementsAre(testing::ContainsRegex(R"("di":"0{32}","ct":2,"pi":"pi")")));
 }
 
 using IdentityTest = EngineTest;

@@ -160,7 +160,7 @@ TEST_F(Network, ASilentServerTimesOutTwice)
     const HttpRet result = Get(server.Url("/"), 300ms);
     gate->count_down();
     EXPECT_EQ(result.code, 0);
-    EXPECT_THAT(result.msg, HasSubstr("timed out"));
+    EXPECT_THAT(result.msg, HasSubstr("Timeout"));
     player.WaitInRealTime([&] { return server.Requests().size() == 2; }, "the second attempt");
 }
 

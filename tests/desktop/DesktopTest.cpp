@@ -1,3 +1,4 @@
+#include "desktop/Desktop.h"
 #include "core/Tools.h"
 #include "data/records/GameDataMgr.h"
 #include "desktop/device/ArchiveFolder.h"
@@ -6,12 +7,12 @@
 #include "engine/base/Files.h"
 #include "engine/scene/Frame.h"
 #include "engine/system/Device.h"
+#include "engine/system/Settings.h"
+#include "services/ads/networks/OtherNetworks.h"
 #include "services/android/AndroidJavaClassMgr.h"
 #include "services/android/NativeLoadingDialog.h"
 #include "shell/GameMgr.h"
 #include "support/GameTest.h"
-#include "desktop/Desktop.h"
-#include "engine/system/Settings.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +58,26 @@ TEST_F(DesktopTest, OnlyTheLatestAlertIsAnsweredAndTheLoadingDialogGoesWithOneHi
         player.Step(2);
         EXPECT_THAT(answers, ElementsAre(2));
         EXPECT_THAT(Player::FindAll("Alert"), IsEmpty());
+    });
+}
+
+TEST_F(DesktopTest, ConfigurationAlertsAndThePrivacyDialogCanBeDismissed)
+{
+    Play([](Player& player) {
+        const auto dismiss = [&player](const std::string& text) {
+            player.Step();
+            EXPECT_THAT(Player::Texts(), testing::Contains(text));
+            player.Tap("AlertButton1");
+            player.Step(2);
+            EXPECT_THAT(Player::FindAll("Alert"), IsEmpty());
+        };
+        AwaitStart(player);
+        EXPECT_FALSE(PikeADManager::GetPikeADConfig());
+        dismiss("没找到广告配置文件: Resources/ZSDK/Android/M233/PikeADAsset");
+        AdBase::CheckID(ADTYPE::A_GDT, {"a", ""});
+        dismiss("未配置 A_GDT 相关ID");
+        AndroidJavaClassMgr::Instance()->ShowPrivacy("Privacy", "Content", "Protocol", "Agree");
+        dismiss("Content\nProtocol");
     });
 }
 

@@ -2,11 +2,13 @@
 #include "core/storage/DataSaveHelper.h"
 #include "core/storage/UserData.h"
 #include "data/records/GameDataMgr.h"
+#include "desktop/device/ArchiveFolder.h"
 #include "devtools/Menu.h"
 #include "devtools/archives/ArchiveUtil.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Frame.h"
 #include "engine/system/Device.h"
+#include "services/Plugins.h"
 #include "support/RoomTest.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +130,30 @@ TEST_F(ArchiveTest, NamesStayInTheFolderAndOneBackupRunsAtATime)
         EXPECT_THAT(ArchiveNames(),
                     ElementsAre(".._a_b_c", MatchesRegex("20[0-9]{2}(-[0-9]{2}){5}"), "first", "总游戏时长_1天1时"));
         EXPECT_THAT(Player::FindAll("Pop_ArchivName"), IsEmpty());
+    });
+}
+
+TEST_F(ArchiveTest, AFailingPlugInOrBackupLeavesNothingBehindAndTheNextOneWorks)
+{
+    struct Unwilling : ArchiveFolder {
+        void init(const std::string&) override { throw std::runtime_error("not started"); }
+        bool CheckPermissions() override { return allows; }
+        bool allows = false;
+    };
+    PlayIn("M9Hall", [](Player& player) {
+        const auto plugIn = std::make_shared<Unwilling>();
+        Plugins::Slot<UserFile>() = plugIn;
+        ExpectError("not started");
+        PressInMenu({"备份存档"});
+        EXPECT_THAT(Player::FindAll("Pop_ArchivName"), IsEmpty());
+
+        plugIn->allows = true;
+        for (const std::string& name : {std::string(300, 'x'), std::string("fits")}) {
+            ArchiveUtil::BakArchiv(name);
+            player.Step(5);
+        }
+        EXPECT_THAT(ArchiveNames(), ElementsAre("fits"));
+        EXPECT_TRUE(fs::is_empty(Device::PersistentDataPath() / "zip"));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "services/Plugins.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/mediation/TopOnAD.h"
+#include "services/ads/networks/AdAndroid.h"
 #include "services/ads/routing/AdRandomCtr.h"
 #include "support/EngineTest.h"
 
@@ -172,6 +173,36 @@ TEST_F(AdRoutingTest, WithoutAnAppKeyTheSdkStaysOff)
     EXPECT_FALSE(ads->IsRewardAdOk(A_Auto) || ads->IsInterAdOk(A_Auto));
     player.Wait(3s);
     EXPECT_EQ(std::pair(sdk->starts, sdk->loads), std::pair(0, 0));
+}
+
+TEST_F(AdRoutingTest, AWeightedSampleHoldsNoNetworkTwice)
+{
+    const AdRandomCtr::Weights list{{{0}, 0, "", A_GDT}, {{500}, 1, "", A_TTAd}, {{100}, 2, "", A_Admob}};
+    const AdRandomCtr::Weights sample = AdRandomCtr::GetRandomList(list, 2);
+    ASSERT_EQ(sample.size(), 2u);
+    EXPECT_NE(sample[0].adtype, sample[1].adtype);
+    EXPECT_EQ(AdRandomCtr::GetRandomItem2({list[0]}).adtype, A_GDT);
+}
+
+TEST_F(AdRoutingTest, AnAndroidNetworkOutlivesAFailedStartAndIsSilentElsewhere)
+{
+    struct Classes : AndroidClasses {
+        bool CallStatic(const std::string&, std::string_view method, std::optional<std::string_view>) override
+        {
+            if (method == "init")
+                throw std::runtime_error("no key");
+            return method == "isRewardVideoReady";
+        }
+    };
+    Plugins::Slot<AndroidClasses>() = std::make_shared<Classes>();
+    AdAndroid network;
+    ExpectError("==[com.example.Ads]==:  no key");
+    EXPECT_EQ(network.Init("{}", "com.example.Ads"), &network);
+    EXPECT_TRUE(network.IsRewardAdReady(A_Auto));
+
+    Device::SetPlatform(RuntimePlatform::IPhonePlayer);
+    EXPECT_EQ(network.Init("{}", "com.example.Ads"), nullptr);
+    EXPECT_FALSE(network.IsRewardAdReady(A_Auto));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/storage/ZipHelper.h"
 #include "core/time/GetServerTime.h"
 #include "data/records/GameDataMgr.h"
+#include "data/remote/RemoteConfig.h"
 #include "engine/base/Files.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
@@ -307,6 +308,22 @@ TEST_F(CloudTest, APromotionShowsItsPictureFromTheWebOnlyAndNeverPromotesThisApp
             EXPECT_TRUE(Player::FindReachable("Confirm"));
         });
     }
+}
+
+TEST_F(CloudTest, APromotionOfTheRemoteConfigurationWaitsForItsFetch)
+{
+    PlayOnline([](Player& player) {
+        RemoteConfig::fetchedValues["Self_AD"] = R"({"data": [{"packageName": "com.zentor.latchkey",
+            "DownUrl": "market://moon", "I18N": [{"AppName": "Paper Moon", "ImageUrl": "nowhere:"}]}]})";
+        SelfADRequest::FirebaseRequest();
+        player.Wait(6s);
+        EXPECT_THAT(Player::FindAll("Pop_SelfAD"), IsEmpty());
+        RemoteConfig::isFetchComplete = true;
+        player.Wait(6s);
+        EXPECT_THAT(Player::Texts(), Contains("Paper Moon"));
+        player.Tap("Btn_Close");
+        EXPECT_TRUE(Player::FindReachable("Confirm"));
+    });
 }
 
 } // namespace

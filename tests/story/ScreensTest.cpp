@@ -97,6 +97,26 @@ TEST_F(ScreensTest, AGateWithoutAnAdOpensOnceHoweverOftenItIsTapped)
     });
 }
 
+TEST_F(ScreensTest, AGateOpensThoughItsAdFailsToPlay)
+{
+    for (const char* settings : {"default", "gold"}) {
+        SCOPED_TRACE(settings);
+        const TempFolder newPlayer;
+        options.dataDir = newPlayer.Path();
+        UseSettings(settings);
+        InAttic([](Player& player) {
+            int passes = 0;
+            OpenGate(passes);
+            LocalAds::fault = LocalAds::Fault::FailsToPlay;
+            player.Tap("PassGate");
+            player.Wait(6s);
+            EXPECT_EQ(passes, 1);
+            EXPECT_EQ(SavedSettings().AdCount(), 0);
+            EXPECT_TRUE(Player::FindReachable("Window_Main/Hint"));
+        });
+    }
+}
+
 TEST_F(ScreensTest, AnInterstitialBringsTheOfferUntilItIsSwitchedOff)
 {
     UseSettings("gold");

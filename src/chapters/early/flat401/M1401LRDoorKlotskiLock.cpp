@@ -47,7 +47,8 @@ void M1401LRDoorKlotskiLock::DragMove(int block, Vec2 delta)
     if (!step || !m_CheckBoard.TryMove({block, *step}))
         return;
     PlayEffect("Block");
-    Move(tween::MoveAnchored(m_AllItems[block], PositionOf(block), kSlideTime)).OnComplete({this, &M1401LRDoorKlotskiLock::EqualsLockOpen});
+    Move(tween::MoveAnchored(m_AllItems[block], PositionOf(block), kSlideTime))
+        .OnComplete({this, &M1401LRDoorKlotskiLock::EqualsLockOpen});
 }
 
 // The first way that the drag points and the tray allows, whether or not another block lies there.
