@@ -26,6 +26,14 @@ Rgba8* RowFromBottom(SDL_Surface& surface, int y)
     return static_cast<Rgba8*>(surface.pixels) + (surface.h - 1 - y) * (surface.pitch / sizeof(Rgba8));
 }
 
+// Over the bitmap's own pixels, and so upside down.
+Surface View(const Bitmap& bitmap)
+{
+    return Checked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(bitmap.pixels.data()), bitmap.size.x,
+                                                      bitmap.size.y, 32, bitmap.size.x * sizeof(Rgba8),
+                                                      SDL_PIXELFORMAT_RGBA32));
+}
+
 // The library would start itself on first use, but not safely from several threads.
 void StartImageLibrary()
 {
@@ -49,14 +57,21 @@ Bitmap Bitmap::Decode(std::span<const std::byte> encoded)
 
     // Converted straight into the bitmap: every copy of a backdrop is megabytes.
     Bitmap bitmap({source->w, source->h}, {0, 0, 0, 0});
-    const Surface target = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
-        bitmap.pixels.data(), source->w, source->h, 32, source->w * sizeof(Rgba8), SDL_PIXELFORMAT_RGBA32));
+    const Surface target = View(bitmap);
     SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(source.get(), nullptr, target.get(), nullptr) != 0)
         throw std::runtime_error(SDL_GetError());
     for (int y = 0; y < source->h / 2; ++y)
         std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + source->w, RowFromBottom(*target, y));
     return bitmap;
+}
+
+Bitmap Bitmap::Resized(glm::ivec2 newSize) const
+{
+    Bitmap resized(newSize, {});
+    if (SDL_SoftStretchLinear(View(*this).get(), nullptr, View(resized).get(), nullptr) != 0)
+        throw std::runtime_error(SDL_GetError());
+    return resized;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const

@@ -18,6 +18,8 @@ struct Bitmap {
 
     // Reads a PNG or a JPEG, on any thread. Throws if the bytes are neither.
     static Bitmap Decode(std::span<const std::byte> encoded);
+    // Blends neighbours as a graphics card would, so it suits down to half the size.
+    Bitmap Resized(glm::ivec2 newSize) const;
     // Throws if the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

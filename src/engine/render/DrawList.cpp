@@ -40,6 +40,15 @@ Rgba8 Premultiplied(Rgba8 own, const glm::vec4& tint)
     return Rgba8::From({color.r * alpha, color.g * alpha, color.b * alpha, alpha});
 }
 
+// The share of its texture that a mesh shows; never zero.
+glm::vec2 UvSpan(std::span<const Vertex> vertices)
+{
+    DrawList::Box uvs{vertices.front().uv, vertices.front().uv};
+    for (const Vertex& vertex : vertices)
+        uvs = {glm::min(uvs.min, vertex.uv), glm::max(uvs.max, vertex.uv)};
+    return glm::max(uvs.max - uvs.min, 0.001f);
+}
+
 const Texture* TextureOf(const Paint& paint)
 {
     if (paint.material) {
@@ -124,6 +133,9 @@ bool DrawList::AddVertices(std::span<const Vertex> vertices, const Paint& paint)
     const std::uint32_t slot = JoinBatch(StateFor(paint), TextureOf(paint), large);
     for (ScreenVertex& vertex : std::span(m_Vertices).subspan(first))
         vertex.textureSlot = slot;
+
+    if (TextureUse& use = m_Textures[m_Batches.back().firstTexture + slot]; use.texture && !use.texture->IsWritable())
+        use.extent = glm::max(use.extent, (bounds.max - bounds.min) / UvSpan(vertices));
     return true;
 }
 

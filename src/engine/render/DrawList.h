@@ -103,6 +103,8 @@ public:
     struct TextureUse {
         std::shared_ptr<const Texture> texture;
         std::uint32_t revision = 0;
+        // How many screen units the whole picture would cover, at the largest that the batch shows it.
+        glm::vec2 extent{};
         bool operator==(const TextureUse&) const = default;
     };
 

@@ -21,7 +21,7 @@ Offscreen::~Offscreen() = default;
 
 bool Offscreen::Prepare(const DrawList& list)
 {
-    return m_Graphics->renderer.Prepare(list);
+    return m_Graphics->renderer.Prepare(list, {{}, list.ScreenSize()});
 }
 
 void Offscreen::Draw(const DrawList& list)

@@ -196,6 +196,19 @@ TEST_F(Drawing, EachShaderDoesWhatItsPropertiesSay)
         EXPECT_THAT(cases, testing::Contains(testing::Field(&Case::shader, testing::Eq(shader.name))));
 }
 
+TEST_F(Drawing, ALargePictureIsKeptReducedUntilItIsShownLarger)
+{
+    constexpr glm::ivec2 size{600, 600};
+    const auto texture = Texture::FromEncoded("backdrop", size, Png(TwoBands(size)));
+    for (const auto& [shownSide, keptSide] : {std::pair(200, 400), {600, 600}, {200, 600}}) {
+        AddRect(m_List, {Vec2(100 - shownSide / 2), Vec2(100 + shownSide / 2)}, {.texture = texture.get()});
+        const Bitmap shot = Capture();
+        EXPECT_EQ(shot.At(0, 98), kRedPixel);
+        EXPECT_EQ(shot.At(199, 101), kBluePixel);
+        EXPECT_EQ(m_Offscreen.TextureBytes(), sizeof(Rgba8) * keptSide * keptSide);
+    }
+}
+
 TEST_F(Drawing, GraphicsMemoryDoesNotGrowWithThePicturesSeen)
 {
     constexpr glm::ivec2 size{1000, 1000};

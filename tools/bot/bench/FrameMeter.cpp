@@ -15,14 +15,14 @@ FrameMeter::FrameMeter(Player& player, std::function<void(const Cost&, const Dra
 void FrameMeter::Begin()
 {
     m_AllocationsAtStart = AllocationCount();
-    m_Start = std::chrono::steady_clock::now();
+    m_Stopwatch = {};
 }
 
 void FrameMeter::End()
 {
     const DrawList& list = m_Player.Paint();
     const bool changed = list != m_Shown;
-    const Cost cost{.time = std::chrono::steady_clock::now() - m_Start,
+    const Cost cost{.time = m_Stopwatch.Elapsed(),
                     .allocations = AllocationCount() - m_AllocationsAtStart,
                     .drawCalls = list.Batches().size(),
                     .changed = changed};

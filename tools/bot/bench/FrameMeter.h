@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/Player.h"
+#include "bot/bench/Stopwatch.h"
 #include "engine/render/DrawList.h"
 
 namespace lk {
@@ -9,8 +10,6 @@ namespace lk {
 // main thread. What the player does between frames is not counted.
 class FrameMeter : public Object {
 public:
-    using Milliseconds = std::chrono::duration<double, std::milli>;
-
     struct Cost {
         // The update and the draw list.
         Milliseconds time{};
@@ -28,7 +27,7 @@ private:
 
     Player& m_Player;
     std::function<void(const Cost&, const DrawList&)> m_Report;
-    std::chrono::steady_clock::time_point m_Start;
+    Stopwatch m_Stopwatch;
     std::int64_t m_AllocationsAtStart = 0;
     DrawList m_Shown;
 };

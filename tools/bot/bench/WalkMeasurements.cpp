@@ -20,9 +20,6 @@ namespace lk {
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-using Milliseconds = FrameMeter::Milliseconds;
-
 // A screen that is up for fewer frames has no median worth the name.
 constexpr std::size_t kFramesOfAScreen = 12;
 constexpr Seconds kTimeToComeToRest = 5s;
@@ -84,10 +81,10 @@ private:
         m_Screens[Walker::DescribeView()].push_back(cost);
         m_Redraws += cost.changed;
 
-        const auto start = SteadyClock::now();
+        const Stopwatch stopwatch;
         if (cost.changed || !m_HasPictures)
             m_HasPictures = m_Player.Graphics().Prepare(list);
-        NoteEntry(cost.time + (SteadyClock::now() - start));
+        NoteEntry(cost.time + stopwatch.Elapsed());
 
         // Other threads load and decode between real frames. On the virtual clock the next frame would wait for them.
         if (!m_HasPictures || ABMgr::IsAnyLoading())
@@ -149,12 +146,12 @@ void ChangeRooms(Walker& walker, const Route& route, const std::set<std::string>
 
 void MeasureWalk(const BenchRun& run)
 {
-    const auto start = SteadyClock::now();
+    const Stopwatch stopwatch;
     Player player;
     const Game game(run.options);
     Walker walker(player);
     Walk(walker, run.steps);
-    run.samples.Add("walk_speed", Clock::RealTime() / (SteadyClock::now() - start));
+    run.samples.Add("walk_speed", Clock::RealTime() / stopwatch.Elapsed());
 }
 
 void MeasureFrames(const BenchRun& run)

@@ -2,6 +2,7 @@
 #include "bot/bench/Measurements.h"
 #include "bot/bench/Process.h"
 #include "bot/bench/Samples.h"
+#include "bot/bench/Stopwatch.h"
 #include "bot/walk/Walker.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
@@ -27,7 +28,7 @@ std::string ProgramPath(std::string_view name)
 
 double MillisecondsSince(SteadyClock::time_point start)
 {
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+    return Milliseconds(SteadyClock::now() - start).count();
 }
 
 // A player in real time, who goes on with the saved game and then does nothing.

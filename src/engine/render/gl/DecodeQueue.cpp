@@ -15,10 +15,10 @@ DecodeQueue::DecodeQueue()
         m_Workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
-std::future<GlTexture::Strip> DecodeQueue::Decode(std::shared_ptr<const Texture> texture)
+std::future<GlTexture::Strip> DecodeQueue::Decode(std::shared_ptr<const Texture> texture, bool reduced)
 {
     const std::lock_guard lock(m_Mutex);
-    m_Jobs.emplace_back([texture = std::move(texture)] { return GlTexture::Strip(texture->Decode()); });
+    m_Jobs.emplace_back([texture = std::move(texture), reduced] { return GlTexture::Strip(texture->Decode(), reduced); });
     m_Arrived.notify_one();
     return m_Jobs.back().get_future();
 }

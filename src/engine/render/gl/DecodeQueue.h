@@ -18,7 +18,7 @@ class DecodeQueue {
 public:
     DecodeQueue();
 
-    std::future<GlTexture::Strip> Decode(std::shared_ptr<const Texture> texture);
+    std::future<GlTexture::Strip> Decode(std::shared_ptr<const Texture> texture, bool reduced);
 
 private:
     void Work(const std::stop_token& stop);

@@ -46,15 +46,22 @@ GlTexture::Strip::Strip(const Bitmap& picture, int beginRow, int endRow)
     }
 }
 
-GlTexture::Strip::Strip(Bitmap picture)
+GlTexture::Strip::Strip(Bitmap picture, bool reduced)
 {
-    if (StoredSize(picture.size) != picture.size) {
+    if (!reduced && StoredSize(picture.size) != picture.size) {
         *this = {picture, 0, picture.size.y};
         return;
     }
     pixels = std::move(picture);
     for (int y = 0; y < pixels.size.y; ++y)
         PremultiplyRow(&pixels.At(0, y), &pixels.At(0, y), pixels.size.x);
+    if (reduced)
+        pixels = pixels.Resized(ReducedSize(pixels.size));
+}
+
+glm::ivec2 GlTexture::ReducedSize(glm::ivec2 size)
+{
+    return StoredSize((2 * size + 2) / 3);
 }
 
 GlTexture::GlTexture(glm::ivec2 size)

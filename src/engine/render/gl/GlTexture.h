@@ -11,11 +11,15 @@ public:
     // Rows of a picture, ready to upload. They can be prepared on any thread.
     struct Strip {
         Strip(const Bitmap& picture, int beginRow, int endRow);
-        explicit Strip(Bitmap picture);
+        // All of it, at its own size or at the reduced one.
+        explicit Strip(Bitmap picture, bool reduced = false);
 
         int firstRow = 0;
         Bitmap pixels;
     };
+
+    // Two thirds of the size: one pixel to a unit, for a picture that is packed at the usual resolution.
+    static glm::ivec2 ReducedSize(glm::ivec2 size);
 
     explicit GlTexture(glm::ivec2 size);
 

@@ -69,14 +69,15 @@ Renderer::Renderer()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Name());
 }
 
-bool Renderer::Prepare(const DrawList& list, std::chrono::milliseconds patience)
+bool Renderer::Prepare(const DrawList& list, Viewport viewport, std::chrono::milliseconds patience)
 {
-    return m_Textures.Require(list.Textures(), std::chrono::steady_clock::now() + patience);
+    const float pixelsPerUnit = static_cast<float>(viewport.size.y) / list.ScreenSize().y;
+    return m_Textures.Require(list.Textures(), pixelsPerUnit, std::chrono::steady_clock::now() + patience);
 }
 
 void Renderer::Draw(const DrawList& list, GLuint framebuffer, Viewport viewport)
 {
-    while (!Prepare(list, std::chrono::seconds(1))) {}
+    while (!Prepare(list, viewport, std::chrono::seconds(1))) {}
     UploadGeometry(list);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);

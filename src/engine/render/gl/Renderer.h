@@ -21,7 +21,7 @@ public:
     // Whether this is what was drawn last, so that the picture can stay as it is.
     bool IsShowing(const DrawList& list) const { return list == m_Shown; }
     // Fetches the list's pictures. True once it has them all; false if some are still decoding after `patience`.
-    bool Prepare(const DrawList& list, std::chrono::milliseconds patience = kFramePatience);
+    bool Prepare(const DrawList& list, Viewport viewport, std::chrono::milliseconds patience = kFramePatience);
     // Waits for any picture that is not ready, clears the whole framebuffer and draws.
     void Draw(const DrawList& list, GLuint framebuffer, Viewport viewport);
 

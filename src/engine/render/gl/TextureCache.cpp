@@ -2,48 +2,52 @@
 
 #include "engine/render/Texture.h"
 
+#include <malloc.h>
+
 namespace lk {
 namespace {
 
 constexpr std::size_t kOffShowBytes = 8 << 20;
 constexpr std::chrono::seconds kOffShowTime{20};
+constexpr int kLargePixels = 400 * 400;
+// A pop that overshoots as it opens stays within this.
+constexpr float kUnseenStretch = 1.15f;
+constexpr int kReturnedBlockBytes = 512 << 10;
 
 } // namespace
 
 TextureCache::TextureCache()
 {
+    // Left to itself the C library learns to keep freed blocks as large as a backdrop, for each thread apart.
+    mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
     m_White.Upload(GlTexture::Strip(Bitmap({1, 1}, {})));
 }
 
-bool TextureCache::Require(std::span<const DrawList::TextureUse> uses, Time deadline)
+bool TextureCache::Require(std::span<const DrawList::TextureUse> uses, float pixelsPerUnit, Time deadline)
 {
     m_LastRequired = std::chrono::steady_clock::now();
-    for (const auto& [texture, revision] : uses) {
-        if (!texture)
+    for (const DrawList::TextureUse& use : uses) {
+        if (!use.texture)
             continue;
-        const auto [place, isNew] = m_Entries.try_emplace(texture->Id());
-        Entry& entry = place->second;
+        Entry& entry = m_Entries[use.texture->Id()];
         entry.lastRequired = m_LastRequired;
-        if (isNew) {
-            entry.source = texture;
-            entry.bytes = sizeof(Rgba8) * texture->Width() * texture->Height();
-        }
-        if (texture->IsWritable())
-            UploadChanges(entry, *texture);
-        else if (isNew)
-            entry.decoding = m_Decoder.Decode(texture);
+        entry.source = use.texture;
+        if (use.texture->IsWritable())
+            UploadChanges(entry, *use.texture);
+        else
+            DecodeIfNeeded(entry, use, pixelsPerUnit);
     }
     Trim();
 
     // Uploading takes time too, so past the deadline the rest wait for the next call.
     bool complete = true;
     bool hasTime = true;
-    for (const auto& [texture, revision] : uses) {
-        Entry* entry = texture ? &m_Entries.at(texture->Id()) : nullptr;
-        if (!entry || entry->uploaded)
+    for (const DrawList::TextureUse& use : uses) {
+        Entry* entry = use.texture ? &m_Entries.at(use.texture->Id()) : nullptr;
+        if (!entry || !entry->decoding.valid())
             continue;
         if (hasTime && entry->decoding.wait_until(deadline) == std::future_status::ready) {
-            entry->uploaded.emplace(texture->Size()).Upload(entry->decoding.get());
+            entry->uploaded.emplace(entry->size).Upload(entry->decoding.get());
             hasTime = std::chrono::steady_clock::now() < deadline;
         } else {
             complete = false;
@@ -52,11 +56,24 @@ bool TextureCache::Require(std::span<const DrawList::TextureUse> uses, Time dead
     return complete;
 }
 
+void TextureCache::DecodeIfNeeded(Entry& entry, const DrawList::TextureUse& use, float pixelsPerUnit)
+{
+    const glm::ivec2 full = use.texture->Size();
+    const glm::ivec2 reduced = GlTexture::ReducedSize(full);
+    const glm::vec2 stretch = use.extent * pixelsPerUnit / glm::vec2(reduced);
+    const bool reduce = full.x * full.y >= kLargePixels && std::max(stretch.x, stretch.y) <= kUnseenStretch;
+    if (entry.size == full || (reduce && entry.size == reduced))
+        return;
+    entry.size = reduce ? reduced : full;
+    entry.decoding = m_Decoder.Decode(use.texture, reduce);
+}
+
 void TextureCache::UploadChanges(Entry& entry, const Texture& texture)
 {
     Texture::Rows rows;
     if (!entry.uploaded) {
-        entry.uploaded.emplace(texture.Size());
+        entry.size = texture.Size();
+        entry.uploaded.emplace(entry.size);
         rows.end = texture.Height();
     } else if (entry.revision != texture.Revision()) {
         rows = texture.RowsChangedSince(entry.revision);
@@ -84,7 +101,7 @@ void TextureCache::Trim()
             } else if (entry.source.expired() || now - entry.lastRequired > kOffShowTime) {
                 place = m_Entries.erase(place);
             } else {
-                offShowBytes += entry.bytes;
+                offShowBytes += entry.Bytes();
                 if (oldest == m_Entries.end() || entry.lastRequired < oldest->second.lastRequired)
                     oldest = place;
                 ++place;
@@ -100,7 +117,7 @@ std::size_t TextureCache::Bytes() const
 {
     std::size_t bytes = 0;
     for (const auto& [id, entry] : m_Entries)
-        bytes += entry.bytes;
+        bytes += entry.Bytes();
     return bytes;
 }
 

@@ -10,7 +10,8 @@
 namespace lk {
 
 // Keeps in graphics memory the pictures that are on show, and for a little while those that just were, which an
-// animation or a door back will want again.
+// animation or a door back will want again. A large picture is kept reduced for as long as the screen has no
+// pixels for more.
 class TextureCache {
 public:
     using Time = std::chrono::steady_clock::time_point;
@@ -18,7 +19,7 @@ public:
     TextureCache();
 
     // Makes these the pictures on show. True if all are there by the deadline; the rest go on decoding.
-    bool Require(std::span<const DrawList::TextureUse> uses, Time deadline);
+    bool Require(std::span<const DrawList::TextureUse> uses, float pixelsPerUnit, Time deadline);
     // One that Require has delivered; plain white for none.
     const GlTexture& Get(const Texture* texture) const;
     // Lets go of pictures that have been off show for too long, or that take too much room.
@@ -31,11 +32,14 @@ private:
         std::weak_ptr<const Texture> source;
         std::future<GlTexture::Strip> decoding;
         std::optional<GlTexture> uploaded;
-        std::size_t bytes = 0;
+        glm::ivec2 size{};
         std::uint32_t revision = 0;
         Time lastRequired;
+
+        std::size_t Bytes() const { return sizeof(Rgba8) * size.x * size.y; }
     };
 
+    void DecodeIfNeeded(Entry& entry, const DrawList::TextureUse& use, float pixelsPerUnit);
     static void UploadChanges(Entry& entry, const Texture& texture);
 
     GlTexture m_White{{1, 1}};
