@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 namespace lk {
@@ -13,6 +15,16 @@ namespace {
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
 constexpr glm::ivec2 kSmallestWindow{90, 160};
+
+// Pictures pass from the decoding threads to the driver in blocks of megabytes. On one heap each reuses what the last
+// left; with a heap for each thread, or with blocks mapped anew, they cost memory or a page fault for every 4 KB.
+void KeepOneHeap()
+{
+    constexpr int kKeptBytes = 24 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+}
 
 [[noreturn]] void ThrowNoGl()
 {
@@ -41,6 +53,7 @@ glm::ivec2 SizeThatFitsDisplay()
 
 GlSurface::Video::Video(bool onDisplay)
 {
+    KeepOneHeap();
     if (onDisplay) {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");

@@ -114,7 +114,8 @@ void Window::Present()
         m_Renderer->Textures().Trim();
         return;
     }
-    if (!m_Renderer->Prepare(m_List, viewport) && ++m_FramesHeld <= kMostFramesHeld) {
+    // Before the first picture there is no old frame to keep.
+    if (m_HasShownPicture && !m_Renderer->Prepare(m_List, viewport) && ++m_FramesHeld <= kMostFramesHeld) {
         // Should the scene go back to what is on show, its pictures must be marked as in use again.
         m_NeedsRedraw = true;
         return;

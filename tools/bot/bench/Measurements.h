@@ -18,7 +18,7 @@ struct BenchRun {
 void MeasureWalk(const BenchRun& run);
 // The walk frame by frame: what each screen costs, and each entry into a room.
 void MeasureFrames(const BenchRun& run);
-// The walk drawn, with rounds through each chapter's rooms before its last goal: the memory.
+// The walk drawn, with rounds through each chapter's rooms once it has seen them all: the memory.
 void MeasureMemory(const BenchRun& run);
 // The real window, left alone in the room where the save stands: its share of a core.
 void MeasureStillWindow(const BenchRun& run);

@@ -29,13 +29,13 @@ constexpr int kRoomChanges = 200;
 // Drawing every frame without a graphics card would take many minutes, and no more memory.
 constexpr int kFramesPerDrawing = 30;
 
-// `between` runs before each goal, and once more if the steps run out, with the player in a room and nothing open.
-void WalkGoalByGoal(Walker& walker, std::optional<int> steps, const std::function<void(bool isLast)>& between)
+// `between` runs between the goals, with the player in a room and nothing open.
+void WalkGoalByGoal(Walker& walker, std::optional<int> steps, const std::function<void()>& between)
 {
-    for (int step = 0; !(step == 0 ? Walk(walker, 0) : WalkOn(walker, 1)); ++step) {
-        between(step == steps);
-        if (step == steps)
-            return;
+    bool ended = Walk(walker, 0);
+    for (int step = 0; !ended && step != steps; ++step) {
+        between();
+        ended = WalkOn(walker, 1);
     }
 }
 
@@ -119,8 +119,8 @@ double HeapInUse()
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-// Goes round the rooms once to load them all, and then again and again. Every round ends in the same room.
-void ChangeRooms(Walker& walker, const Route& route, const std::set<std::string>& rooms, Samples& samples)
+// Goes round the rooms twice to warm every cache, and then again and again. Every round ends in the same room.
+void ChangeRooms(Walker& walker, const Route& route, Samples& samples)
 {
     int changes = 0;
     Object counter;
@@ -128,7 +128,7 @@ void ChangeRooms(Walker& walker, const Route& route, const std::set<std::string>
                                       changes += std::exchange(last, Walker::Room()) != Walker::Room();
                                   }});
     const auto round = [&] {
-        for (const std::string& room : rooms)
+        for (const std::string& room : route.Rooms())
             route.GoTo(walker, room);
     };
 
@@ -138,8 +138,8 @@ void ChangeRooms(Walker& walker, const Route& route, const std::set<std::string>
     const double heap = HeapInUse();
     for (changes = 0; changes < kRoomChanges;)
         round();
-    samples.Add("memory_growth", ResidentMemory(getpid()) - resident, *rooms.begin());
-    samples.Add("heap_growth", HeapInUse() - heap, *rooms.begin());
+    samples.Add("memory_growth", ResidentMemory(getpid()) - resident, Walker::Room());
+    samples.Add("heap_growth", HeapInUse() - heap, Walker::Room());
 }
 
 } // namespace
@@ -161,13 +161,14 @@ void MeasureFrames(const BenchRun& run)
     const Game game(run.options);
     Walker walker(player);
     FrameLog log(player, run.samples);
-    WalkGoalByGoal(walker, run.steps, [&](bool) { log.Rest(); });
+    WalkGoalByGoal(walker, run.steps, [&] { log.Rest(); });
     log.Finish();
 }
 
 void MeasureMemory(const BenchRun& run)
 {
     Player player;
+    player.Graphics();
     const Game game(run.options);
     Walker walker(player);
     player.AfterEachFrame(Unowned([&player] {
@@ -175,14 +176,13 @@ void MeasureMemory(const BenchRun& run)
             player.Draw();
     }));
 
-    std::map<int, std::set<std::string>> roomsByChapter;
-    WalkGoalByGoal(walker, run.steps, [&](bool isLast) {
-        const int chapter = GameDataMgr::PlayingChapter();
-        std::set<std::string>& rooms = roomsByChapter[chapter];
-        rooms.insert(Walker::Room());
-        const Route route = Route::OfChapter(chapter);
-        if (rooms.size() > 1 && (isLast || route.Next().until.empty()))
-            ChangeRooms(walker, route, rooms, run.samples);
+    // Later on a chapter may bar the way back.
+    std::set<std::string> visited;
+    WalkGoalByGoal(walker, run.steps, [&] {
+        const Route route = Route::OfChapter(GameDataMgr::PlayingChapter());
+        const bool isNew = visited.insert(Walker::Room()).second;
+        if (isNew && route.Rooms().size() > 1 && std::ranges::includes(visited, route.Rooms()))
+            ChangeRooms(walker, route, run.samples);
     });
     run.samples.Add("peak_memory", PeakMemory(getpid()));
 }

@@ -37,6 +37,14 @@ const Goal& Route::Next() const
     return *next;
 }
 
+std::set<std::string> Route::Rooms() const
+{
+    std::set<std::string> rooms;
+    for (const Goal& goal : m_Goals)
+        rooms.insert(goal.room);
+    return rooms;
+}
+
 // Spreads out from the goal until the start is met.
 const Route::Way& Route::FirstWay(const std::string& from, const std::string& to) const
 {

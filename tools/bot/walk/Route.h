@@ -32,6 +32,8 @@ public:
 
     // The first goal that has not been reached.
     const Goal& Next() const;
+    // Those in which it has a goal.
+    std::set<std::string> Rooms() const;
     void GoTo(Walker& walker, const std::string& room) const;
 
 private:

@@ -2,8 +2,6 @@
 
 #include "engine/render/Texture.h"
 
-#include <malloc.h>
-
 namespace lk {
 namespace {
 
@@ -12,14 +10,11 @@ constexpr std::chrono::seconds kOffShowTime{20};
 constexpr int kLargePixels = 400 * 400;
 // A pop that overshoots as it opens stays within this.
 constexpr float kUnseenStretch = 1.15f;
-constexpr int kReturnedBlockBytes = 512 << 10;
 
 } // namespace
 
 TextureCache::TextureCache()
 {
-    // Left to itself the C library learns to keep freed blocks as large as a backdrop, for each thread apart.
-    mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
     m_White.Upload(GlTexture::Strip(Bitmap({1, 1}, {})));
 }
 
