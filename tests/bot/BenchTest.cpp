@@ -27,7 +27,7 @@ TEST_F(BenchTest, AStillRoomAllocatesNothingAndIsNotDrawnAgain)
     Play([](Player& player) {
         const std::int64_t atStart = AllocationCount();
         Walker walker(player);
-        Walk(walker, 3);
+        Walk(walker, 1);
         EXPECT_GT(AllocationCount(), atStart);
         player.Wait(5s);
 

@@ -1,5 +1,7 @@
 #include "bot/bench/Allocations.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 
 namespace lk {
@@ -29,27 +31,26 @@ void __sanitizer_malloc_hook(const volatile void*, std::size_t)
 
 #else
 
-// The program's own definitions take the place of the C library's, for every library that it loads.
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-
+// The program's own definitions come before the C library's, or a profiler's, for every library that it loads.
 void* malloc(std::size_t size) noexcept
 {
+    static const auto next = reinterpret_cast<decltype(&malloc)>(dlsym(RTLD_NEXT, "malloc"));
     ++lk::t_Allocations;
-    return __libc_malloc(size);
+    return next(size);
 }
 
 void* calloc(std::size_t count, std::size_t size) noexcept
 {
+    static const auto next = reinterpret_cast<decltype(&calloc)>(dlsym(RTLD_NEXT, "calloc"));
     ++lk::t_Allocations;
-    return __libc_calloc(count, size);
+    return next(count, size);
 }
 
 void* realloc(void* block, std::size_t size) noexcept
 {
+    static const auto next = reinterpret_cast<decltype(&realloc)>(dlsym(RTLD_NEXT, "realloc"));
     ++lk::t_Allocations;
-    return __libc_realloc(block, size);
+    return next(block, size);
 }
 
 #endif
