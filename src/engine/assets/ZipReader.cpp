@@ -55,6 +55,7 @@ std::string ZipReader::Read(const std::string& entry) const
             throw std::runtime_error(fmt::format("{}: {}", entry, zip_file_strerror(file.get())));
         bytes.append(block.data(), count);
     }
+    bytes.shrink_to_fit();
     return bytes;
 }
 

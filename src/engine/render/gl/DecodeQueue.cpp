@@ -5,7 +5,8 @@
 namespace lk {
 namespace {
 
-constexpr int kWorkers = 3;
+// Each holds two copies of its picture, which for a backdrop is 11 MB.
+constexpr int kWorkers = 2;
 
 } // namespace
 
@@ -18,7 +19,8 @@ DecodeQueue::DecodeQueue()
 std::future<GlTexture::Strip> DecodeQueue::Decode(std::shared_ptr<const Texture> texture, bool reduced)
 {
     const std::lock_guard lock(m_Mutex);
-    m_Jobs.emplace_back([texture = std::move(texture), reduced] { return GlTexture::Strip(texture->Decode(), reduced); });
+    m_Jobs.emplace_back(
+        [texture = std::move(texture), reduced] { return GlTexture::Strip(texture->Decode(), reduced); });
     m_Arrived.notify_one();
     return m_Jobs.back().get_future();
 }
