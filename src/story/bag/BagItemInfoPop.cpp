@@ -39,6 +39,11 @@ void BagItemInfoPop::Init()
     Payment::ShowBalanceIn(m_GoogleGoldText);
 }
 
+std::string BagItemInfoPop::ItemId() const
+{
+    return m_Info ? m_Info->id() : "";
+}
+
 Vec3 BagItemInfoPop::IconPosition() const
 {
     return m_ItemIcon->GetNode().WorldPosition();

@@ -18,6 +18,8 @@ public:
     void Init();
 
     bool IsOpen() const { return m_Info != nullptr; }
+    // Empty while it is closed.
+    std::string ItemId() const;
     Vec3 IconPosition() const;
 
     void Open(Ref<BagItem> slot, Action closed);

@@ -49,6 +49,7 @@ public:
 
     bool IsShowingAnswers() const { return m_IsShowAnswer; }
     const std::string& ParagraphId() const { return m_ParagraphId; }
+    bool IsTyping() const { return m_IsTypeWord; }
 
 private:
     void Init() override;

@@ -4,6 +4,7 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PointerTargets.h"
+#include "engine/window/Offscreen.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameRoot.h"
@@ -28,6 +29,7 @@ constexpr int kFramesPerLook = 4;
 constexpr int kCalmLooks = 6;
 // More windows or pops than ever lie on each other.
 constexpr int kMostLayers = 8;
+constexpr Seconds kCutSceneShotGap = 1.5s;
 
 // Buttons that stand between the player and the game, in the order in which it prefers them.
 constexpr std::string_view kInterruptions[] = {"Window_Chat/Answer0", "ChatArea", "PutAway", "TakeResult"};
@@ -92,7 +94,9 @@ std::string Walker::DescribeView()
     for (const Ref<WindowBase>& window : OpenWindows())
         view += "-" + window->Name();
     if (Bag::Instance && Bag::Instance->ItemInfoPop()->IsOpen())
-        view += fmt::format("-item{}", Bag::Instance->NowItemNum());
+        view += "-" + Bag::Instance->ItemInfoPop()->ItemId();
+    if (IsOpen("Window_Chat"))
+        view += "-" + Window_Chat::GetWindow()->ParagraphId();
     return view;
 }
 
@@ -181,6 +185,7 @@ void Walker::WaitUntil(const std::function<bool()>& condition, std::string_view 
     while (AnswerInterruption() || !condition()) {
         if (Clock::RealTime() > deadline)
             throw Stuck(fmt::format("Waited in vain for {}, looking at {}", what, DescribeView()));
+        WatchCutScene();
         player.Step(kFramesPerLook);
     }
 }
@@ -305,6 +310,7 @@ void Walker::Solve(std::string_view lock)
         Skip();
     }
     Look("solved");
+    Look("opening");
     Settle();
 }
 
@@ -353,14 +359,29 @@ void Walker::EnterGame()
 
 void Walker::Look(std::string_view detail)
 {
-    if (!m_ShotFolder)
+    if (!m_Album || !m_Seen.insert(DescribeView() + std::string(detail)).second)
         return;
+    // Long enough for a window to slide in, and shorter than the pause before a lock opens.
+    player.Wait(0.75s);
+    Shoot(detail);
+}
+
+void Walker::WatchCutScene()
+{
+    if (!m_Album)
+        return;
+    if (IsCalm())
+        m_WatchingSince = Clock::RealTime();
+    else if (Clock::RealTime() - m_WatchingSince > kCutSceneShotGap)
+        Shoot("playing");
+}
+
+void Walker::Shoot(std::string_view detail)
+{
+    player.WaitUntil([] { return !IsOpen("Window_Chat") || !Window_Chat::GetWindow()->IsTyping(); }, "the line");
     const std::string view = detail.empty() ? DescribeView() : fmt::format("{}-{}", DescribeView(), detail);
-    if (!m_Seen.insert(view).second)
-        return;
-    // Long enough for a line to be typed out, and shorter than an unlock.
-    player.Wait(IsOpen("Window_Chat") ? 4s : 0.8s);
-    player.Shot(*m_ShotFolder / fmt::format("{:03}-{}.png", m_Seen.size(), view));
+    m_Album->Add(player.Graphics().Capture(player.Paint()), view);
+    m_WatchingSince = Clock::RealTime();
 }
 
 } // namespace lk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/Player.h"
+#include "bot/walk/Album.h"
 
 #include <set>
 
@@ -61,8 +62,9 @@ public:
     // From the first frame, the title or the coming-soon window into the saved chapter. Does nothing in a room.
     void EnterGame();
 
-    // Saves a picture of each view that it has not seen yet, just before it touches anything there.
-    void TakeShotsInto(std::filesystem::path folder) { m_ShotFolder = std::move(folder); }
+    // Saves a picture of each view that it has not seen yet, just before it touches anything there, and
+    // of a cut-scene every few seconds.
+    void TakeShotsInto(std::filesystem::path folder) { m_Album.emplace(std::move(folder)); }
     // For a view that Tap does not know to be new.
     void Look(std::string_view detail = {});
     // Lets Solve fall back on Skip where the solver fails.
@@ -74,8 +76,12 @@ private:
     bool AnswerInterruption();
     bool TapIfReachable(std::string_view path);
     Ref<Node> Reach(std::string_view path);
+    void WatchCutScene();
+    void Shoot(std::string_view detail);
 
-    std::optional<std::filesystem::path> m_ShotFolder;
+    std::optional<Album> m_Album;
+    // When it last saw the game calm or took a picture.
+    Clock::Elapsed m_WatchingSince{};
     std::set<std::string> m_Seen;
     bool m_MaySkip = false;
 };
