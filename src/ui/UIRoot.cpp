@@ -183,6 +183,8 @@ void UIRoot::ShowMapName(const std::string& name, Action action)
     HideMapName();
     m_IsShowMoveName = true;
     const float width = std::max(FitLine(m_MapText, name), FitLine(m_TeskText, CurrentTaskName())) + kMapPadding;
+    // While a task is on the ribbon, the room's banner does not repeat it.
+    m_TeskText->SetEnabled(!isShowTask);
     SetWidth(m_MapBg, width);
     SetWidth(m_TouchMapBg, width);
     m_MapNameAnim->PlayAnim({this, [this, action] {
@@ -218,6 +220,7 @@ void UIRoot::ShowTask(const std::string& title)
 void UIRoot::ShowFirstTask()
 {
     isShowTask = true;
+    m_TeskText->SetEnabled(false);
     m_TaskTitleText->SetText(m_TaskList.front());
     m_TaskAnim->PlayAnim({this, &UIRoot::EndTask});
 }

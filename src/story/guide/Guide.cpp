@@ -31,6 +31,7 @@ void Guide::Describe(Class<Guide>& c)
     c.Field("m_FingerTrans", &Guide::m_FingerTrans);
     c.Field("mPos", &Guide::mPos);
     c.Field("m_text", &Guide::m_text);
+    c.Field("m_TitlePlate", &Guide::m_TitlePlate);
     c.Field("m_SkipButton", &Guide::m_SkipButton);
     c.Field("m_FingerExcursion", &Guide::m_FingerExcursion);
     c.Field("m_Excursion", &Guide::m_Excursion);
@@ -112,8 +113,8 @@ void Guide::SetWeak(bool weak)
 void Guide::ShowTitle(const std::string& titleId) const
 {
     Extension::SetText(m_text, titleId);
-    m_text->SetAlpha(titleId.empty() ? 0 : 1);
-    m_text->GetNode().SetAnchoredPosition({0, m_TargetPos.y - std::copysign(kTitleDistance, m_TargetPos.y)});
+    m_TitlePlate->SetActive(!titleId.empty());
+    m_TitlePlate->SetAnchoredPosition({0, m_TargetPos.y - std::copysign(kTitleDistance, m_TargetPos.y)});
 }
 
 void Guide::PointAt(Ref<Node> target, GuideDirection direction)

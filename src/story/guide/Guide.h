@@ -48,6 +48,7 @@ private:
     Ref<Node> m_FingerTrans;
     Ref<Node> mPos;
     Ref<Text> m_text;
+    Ref<Node> m_TitlePlate;
     Ref<Node> m_SkipButton;
     int m_FingerExcursion = 50;
     int m_Excursion = 10;

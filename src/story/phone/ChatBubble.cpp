@@ -13,6 +13,7 @@ namespace {
 
 constexpr Seconds kTypingCycle = 2s;
 constexpr int kTypingDots = 3;
+constexpr int kTypingDotSize = 36;
 constexpr float kRoomAroundText = 60;
 constexpr float kRoomAroundPicture = 70;
 constexpr float kSendFailInset = 92;
@@ -34,6 +35,8 @@ void ChatBubble::Describe(Class<ChatBubble>& c)
 
 void ChatBubble::PlayWaitAnim()
 {
+    m_WordsSize = m_WordsSize.value_or(m_Text->FontSize());
+    m_Text->SetFontSize(kTypingDotSize);
     m_C = StartRoutine(WaitAnim(kTypingCycle));
 }
 
@@ -48,6 +51,8 @@ Routine ChatBubble::WaitAnim(Seconds cycle)
 void ChatBubble::RefreStrNow(const std::string& text)
 {
     m_C.Stop();
+    if (m_WordsSize)
+        m_Text->SetFontSize(*m_WordsSize);
     FitAround(text);
     SetHeightStr();
 }

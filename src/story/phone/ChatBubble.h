@@ -41,6 +41,8 @@ private:
     Ref<Node> m_SendFailIcon;
     float m_MaxWidth = 0;
     RoutineHandle m_C;
+    // The font size that the dots stand in for.
+    std::optional<int> m_WordsSize;
 };
 
 } // namespace lk
