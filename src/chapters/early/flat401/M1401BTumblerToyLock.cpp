@@ -29,6 +29,7 @@ void M1401BTumblerToyLock::Describe(Class<M1401BTumblerToyLock>& c)
     c.Field("m_TumblerToyImage", &M1401BTumblerToyLock::m_TumblerToyImage);
     c.Field("m_ShowAnswerText", &M1401BTumblerToyLock::m_ShowAnswerText);
     c.Field("m_TitleText", &M1401BTumblerToyLock::m_TitleText);
+    c.Field("m_NameColors", &M1401BTumblerToyLock::m_NameColors);
     c.Field("m_AnswerImage", &M1401BTumblerToyLock::m_AnswerImage);
     c.Field("m_AnswerText", &M1401BTumblerToyLock::m_AnswerText);
     c.Field("m_Item", &M1401BTumblerToyLock::m_Item);
@@ -90,6 +91,7 @@ void M1401BTumblerToyLock::RandomKey()
     for (int place = 0; place < m_RandomCount; ++place) {
         m_ShowAnswerText.at(place)->SetText(Extension::ToLanguage(SentenceAt(place).m_Title));
         m_TitleText.at(place)->SetText(std::string(m_TitleName.at(m_Key[place])));
+        m_TitleText.at(place)->SetColor(m_NameColors.at(m_Key[place]));
     }
 }
 
@@ -160,7 +162,7 @@ void M1401BTumblerToyLock::Glide(int place)
 
 void M1401BTumblerToyLock::ShowAnswer(int place)
 {
-    // The dark red that suits the paper slips cannot be read on the bubble.
+    // The bubble has a brighter red than the paper slips.
     const std::string sentence = Extension::ToLanguage(SentenceAt(place).m_Title);
     m_AnswerText->SetText(ReplaceAll(sentence, "<color=#8B0000>", "<color=#FF0000>"));
     CloseAnswer();
