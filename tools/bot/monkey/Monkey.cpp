@@ -16,7 +16,7 @@ namespace lk {
 namespace {
 
 // Every frame is painted, but drawing it takes a hundred times as long.
-constexpr int kInputsPerDrawing = 100;
+constexpr int kInputsPerDrawing = 250;
 constexpr int kTriesPerTarget = 3;
 
 // How much more or less it likes some buttons: without this it would live in the menus.
@@ -83,7 +83,7 @@ const auto& Monkey::OneOf(const Range& choices)
 void Monkey::Play(int inputs)
 {
     // Left to itself it would often start a replay, and never see the room that the save is in.
-    if (Walker::Room().empty() && Chance(0.85))
+    if (!m_Favourite && Walker::Room().empty() && Chance(0.85))
         Walker(m_Player).EnterGame();
     for (int i = 0; i < inputs; ++i) {
         m_Watchdog.Check();
