@@ -5,6 +5,7 @@
 #include "core/storage/FileUtil.h"
 #include "core/storage/KvData.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/Logging.h"
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
 
@@ -91,7 +92,11 @@ std::shared_ptr<UserData> UserData::GetData(bool reload)
 
 std::optional<UserData> UserData::ParseData()
 {
-    return Parse(FileUtil::ReadFileByPath(FilePath()));
+    const std::string text = FileUtil::ReadFileByPath(FilePath());
+    std::optional<UserData> record = Parse(text);
+    if (!record && !text.empty())
+        LogWarning("{} is damaged; a new record takes its place", Location().string());
+    return record;
 }
 
 std::filesystem::path UserData::FilePath()

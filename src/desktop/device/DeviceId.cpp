@@ -16,8 +16,12 @@ std::string ReadOrDraw()
     const std::filesystem::path file = Device::DataFolder() / "device-id";
     const std::string drawn = Crypto::ToHex(Crypto::RandomBytes(kDigits / 2));
     try {
-        if (const auto stored = ReadWholeFile(file); stored && stored->size() >= kDigits)
-            return stored->substr(0, kDigits);
+        if (const auto stored = ReadWholeFile(file)) {
+            const std::string id = stored->substr(0, kDigits);
+            if (id.size() == kDigits && id.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos)
+                return id;
+            LogWarning("{} is damaged; the device gets a new id", file.string());
+        }
         WriteFileAtomically(file, drawn);
     } catch (const std::system_error& error) {
         LogError("The device id cannot be kept: {}", error.what());
