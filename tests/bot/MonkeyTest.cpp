@@ -7,7 +7,7 @@
 namespace lk {
 namespace {
 
-class MonkeyTest : public RoomTest { };
+class MonkeyTest : public RoomTest {};
 
 TEST_F(MonkeyTest, NoticesABlockerThatNothingWillLift)
 {
@@ -40,7 +40,7 @@ TEST_F(MonkeyTest, NeverConfirmsDeletingSaves)
 }
 
 // Between them these rooms hold every kind of operation that the chapters can use.
-class MonkeyRoomTest : public RoomTest, public testing::WithParamInterface<std::string> { };
+class MonkeyRoomTest : public RoomTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(MonkeyRoomTest, TakesWhateverInputComes)
 {

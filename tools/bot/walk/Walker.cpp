@@ -292,6 +292,9 @@ void Walker::ReadThread(const std::string& title)
 
 void Walker::Solve(std::string_view lock)
 {
+    // A lock that was left showing its answer has opened by itself on being looked at.
+    if (IsDone(std::string(lock)))
+        return;
     Ref<LockBase> found;
     WaitUntil(
         [&] {
