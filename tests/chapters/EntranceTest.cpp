@@ -26,7 +26,7 @@ const LockCase kLocks[] = {
     {.room = kYard,
      .lock = "M1GateLock",
      .wrongMove = TapFirstTrigger,
-     .flags = {"ShowM1AText", "P1_003", "M1RucksackLock"},
+     .flags = {"ShowM1AText", "P1_003", "M1RucksackLock", "P1_003_2"},
      .chapter = 1},
     {.room = kLobby, .lock = "M1AAbacusLock", .chapter = 1},
     {.room = kLobby, .lock = "M1PIBikeLock", .wrongMove = TapFirstTrigger, .flags = {"UseM1_Item2"}, .chapter = 1},
@@ -63,26 +63,23 @@ TEST_F(EntranceTest, TheGatesCodeIsToldOnlyOnceThePhoneIsCharged)
         EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::NoPower);
         EXPECT_FALSE(told);
 
-        WalkOn(walker, 1);
+        // Nor can it be skipped, which would carry a dead phone upstairs.
+        walker.Tap("Keypad");
+        EXPECT_FALSE(Player::FindReachable("Skip"));
+
+        WalkOn(walker, 2);
         EXPECT_TRUE(told);
         EXPECT_TRUE(GameDataMgr::IsDo("M1GateLock"));
     });
 }
 
-TEST_F(EntranceTest, AReplayGetsThroughTheGateWithoutLockingThePhone)
+TEST_F(EntranceTest, ALostPhoneRecordDoesNotTakeAwayTheThreadThatOpensTheGate)
 {
-    PlayIn(kYard, [](Player& player) {
-        Walker walker(player);
-        WalkOn(walker, 3);
-    });
-    beforeRoom = [] { GameDataMgr::isReview = true; };
-    Resume([](Player& player) {
-        ASSERT_FALSE(GameDataMgr::IsDo("M1GateLock"));
-        EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::ChatList);
-        Walker walker(player);
-        WalkOn(walker, 3);
-        EXPECT_TRUE(GameDataMgr::IsDo("M1GateLock"));
-    });
+    beforeRoom = [] {
+        for (const char* flag : {"ShowM1AText", "C0_005", "P1_003"})
+            GameDataMgr::SaveDo(flag);
+    };
+    PlayIn(kYard, [](Player&) { EXPECT_TRUE(GameDataMgr::_PhoneUserData->IsContainsPhoneTitle("P1_003")); });
 }
 
 TEST_F(EntranceTest, AReplayBeforeThePrologueFindsAWorkingPhone)

@@ -241,7 +241,7 @@ void PhoneChat::ShowPhoneChatRecord(const std::string& paragraphId)
         m_ParagraphId = paragraph->id();
         if (!SetContentRecordText(*paragraph))
             break;
-        // The phone is shared with replays, whose own record has yet to learn what the thread told.
+        // A replay, or a thread that a flat battery cut short, has yet to store what the thread told.
         if (!PhoneThread::HasBreak(*paragraph) || GameDataMgr::IsPhoneComplete(m_ParagraphId))
             GameDataMgr::SaveDo(m_ParagraphId);
     }

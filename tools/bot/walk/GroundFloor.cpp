@@ -54,12 +54,11 @@ void Outside(Route& route)
         w.player.Wait(1.5s);
     });
     route.Add({"M1RucksackLock"}, kYard, openRucksack);
+    route.Add({"P1_003_2"}, kYard, [](Walker& w) {
+        WakePhone(w);
+        w.ReadThread("P1_003");
+    });
     route.Add({"M1GateLock"}, kYard, [](Walker& w) {
-        if (GameDataMgr::GetPhoneType() == PhoneType::NoPower) {
-            WakePhone(w);
-            w.ReadThread("P1_003");
-            w.PutEverythingAway();
-        }
         w.Tap("Keypad");
         w.Solve("M1GateLock");
     });
@@ -81,11 +80,11 @@ void Lobby(Route& route)
 
 void Mailbox(Route& route)
 {
-    route.Add({"M1MailboxLock", "M1P41DoorLock"}, kLobby, [](Walker& w) {
+    route.Add({"M1MailboxLock"}, kLobby, [](Walker& w) {
         w.Tap("Mailbox");
         w.Solve("M1MailboxLock");
     });
-    route.Add({"M1ScratchCard", "M1P41DoorLock"}, kLobby, [](Walker& w) {
+    route.Add({"M1ScratchCard"}, kLobby, [](Walker& w) {
         w.Tap("Post");
         w.Select("M1_Item3");
         w.Scratch("Foil", "M1ScratchCard", 40);

@@ -304,6 +304,8 @@ void Walker::Solve(std::string_view lock)
         },
         lock, 20s);
     Look();
+    if (m_SkipsEveryLock)
+        return Skip();
 
     try {
         Solvers::Solve(player, found);

@@ -69,6 +69,8 @@ public:
     void Look(std::string_view detail = {});
     // Lets Solve fall back on Skip where the solver fails.
     void AllowSkipping() { m_MaySkip = true; }
+    // Makes Solve pay for Skip without trying.
+    void SkipEveryLock() { m_SkipsEveryLock = true; }
 
     Player& player;
 
@@ -84,6 +86,7 @@ private:
     Clock::Elapsed m_WatchingSince{};
     std::set<std::string> m_Seen;
     bool m_MaySkip = false;
+    bool m_SkipsEveryLock = false;
 };
 
 } // namespace lk

@@ -1,9 +1,10 @@
 #include "chapters/early/entrance/M1_VorlaneExternal.h"
 
-#include "chapters/early/LockPhone.h"
 #include "core/extensions/TextExtensions.h"
+#include "data/records/GameDataMgr.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "story/phone/Window_Phone.h"
 #include "ui/curtains/UITransition.h"
 
 namespace lk {
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* kTitlesShown = "ShowM1AText";
 constexpr const char* kArrival = "C0_005";
 constexpr const char* kThread = "P1_003";
+constexpr const char* kThreadsEnd = "P1_003_2";
 
 } // namespace
 
@@ -40,7 +42,7 @@ Routine M1_VorlaneExternal::OpeningTitles()
     co_await 1s;
     co_await UICurtainIn(1s);
 
-    LockPhone();
+    GameDataMgr::SetPhoneType(PhoneType::Locked);
     ShowUI();
     m_BlankScreen->SetActive(false);
     UITransition::Hide({}, 500ms);
@@ -50,8 +52,8 @@ Routine M1_VorlaneExternal::OpeningTitles()
 
 void M1_VorlaneExternal::OpenPhone()
 {
-    // A replay of the prologue shares the phone, and may have put Mu's earlier thread in the place of this one.
-    if (GameDataMgr::IsDo(kArrival) && !GameDataMgr::IsDo(kThread)
+    // The gate waits for this thread, and the phone has a record of its own, which may have been lost.
+    if (GameDataMgr::IsDo(kArrival) && !GameDataMgr::IsDo(kThreadsEnd)
         && !GameDataMgr::_PhoneUserData->IsContainsPhoneTitle(kThread))
         AddPhoneTitle(kThread);
 

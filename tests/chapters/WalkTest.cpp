@@ -1,0 +1,175 @@
+#include "bot/walk/Walk.h"
+
+#include "bot/walk/Walker.h"
+#include "core/storage/DataSaveHelper.h"
+#include "core/storage/KvData.h"
+#include "data/config/Tables.h"
+#include "data/config/TaskData.h"
+#include "data/records/GameDataMgr.h"
+#include "scene/GameRoot.h"
+#include "story/phone/Window_Phone.h"
+#include "support/GameTest.h"
+
+namespace lk {
+namespace {
+
+// The whole game, played by pointer from the first frame. The parameter says whether hints and skips cost gold.
+class WalkTest : public GameTest, public testing::WithParamInterface<bool> {
+protected:
+    WalkTest()
+    {
+        if (GetParam())
+            UseSettings("gold");
+    }
+};
+
+// The page that the hint window opens on.
+std::string OpenHint()
+{
+    for (const TipConfigItem* page : GameDataMgr::TipConfig().GetChapterTips(GameDataMgr::PlayingChapter())) {
+        if (!GameDataMgr::AreAllDone(page->condition(), ','))
+            return page->id();
+    }
+    return "none";
+}
+
+// A page whose flag is never stored would stay first for good, and so would a task.
+void ExpectHintsAndTasksToKeepUp(Walker& walker)
+{
+    // One page covers both candles, and one both the stool and the lighter.
+    constexpr int kMostGoalsPerHint = 2;
+    std::map<std::string, int> goalsPerHint;
+    Walk(walker, 0);
+    do {
+        EXPECT_NE(OpenHint(), "none");
+        EXPECT_LE(++goalsPerHint[OpenHint()], kMostGoalsPerHint) << OpenHint();
+        EXPECT_TRUE(GameDataMgr::TaskData().GetCurentTask(GameDataMgr::PlayingChapter()));
+    } while (!WalkOn(walker, 1));
+
+    EXPECT_TRUE(Player::FindReachable("Window_Preview/Home"));
+    const int chapter = GameDataMgr::PlayingChapter();
+    EXPECT_EQ(OpenHint(), GameDataMgr::TipConfig().GetChapterTips(chapter).back()->id());
+    EXPECT_EQ(GameDataMgr::TaskData().GetCurentTask(chapter), GameDataMgr::TaskData().GetChapterTips(chapter).back());
+}
+
+TEST_P(WalkTest, SolvingEveryLockReachesTheEnd)
+{
+    Play([](Player& player) {
+        Walker walker(player);
+        ExpectHintsAndTasksToKeepUp(walker);
+    });
+}
+
+TEST_P(WalkTest, SkippingEveryLockReachesTheEnd)
+{
+    Play([](Player& player) {
+        Walker walker(player);
+        walker.ReachTitle();
+        GameDataMgr::_SettingUserData->AddGold(100);
+        walker.SkipEveryLock();
+        ExpectHintsAndTasksToKeepUp(walker);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WalkTest, testing::Bool(), [](const auto& info) { return info.param ? "Gold" : "Ads"; });
+
+// The real game as a replay finds it.
+struct Save {
+    const char* name;
+    // The real game is played until this holds, and stops wherever it is.
+    bool (*isReached)();
+    bool chapterDeleted = false;
+    bool gold = false;
+};
+
+class ReplayTest : public GameTest, public testing::WithParamInterface<Save> {};
+
+std::vector<std::string> RealRecords()
+{
+    DataSaveHelper::Flush();
+    std::vector<std::string> records{std::to_string(GameDataMgr::NowMission())};
+    for (const char* key : {"Chapter0", "Chapter1", "PhoneUserData"})
+        records.push_back(KvData::GetString(key));
+    return records;
+}
+
+void StartReplay(Walker& walker, int chapter)
+{
+    walker.ReachTitle();
+    walker.player.Tap("Chapters");
+    walker.player.Tap(fmt::format("ChapterPanel/Chapter{}", chapter));
+    walker.WaitUntil([] { return Player::FindAll("Window_Start").empty(); }, "the replay to start");
+}
+
+TEST_P(ReplayTest, EachChapterPlaysToItsEndAndLeavesTheRealGameAsItWas)
+{
+    const Save save = GetParam();
+    if (save.gold)
+        UseSettings("gold");
+
+    Play([&](Player& player) {
+        Walker walker(player);
+        walker.ReachTitle();
+        if (!save.isReached())
+            Walk(walker, 0);
+        while (!save.isReached())
+            WalkOn(walker, 1);
+    });
+    Play([&](Player& player) {
+        Walker walker(player);
+        walker.ReachTitle();
+        if (save.chapterDeleted) {
+            for (const char* button : {"DeleteSaves", "DeleteChapter", "DialogYes"})
+                player.Tap(button);
+        }
+        const std::vector<std::string> before = RealRecords();
+
+        for (const int chapter : {0, 1}) {
+            StartReplay(walker, chapter);
+            WalkOn(walker);
+            EXPECT_TRUE(Player::FindReachable("Window_Start/Start")) << chapter;
+            EXPECT_TRUE(GameRoot::Instance->m_Arrows->IsActive()) << chapter;
+        }
+        // One more is left where its battery may have died.
+        StartReplay(walker, 1);
+        WalkOn(walker, 1);
+        for (const char* button : {"Window_Main/Settings", "Window_Setting/Home"})
+            player.Tap(button);
+        walker.ReachTitle();
+        EXPECT_EQ(RealRecords(), before);
+
+        Walk(walker);
+        EXPECT_TRUE(Player::FindReachable("Window_Preview/Home"));
+        EXPECT_TRUE(GameDataMgr::IsDo("UseM1_Item0")) << "no replay has read the thread for it";
+    });
+}
+
+bool IsNew()
+{
+    return true;
+}
+
+template <int Type>
+bool PhoneIs()
+{
+    return GameDataMgr::GetPhoneType() == Type;
+}
+
+bool IsFinished()
+{
+    return bool(Player::FindReachable("Window_Preview/Home"));
+}
+
+const Save kSaves[] = {
+    {.name = "New", .isReached = IsNew},
+    {.name = "NewWithGold", .isReached = IsNew, .gold = true},
+    {.name = "PhoneLocked", .isReached = PhoneIs<PhoneType::Locked>},
+    {.name = "PhoneFlat", .isReached = PhoneIs<PhoneType::NoPower>},
+    {.name = "Finished", .isReached = IsFinished},
+    {.name = "FinishedWithGold", .isReached = IsFinished, .gold = true},
+    {.name = "ChapterDeleted", .isReached = IsFinished, .chapterDeleted = true},
+};
+INSTANTIATE_TEST_SUITE_P(Saves, ReplayTest, testing::ValuesIn(kSaves), [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace lk
