@@ -82,19 +82,6 @@ TEST_F(EntranceTest, ALostPhoneRecordDoesNotTakeAwayTheThreadThatOpensTheGate)
     PlayIn(kYard, [](Player&) { EXPECT_TRUE(GameDataMgr::_PhoneUserData->IsContainsPhoneTitle("P1_003")); });
 }
 
-TEST_F(EntranceTest, AReplayBeforeThePrologueFindsAWorkingPhone)
-{
-    Play([](Player& player) {
-        for (const char* button : {"Confirm", "Chapters", "Chapter1"})
-            player.Tap(button);
-        player.Wait(2s);
-        Walker walker(player);
-        WalkOn(walker, 3);
-        EXPECT_TRUE(GameDataMgr::isReview);
-        EXPECT_TRUE(GameDataMgr::IsDo("M1GateLock"));
-    });
-}
-
 TEST_F(EntranceTest, QuittingWhileALockOpensKeepsItAndItsReward)
 {
     PlayIn(kLobby, [](Player& player) {

@@ -36,7 +36,7 @@ std::string OpenHint()
 // A page whose flag is never stored would stay first for good, and so would a task.
 void ExpectHintsAndTasksToKeepUp(Walker& walker)
 {
-    // One page covers both candles, and one both the stool and the lighter.
+    // One page covers both candles, for instance.
     constexpr int kMostGoalsPerHint = 2;
     std::map<std::string, int> goalsPerHint;
     Walk(walker, 0);

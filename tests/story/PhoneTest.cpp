@@ -150,7 +150,7 @@ TEST_F(PhoneTest, PutAwayOnItsBackItComesOutFaceUp)
 
 TEST_F(PhoneTest, TheBatteryDiesInMidThreadAndTheRestIsReadOnceItIsCharged)
 {
-    constexpr std::string_view kFlat = "Battery empty. Connect a charger.";
+    constexpr std::string_view kFlat = "Battery empty. Select a charger in the bag, then tap here.";
     InAttic([&](Player& player) {
         OpenThread(player, "P1_003");
         player.Tap("Answer0");

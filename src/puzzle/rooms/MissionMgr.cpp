@@ -76,7 +76,7 @@ void MissionMgr::StartMission(int missionID, bool /*isReView*/)
         return UITransition::Play(ShowPreview, kCoverTime);
 
     GameDataMgr::LoadChapterData(missionID, false);
-    // Only the prologue takes a new phone off its first screen, and a replay or a lost record gets round it.
+    // Only the prologue takes a new phone off its first screen, and a deleted or lost record gets round it.
     if (missionID > 0 && GameDataMgr::GetPhoneType() == PhoneType::VerificationCode)
         GameDataMgr::SetPhoneType(PhoneType::ChatList);
     // The bundles get a head start while the curtain comes down.

@@ -30,6 +30,7 @@ void M1401BTumblerToyLock::Describe(Class<M1401BTumblerToyLock>& c)
     c.Field("m_ShowAnswerText", &M1401BTumblerToyLock::m_ShowAnswerText);
     c.Field("m_TitleText", &M1401BTumblerToyLock::m_TitleText);
     c.Field("m_NameColors", &M1401BTumblerToyLock::m_NameColors);
+    c.Field("m_LetterText", &M1401BTumblerToyLock::m_LetterText);
     c.Field("m_AnswerImage", &M1401BTumblerToyLock::m_AnswerImage);
     c.Field("m_AnswerText", &M1401BTumblerToyLock::m_AnswerText);
     c.Field("m_Item", &M1401BTumblerToyLock::m_Item);
@@ -91,6 +92,7 @@ void M1401BTumblerToyLock::RandomKey()
     for (int place = 0; place < m_RandomCount; ++place) {
         m_ShowAnswerText.at(place)->SetText(Extension::ToLanguage(SentenceAt(place).m_Title));
         m_TitleText.at(place)->SetText(std::string(m_TitleName.at(m_Key[place])));
+        m_LetterText.at(place)->SetText({static_cast<char>('A' + m_Key[place])});
         m_TitleText.at(place)->SetColor(m_NameColors.at(m_Key[place]));
     }
 }

@@ -64,6 +64,8 @@ private:
     std::vector<Ref<Image>> m_TumblerToyImage;
     std::vector<Ref<Text>> m_ShowAnswerText;
     std::vector<Ref<Text>> m_TitleText;
+    // A to E, which stand for the names in English.
+    std::vector<Ref<Text>> m_LetterText;
     // By name; the sentences use the same.
     std::vector<Color> m_NameColors;
     // The speech bubble.
