@@ -39,7 +39,7 @@ void ExpectHintsAndTasksToKeepUp(Walker& walker)
     // One page covers both candles, for instance.
     constexpr int kMostGoalsPerHint = 2;
     std::map<std::string, int> goalsPerHint;
-    Walk(walker, 0);
+    walker.EnterGame();
     do {
         EXPECT_NE(OpenHint(), "none");
         EXPECT_LE(++goalsPerHint[OpenHint()], kMostGoalsPerHint) << OpenHint();
@@ -64,7 +64,7 @@ TEST_P(WalkTest, SkippingEveryLockReachesTheEnd)
 {
     Play([](Player& player) {
         Walker walker(player);
-        walker.ReachTitle();
+        walker.EnterGame();
         GameDataMgr::_SettingUserData->AddGold(100);
         walker.SkipEveryLock();
         ExpectHintsAndTasksToKeepUp(walker);
@@ -93,9 +93,13 @@ std::vector<std::string> RealRecords()
     return records;
 }
 
+void AwaitTitle(Player& player)
+{
+    player.SpotOn(player.Find("Window_Start/Start"));
+}
+
 void StartReplay(Walker& walker, int chapter)
 {
-    walker.ReachTitle();
     walker.player.Tap("Chapters");
     walker.player.Tap(fmt::format("ChapterPanel/Chapter{}", chapter));
     walker.WaitUntil([] { return Player::FindAll("Window_Start").empty(); }, "the replay to start");
@@ -109,15 +113,13 @@ TEST_P(ReplayTest, EachChapterPlaysToItsEndAndLeavesTheRealGameAsItWas)
 
     Play([&](Player& player) {
         Walker walker(player);
-        walker.ReachTitle();
-        if (!save.isReached())
-            Walk(walker, 0);
         while (!save.isReached())
-            WalkOn(walker, 1);
+            Walk(walker, 1);
     });
     Play([&](Player& player) {
         Walker walker(player);
-        walker.ReachTitle();
+        player.Tap("Window_Declaration/Confirm");
+        AwaitTitle(player);
         if (save.chapterDeleted) {
             for (const char* button : {"DeleteSaves", "DeleteChapter", "DialogYes"})
                 player.Tap(button);
@@ -135,7 +137,7 @@ TEST_P(ReplayTest, EachChapterPlaysToItsEndAndLeavesTheRealGameAsItWas)
         WalkOn(walker, 1);
         for (const char* button : {"Window_Main/Settings", "Window_Setting/Home"})
             player.Tap(button);
-        walker.ReachTitle();
+        AwaitTitle(player);
         EXPECT_EQ(RealRecords(), before);
 
         Walk(walker);
