@@ -95,7 +95,7 @@ protected:
 
 TEST_F(FourthFloorTest, TheDialTakesItsTurnsAfterAnyOthersButNotAcrossAClosing)
 {
-    Given({"M1PhoneBuzzes", "GetM1_Item24", "M1ScratchCard"});
+    Given({"M1PhoneBuzzes", "GetM1_Item24", "M1ScratchCard"}, {"M1_Item24"});
     PlayIn(kLanding, [](Player& player) {
         Walker walker(player);
         const auto turn = [&](std::string_view turns) {
@@ -157,7 +157,8 @@ Toys NamedIn(std::string_view sentence)
     const std::string_view said = sentence.substr(sentence.find("</color>"));
     Toys named;
     for (std::size_t toy = 0; toy < named.size(); ++toy)
-        named[toy] = said.find(Tumblers::m_TitleName[toy]) != said.npos;
+        named[toy] = said.find(Tumblers::m_TitleName[toy]) != said.npos
+                     || said.find(fmt::format(">{:c}<", static_cast<char>('A' + toy))) != said.npos;
     return named;
 }
 
@@ -212,7 +213,8 @@ TEST_F(FourthFloorTest, OnlyAStrikeAtALiarChangesTheRiddleAndTheChangeIsKept)
         const std::string liar = fmt::format("Strike{}", (lock->TruthfulPlace() + 1) % Tumblers::m_RandomCount);
         const LockBase::Key first = lock->m_Key;
 
-        walker.Tap("Toy2/Tag");
+        walker.Tap(fmt::format("Toy{}/Tag", std::ranges::find(first, 0) - first.begin()));
+        EXPECT_THAT(Player::Texts(), Contains("A"));
         EXPECT_THAT(Player::Texts(), Contains(HasSubstr("<color=#FF0000>")));
         Snapshot(player, "tumblers_bubble");
         walker.Tap(liar);

@@ -71,7 +71,8 @@ TEST_P(WalkTest, SkippingEveryLockReachesTheEnd)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WalkTest, testing::Bool(), [](const auto& info) { return info.param ? "Gold" : "Ads"; });
+INSTANTIATE_TEST_SUITE_P(Modes, WalkTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Gold" : "Ads"; });
 
 // The real game as a replay finds it.
 struct Save {
@@ -171,7 +172,8 @@ const Save kSaves[] = {
     {.name = "FinishedWithGold", .isReached = IsFinished, .gold = true},
     {.name = "ChapterDeleted", .isReached = IsFinished, .chapterDeleted = true},
 };
-INSTANTIATE_TEST_SUITE_P(Saves, ReplayTest, testing::ValuesIn(kSaves), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Saves, ReplayTest, testing::ValuesIn(kSaves),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace lk

@@ -57,7 +57,8 @@ void EmptyChapterRecord(const std::string& key)
         current = LoadUnder<ChapterUserData>(key);
 }
 
-// A replay sees the threads of the real phone, but on a copy: what it reads, replaces or drains must not reach the save.
+// A replay sees the threads of the real phone, but on a copy: what it reads, replaces or drains must not reach the
+// save.
 void ChoosePhoneRecord()
 {
     auto& phone = GameDataMgr::_PhoneUserData;

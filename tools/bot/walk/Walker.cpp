@@ -164,7 +164,7 @@ bool Walker::AnswerInterruption()
     if (std::ranges::any_of(kInterruptions, tap) || tap("CloseOffer"))
         return true;
     if (IsThreadRunning())
-        return std::ranges::any_of(kThreadButtons, tap);
+        return std::ranges::any_of(kThreadButtons, tap) || tap("CloseHints") || tap("CloseSettings");
 
     // The overlay of a strong step takes the tap itself and passes it on.
     const Ref<Node> pointedAt = Guide::Instance ? Guide::Instance->Target() : nullptr;
