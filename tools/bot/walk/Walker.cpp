@@ -39,7 +39,7 @@ constexpr std::string_view kWindowExits[] = {"DialogNo",     "DialogOk",   "Clos
                                              "CloseStore",   "CloseOffer", "CloseMerge", "CloseBig",
                                              "CloseMidText", "ClosePhone", "CloseLens",  "PutLensAway"};
 constexpr std::string_view kWaysIn[] = {"Window_Declaration/Confirm", "Window_Preview/Home", "Window_Start/Close",
-                                        "Window_Start/Start"};
+                                        "Btn_Know", "Window_Start/Start"};
 
 bool IsOpen(std::string_view window)
 {
