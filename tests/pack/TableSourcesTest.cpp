@@ -36,6 +36,22 @@ protected:
     TempFolder m_Folder;
 };
 
+TEST_F(TableSources, RemarksHideThePortraitUnlessALineAsksForIt)
+{
+    const CompiledTables tables = Compile({R"(
+GameChat:
+  C1:
+    remarks:
+      - a | b | c | d
+      - {text: a | b | c | d, IsHide: 0}
+)"});
+    ASSERT_TRUE(tables.errors.empty()) << tables.errors[0].message;
+
+    const auto lines = Decode<::ChatContent>(tables);
+    EXPECT_EQ(lines.datas(0).ishide(), 1);
+    EXPECT_EQ(lines.datas(1).ishide(), 0);
+}
+
 TEST_F(TableSources, ShortFormsBecomeRowsOfSeveralTables)
 {
     const CompiledTables tables = Compile({R"(

@@ -1,4 +1,5 @@
 #include "puzzle/locks/LockBase.h"
+#include "core/Lifecycle.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/tween/NodeTweens.h"
 #include "scene/GameRoot.h"
@@ -156,6 +157,9 @@ TEST_F(LockBaseTest, ABoardLeftSolvedPaysOutWhenItsPopOpens)
     PlayIn("M9Shed", [](Player& player) {
         player.Tap("Holder");
         LightAll(player);
+        // Minimised, and then killed.
+        FlushOnPause();
+        std::_Exit(EXIT_SUCCESS);
     });
     Resume([](Player& player) {
         EXPECT_FALSE(GameDataMgr::IsDo("InnerLock"));
@@ -261,6 +265,22 @@ TEST_F(LockBaseTest, AZoomedLockTakesDragsAndShowsItsLensItems)
         EXPECT_LT(glm::distance(secret->WorldBounds().max, place.max), 0.001f);
         GameBase::CloseMindVision();
         EXPECT_LT(glm::distance(secret->WorldBounds().max, place.max), 0.001f);
+    });
+}
+
+TEST_F(LockBaseTest, QuittingDuringTheClosingLineKeepsTheReward)
+{
+    PlayIn("M9Shed", [](Player& player) {
+        GameDataMgr::SaveDo("Unbarred");
+        player.Tap("Barred");
+        FindIn<LockBase>(player, "BarredLock")->m_Complete.m_Chat.m_EndBeforChat = "C9_Nearly";
+        LightAll(player);
+        player.Find("ChatArea");
+        EXPECT_FALSE(GameDataMgr::IsDo("BarredLock"));
+    });
+    Resume([](Player&) {
+        EXPECT_TRUE(GameDataMgr::IsDo("BarredLock"));
+        EXPECT_EQ(CountInBag("M9_Item3"), 1);
     });
 }
 
