@@ -8,11 +8,13 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
+#include "engine/text/Font.h"
 #include "scene/ComponentBase.h"
 #include "scene/GameRoot.h"
 
@@ -41,12 +43,42 @@ private:
     }
 };
 
-std::shared_ptr<Prefab> FindFirstScene()
+// Better no game at all than one that forgets an evening's progress.
+void RequireWritableSaves()
 {
-    if (const auto scene = Resources::IsContentPresent() ? Resources::Load<Prefab>("Launch") : nullptr)
-        return scene;
+    std::error_code ignored;
+    const bool hasSaves = std::filesystem::exists(Device::PersistentDataPath(), ignored);
+    const std::filesystem::path folder = hasSaves ? Device::PersistentDataPath() : Device::DataFolder();
+    try {
+        const AtomicFile neverCommitted(folder / "probe");
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(fmt::format("Progress cannot be saved in {} ({}). --data-dir names another folder.",
+                                             folder.string(), error.code().message()));
+    }
+}
+
+void RequireFonts()
+{
+    for (const FontFamily family : {FontFamily::Sans, FontFamily::Serif}) {
+        for (const bool bold : {false, true}) {
+            if (const std::string file = Font::FileOf(family, bold); !std::filesystem::exists(file))
+                throw std::runtime_error(
+                    fmt::format("The font {} is missing. Install the package fonts-noto-cjk.", file));
+        }
+    }
+}
+
+[[noreturn]] void ThrowNoContent()
+{
     throw std::runtime_error(fmt::format("The game's content in {} is missing or damaged. Running ./play packs it.",
                                          Device::StreamingAssetsPath().string()));
+}
+
+std::shared_ptr<Prefab> FindFirstScene()
+{
+    if (const auto scene = Resources::Load<Prefab>("Launch"))
+        return scene;
+    ThrowNoContent();
 }
 
 std::shared_ptr<Prefab> FindTestScene(const std::string& name)
@@ -67,7 +99,9 @@ Game::Game(const Options& options)
     if (options.settings)
         Settings::OverlayFile(*options.settings);
     Random::Seed(options.seed.value_or(std::random_device()()));
+    RequireWritableSaves();
     OpenLogFile(Device::DataFolder() / "logs" / "latchkey.log");
+    RequireFonts();
 
     RegisterAllClasses();
     const std::shared_ptr<Prefab> firstScene = FindFirstScene();
@@ -80,7 +114,8 @@ Game::Game(const Options& options)
     if (options.language)
         application->StartRoutine(application->StoreLanguage(*options.language));
 
-    firstScene->Instantiate();
+    if (!firstScene->Instantiate())
+        ThrowNoContent();
     if (testScene)
         testScene->Instantiate();
     RunStartUpHooks();

@@ -18,6 +18,8 @@ try {
 
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { lk::Frame::RequestQuit(); });
+    // A closed socket or terminal pipe is a failed write, not the end. SIG_IGN would be passed on to the browser.
+    std::signal(SIGPIPE, [](int) {});
 
     lk::Window window("Latchkey", options.windowSize);
     const lk::Game game(options);

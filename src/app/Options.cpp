@@ -8,15 +8,18 @@ void Options::AddTo(CLI::App& commandLine)
 {
     static const std::map<std::string, int> kLanguages{{"zh", 1}, {"en", 2}, {"ja", 3}, {"zh-TW", 4}};
 
-    commandLine.add_option("--data-dir", dataDir, "Where saves, preferences and logs are kept")->type_name("DIR");
+    commandLine.add_option("--data-dir", dataDir, "Where saves, preferences and logs are kept")
+        ->check([](const std::string& folder) { return folder.empty() ? "a folder is needed" : ""; })
+        ->type_name("DIR");
     commandLine.add_option("--settings", settings, "A JSON file to lay over the default settings")
-        ->check(CLI::ExistingFile)
-        ->type_name("");
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
     commandLine
         .add_option_function<std::string>(
             "--language", [this](const std::string& name) { language = kLanguages.at(name); },
             "Stores the language setting")
-        ->check(CLI::IsMember(kLanguages));
+        ->check(CLI::IsMember(kLanguages).description(""))
+        ->type_name("zh|zh-TW|ja|en");
     commandLine
         .add_option_function<std::array<int, 2>>(
             "--size", [this](const std::array<int, 2>& size) { windowSize = {size[0], size[1]}; },

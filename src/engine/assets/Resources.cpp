@@ -22,11 +22,6 @@ std::shared_ptr<void> LoadFrom(const std::filesystem::path& folder, AssetKind ki
 
 } // namespace
 
-bool IsContentPresent()
-{
-    return std::filesystem::exists(Device::StreamingAssetsPath() / BundleFormat::kResourcesFile);
-}
-
 void AddOverlay(const std::filesystem::path& contentFolder)
 {
     g_Overlays.insert(g_Overlays.begin(), contentFolder);

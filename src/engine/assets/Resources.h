@@ -9,9 +9,6 @@
 // path there without the extension ("Prefab/Pop_Rate"), and the compiled tables.
 namespace lk::Resources {
 
-// Whether Device::StreamingAssetsPath holds packed content.
-bool IsContentPresent();
-
 // Lays the built-in resources of another packed folder over the game's.
 void AddOverlay(const std::filesystem::path& contentFolder);
 
