@@ -165,7 +165,7 @@ Await<> Tween::operator co_await() const
 {
     return Await([tween = *this](Action resume) {
         if (tween.IsActive() && !tween.IsComplete())
-            Set(tween.m_State, &TweenState::waiter, resume);
+            tween.m_State.lock()->waiters.push_back(std::move(resume));
         else
             resume();
     });

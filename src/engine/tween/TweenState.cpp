@@ -25,14 +25,8 @@ void TweenState::UpdateAll()
     auto& all = All();
     for (std::size_t i = 0, count = all.size(); i < count; ++i) {
         TweenState& tween = *all[i];
-        if (tween.nested || !tween.IsPlaying())
-            continue;
-        try {
+        if (!tween.nested && tween.IsPlaying())
             tween.Advance();
-        } catch (const std::exception& error) {
-            LogError("A tween failed: {}", error.what());
-            tween.Kill();
-        }
     }
     std::erase_if(all, [](const auto& tween) { return tween->nested || !tween->IsActive(); });
 }
@@ -52,14 +46,14 @@ void TweenState::Advance()
 {
     m_Elapsed += (unscaled ? Clock::RealDelta() : Clock::Delta()).count();
     if (m_Elapsed + kSlack >= delay)
-        Seek(std::max(m_Elapsed - delay, 0.0), Voice::All);
+        SeekOrDie(std::max(m_Elapsed - delay, 0.0), Voice::All);
 }
 
 void TweenState::Complete(InnerCallbacks inner)
 {
     if (complete || loops == kForever || std::exchange(m_Completing, true))
         return;
-    Seek(Length(), inner == InnerCallbacks::Run ? Voice::All : Voice::Own);
+    SeekOrDie(Length(), inner == InnerCallbacks::Run ? Voice::All : Voice::Own);
     m_Completing = false;
 }
 
@@ -82,7 +76,7 @@ void TweenState::Rewind()
     m_Loop = 0;
     RewindEntries();
     if (m_Apply && IsActive())
-        m_Apply(0);
+        m_Apply(static_cast<float>(Increments()));
 }
 
 void TweenState::RewindEntries()
@@ -90,8 +84,20 @@ void TweenState::RewindEntries()
     m_Position = 0;
     for (auto entry = m_Entries.rbegin(); entry != m_Entries.rend(); ++entry) {
         entry->passed = false;
-        if (entry->tween)
+        if (entry->tween) {
+            entry->tween->m_IncrementsAbove = Increments();
             entry->tween->Rewind();
+        }
+    }
+}
+
+void TweenState::SeekOrDie(double time, Voice voice)
+{
+    try {
+        Seek(time, voice);
+    } catch (const std::exception& error) {
+        LogError("A tween failed: {}", error.what());
+        Kill();
     }
 }
 
@@ -136,7 +142,8 @@ void TweenState::Seek(double time, Voice voice)
     say(onComplete);
     if (complete && !kept && !nested)
         Kill();
-    Guarded(std::exchange(waiter, nullptr));
+    for (const Action& resume : std::exchange(waiters, {}))
+        Guarded(resume);
 }
 
 void TweenState::Show(double timeInLoop, Voice voice)
@@ -149,7 +156,7 @@ void TweenState::Show(double timeInLoop, Voice voice)
     };
 
     if (m_Apply) {
-        m_Apply(eased() + (loopType == LoopType::Incremental ? static_cast<float>(m_Loop) : 0));
+        m_Apply(eased() + static_cast<float>(Increments()));
         return;
     }
     const double position = duration * (ease == Ease::Linear && curve.empty() ? share : eased());

@@ -45,7 +45,8 @@ public:
     Action onUpdate;
     Action onLoopEnd;
     Action onComplete;
-    Action waiter;
+    // The routines that wait for its end.
+    std::vector<Action> waiters;
 
     bool kept = false;
     bool unscaled = false;
@@ -59,12 +60,16 @@ private:
     enum class Voice { All, Own, Silent };
 
     void Advance();
+    // A tween that fails costs an error line and itself, not the script that completed it.
+    void SeekOrDie(double time, Voice voice);
     void Seek(double time, Voice voice);
     void Show(double timeInLoop, Voice voice);
     void TravelForward(double to, Voice voice);
     void TravelBack(double to, Voice voice);
     void RewindEntries();
     void Rewind();
+    // How many times over its whole change has been added, by its own incremental loops or its sequences'.
+    int Increments() const { return m_IncrementsAbove + (loopType == LoopType::Incremental ? m_Loop : 0); }
     bool IsInterrupted(int move) const { return move != m_Move || !IsActive(); }
 
     tween::Apply m_Apply;
@@ -72,6 +77,7 @@ private:
     double m_Elapsed = 0;
     double m_Position = 0;
     int m_Loop = 0;
+    int m_IncrementsAbove = 0;
     // Counts seeks and restarts: one made from a callback supersedes the one that fired the callback.
     int m_Move = 0;
     bool m_Started = false;

@@ -42,6 +42,12 @@ struct RoutineTest : EngineTest {
         ADD_FAILURE();
     }
 
+    Routine After(Tween tween, char step)
+    {
+        co_await tween;
+        Reach(step);
+    }
+
     Routine Failing()
     {
         co_await NextFrame();
@@ -66,6 +72,16 @@ TEST_F(RoutineTest, WaitsAddNoFramesOfTheirOwn)
     answer('g');
     answer('h');
     EXPECT_EQ(trail, "a0 b1 c1 d61 e61 f90 g100 ");
+}
+
+TEST_F(RoutineTest, EveryRoutineThatAwaitsATweenGoesOn)
+{
+    const Tween shared = tween::Scale(owner, 2, 0.5s);
+    owner->StartRoutine(After(shared, 'a'));
+    owner->StartRoutine(After(shared, 'b'));
+    player.Wait(1s);
+    owner->StartRoutine(After(shared, 'c'));
+    EXPECT_EQ(trail, "a30 b30 c60 ");
 }
 
 TEST_F(RoutineTest, ARoutineEndedFromInsideRunsToItsNextWait)

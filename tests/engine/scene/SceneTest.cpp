@@ -33,12 +33,17 @@ struct Witness : Component {
     void Start() override { Note("start"); }
     void Update() override { onUpdate(); }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override
+    {
+        Note("destroy");
+        onDestroy();
+    }
 
     std::vector<Ref<Witness>> inside;
     Ref<Node> outside;
     Event<> onPoke;
     Action onUpdate;
+    Action onDestroy;
 };
 
 struct SceneTest : EngineTest {
@@ -104,6 +109,31 @@ TEST_F(SceneTest, AnObjectDestroyedByItsOwnCallbackTakesItsDeferredWorkAlong)
     player.Wait(1s);
     EXPECT_EQ(diary.back(), "doomed ran on");
     EXPECT_EQ(bystander->LocalScale().x, 2);
+}
+
+TEST_F(SceneTest, EachSaysGoodbyeOnceWhateverTheOthersDoMeanwhile)
+{
+    const std::function<void(Ref<Node>)> lastActs[]{
+        [](Ref<Node> self) { self->Parent()->DestroyNow(); },
+        [](Ref<Node> self) { self->Child(0)->DestroyNow(); },
+        [](Ref<Node> self) { self->Child(0)->SetParent(nullptr); },
+        [](Ref<Node> self) { Make("stillborn", self); },
+        [](Ref<Node> self) { self->Child(0)->GetComponent<Witness>()->DestroyComponent(); },
+    };
+    for (const auto& lastAct : lastActs) {
+        const Ref<Node> root = Node::Create("root");
+        const Ref<Witness> a = Make("a", root);
+        Make("b", a);
+        a->onDestroy = {a, [&] { lastAct(a); }};
+        TakeDiary();
+
+        a->GetNode().DestroyNow();
+        if (root)
+            root->Destroy();
+        player.Step();
+        EXPECT_THAT(TakeDiary(), ElementsAre("a disable", "b disable", "a destroy", "b destroy"));
+        EXPECT_TRUE(Scene::Roots().empty());
+    }
 }
 
 TEST_F(SceneTest, ARefDoesNotComeBackToLifeWithALaterObject)

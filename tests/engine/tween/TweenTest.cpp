@@ -84,6 +84,60 @@ TEST_F(TweenTest, LoopsRestartReturnOrAddUp)
     }
 }
 
+TEST_F(TweenTest, AnIncrementalSequenceGoesOnFromWhereItEnded)
+{
+    Sequence(node).AppendInterval(1s).Append(SlideTo(100)).SetLoops(3, LoopType::Incremental);
+    for (const auto& [wait, x] : {std::pair(2.5s, 100), {1.0s, 150}, {5.0s, 300}}) {
+        player.Wait(wait);
+        EXPECT_NEAR(X(), x, 0.1f);
+    }
+}
+
+TEST_F(TweenTest, OneThatFailsIsKilledAndTheOthersOfItsTargetStillComplete)
+{
+    ExpectError("A tween failed");
+    tween::Drive(node, 1s, [] { return [](float) { Ref<Node>()->Destroy(); }; }).OnComplete(Note('x'));
+    SlideTo(9).OnComplete(Note('a'));
+    tween::Complete(node);
+    EXPECT_EQ(trail, "a");
+    EXPECT_FALSE(tween::IsTweening(node));
+}
+
+TEST_F(TweenTest, PathsJumpsAndCurvesPassThroughTheirPoints)
+{
+    struct Case {
+        std::function<Tween()> start;
+        Vec2 atAQuarter;
+        Vec2 atTheEnd;
+    };
+    const Case cases[]{
+        {[this] { return tween::Path(node, {{0, 0}, {10, 0}, {10, 70}}, 1s); }, {10, 10}, {10, 70}},
+        {[this] { return tween::Path(node, {}, 1s); }, {0, 0}, {0, 0}},
+        {[this] { return tween::Jump(node, {40, 8, 0}, 30, 2, 1s); }, {10, 32}, {40, 8}},
+        {[this] { return SlideTo(100).SetEase(Curve{{0, 0}, {0.25f, 1.2f}, {1, 1}}); }, {120, 0}, {100, 0}},
+    };
+    for (const auto& [start, atAQuarter, atTheEnd] : cases) {
+        node->SetAnchoredPosition({0, 0});
+        start().SetEase(Ease::Linear);
+        player.Wait(0.25s);
+        EXPECT_LT(glm::distance(node->AnchoredPosition(), atAQuarter), 0.01f);
+        player.Wait(1s);
+        EXPECT_EQ(node->AnchoredPosition(), atTheEnd);
+    }
+}
+
+TEST(Eases, RunFromZeroToOneWithoutALeap)
+{
+    constexpr int kSteps = 1000;
+    for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
+        const auto at = [ease](int step) {
+            return Evaluate(static_cast<Ease>(ease), static_cast<float>(step) / kSteps);
+        };
+        for (int step = 0; step < kSteps; ++step)
+            ASSERT_NEAR(at(step), at(step + 1), 0.05f) << EnumName(static_cast<Ease>(ease)) << " at " << step;
+    }
+}
+
 TEST_F(TweenTest, AYoyoSequenceFiresEachEndOnceATurn)
 {
     Sequence(node)
