@@ -1,7 +1,7 @@
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR
-        "GCC ${CMAKE_CXX_COMPILER_VERSION} frees lambda captures twice inside a co_await expression. "
-        "Use clang-19: ./play and the CMake presets do.")
+        "Use clang-19, as ./play and the CMake presets do. "
+        "GCC 12 frees lambda captures twice inside a co_await expression, and the options below are Clang's.")
 endif()
 
 set(CMAKE_CXX_STANDARD 20)
