@@ -78,16 +78,16 @@ TEST_F(SceneExtensions, FadesCompleteTheOneBeforeAndPreferTheGroup)
 {
     const Ref<Image> image = Add("Image", {0, 0}, {10, 10});
     Hide(image, 1s);
-    Step(5);
+    player.Step(5);
     Show(image, false);
     EXPECT_EQ(image->Alpha(), 0);
     EXPECT_FALSE(image->IsRaycastTarget());
-    Step(61);
+    player.Step(61);
     EXPECT_EQ(image->Alpha(), 1);
 
     const Ref<CanvasGroup> group = GetOrAddComponent<CanvasGroup>(image);
     Hide(image, 100ms);
-    Step(7);
+    player.Step(7);
     EXPECT_EQ(group->Alpha(), 0);
     EXPECT_EQ(image->Alpha(), 1);
     Visiable(image);
@@ -101,13 +101,13 @@ TEST_F(SceneExtensions, TextsCountAndTick)
     TweenTextNumber(text, "5", "5", 1s).Complete();
     EXPECT_EQ(text->GetText(), "as it was");
     TweenTextBigNumber(text, 1500, "1.0K", "2.5K", 1s);
-    Step(30);
+    player.Step(30);
     EXPECT_EQ(text->GetText(), "2.1K");
     tween::Kill(text);
     TweenTextBigNumber(text, 500, "1.0K", "2.5K", 1s).Complete();
     EXPECT_EQ(text->GetText(), "2K");
     PasswordRight(text);
-    Step(31);
+    player.Step(31);
     EXPECT_EQ(text->GetText(), "✓");
 }
 

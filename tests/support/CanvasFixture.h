@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/input/Input.h"
-#include "engine/scene/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -32,29 +31,19 @@ protected:
         return node->AddComponent<T>();
     }
 
-    static void Step(int frames = 1)
-    {
-        while (frames-- > 0)
-            Frame::Step(Seconds(1.f / 60));
-    }
-
-    static void Press(Vec2 at) { Push(Input::PushPointerDown, at); }
-    static void Move(Vec2 to) { Push(Input::PushPointerMove, to); }
-    static void Release(Vec2 at) { Push(Input::PushPointerUp, at); }
-
-    static void Tap(Vec2 at)
-    {
-        Press(at);
-        Release(at);
-    }
+    void Tap(Vec2 at) { player.TapAt(kMiddle + at); }
+    void Press(Vec2 at) { player.Press(kMiddle + at); }
+    // These two get there in one frame, however far it is.
+    void Move(Vec2 to) { Push(Input::PushPointerMove, to); }
+    void Release(Vec2 at) { Push(Input::PushPointerUp, at); }
 
     Ref<Node> m_Root = Node::Create("Canvas");
 
 private:
-    static void Push(void (*push)(Vec2), Vec2 at)
+    void Push(void (*push)(Vec2), Vec2 at)
     {
         push(kMiddle + at);
-        Step();
+        player.Step();
     }
 };
 

@@ -154,11 +154,6 @@ void Process()
         g_Dispatcher.Hold(g_Position);
 }
 
-bool HasPendingEvents()
-{
-    return !g_Queue.empty();
-}
-
 Vec2 PointerPosition()
 {
     return g_Position;
@@ -174,19 +169,9 @@ bool PointerPressed()
     return g_Pointer.pressed;
 }
 
-bool PointerReleased()
-{
-    return g_Pointer.released;
-}
-
 int TouchCount()
 {
     return g_Pointer.held || g_Pointer.released ? 1 : 0;
-}
-
-bool KeyHeld(Key key)
-{
-    return StateOf(key).held;
 }
 
 bool KeyPressed(Key key)

@@ -23,18 +23,15 @@ void PushComposition(std::string text);
 
 // The frame loop's step. Motion is merged, and what follows a release waits for the next frame.
 void Process();
-bool HasPendingEvents();
 
 Vec2 PointerPosition();
 bool PointerHeld();
 // These hold for one frame.
 bool PointerPressed();
-bool PointerReleased();
 // 1 from the frame of the press to the frame of the release, otherwise 0.
 int TouchCount();
 
 // A text field that is being edited keeps the keys to itself.
-bool KeyHeld(Key key);
 bool KeyPressed(Key key);
 bool KeyReleased(Key key);
 

@@ -115,7 +115,7 @@ TEST_F(PointerTest, ADragMergesMotionReplacesTheClickAndOutlastsABlocker)
 
     Input::PushPointerMove(kMiddle + Vec2(20, 0));
     Move({30, 0});
-    Step();
+    player.Step();
     EXPECT_EQ(Heard(), "A.begin A.drag(30) ");
 
     Add("Blocker", {0, 0}, {640, 1136});
@@ -141,11 +141,11 @@ TEST_F(PointerTest, QuickTapsEachGetAFrame)
         Input::PushPointerUp(kMiddle);
     }
     for (int tap = 0; tap < 2; ++tap) {
-        Step();
+        player.Step();
         EXPECT_EQ(Heard(), "A.down A.up A.click ");
         EXPECT_TRUE(Input::PointerPressed() && Input::TouchCount() == 1);
     }
-    Step();
+    player.Step();
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 

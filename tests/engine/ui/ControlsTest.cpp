@@ -25,11 +25,11 @@ protected:
         return box->AddComponent<TextField>();
     }
 
-    static void Hit(Key key)
+    void Hit(Key key)
     {
         Input::PushKeyDown(key);
         Input::PushKeyUp(key);
-        Step();
+        player.Step();
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(ControlsTest, AGroupThatIsNotInteractableStopsItsControls)
 {
     const Ref<Toggle> toggle = AddControl<Toggle>({0, 200});
     const Ref<Slider> slider = AddControl<Slider>({0, 0});
-    const auto play = [](float x) {
+    const auto play = [this](float x) {
         Tap({0, 200});
         Press({0, 0});
         Release({x, 0});
@@ -78,19 +78,19 @@ TEST_F(ControlsTest, AScrollViewFollowsFlingsAndStopsAtItsEdges)
 
     Press({0, 0});
     Move({30, 100});
-    Step(60);
+    player.Step(60);
     Release({30, 100});
-    Step(10);
+    player.Step(10);
     EXPECT_TRUE(IsNear(reported, {0, 0.75f}, 0.001f)) << "a finger that has come to rest flings nothing";
 
     Press({0, 0});
     Move({0, 40});
     Release({0, 80});
-    Step(120);
+    player.Step(120);
     EXPECT_TRUE(IsNear(view->Content()->AnchoredPosition(), {0, 200}));
 
     Input::PushWheel(kMiddle, {0, 1});
-    Step();
+    player.Step();
     EXPECT_GT(reported.y, 0.1f);
 
     view->SetVertical(false);
@@ -126,7 +126,7 @@ TEST_F(ControlsTest, AFieldKeepsItsCaretInSightAndBackToItself)
     const Ref<TextField> field = AddField();
     Tap({0, 0});
     Input::PushText("一二三四五六七八九十");
-    Step();
+    player.Step();
     EXPECT_EQ(field->Label()->GetText(), "五六七八九十");
 
     Hit(Key::Back);

@@ -58,7 +58,7 @@ TEST_F(GraphicsTest, AStillSceneIsPaintedAlikeAndEveryChangeShows)
     };
     for (const auto& change : changes) {
         const DrawList before = Painted();
-        Step();
+        player.Step();
         EXPECT_TRUE(Painted() == before);
         change();
         EXPECT_FALSE(Painted() == before);
@@ -83,15 +83,15 @@ TEST_F(GraphicsTest, TypingNeverShowsHalfATag)
 {
     const Ref<Text> text = Add<Text>("Text", {0, 0}, {200, 100});
     tween::Type(text, "灯<color=#ff0000>笼灭</color>了", 1s).SetEase(Ease::Linear);
-    Step(30);
+    player.Step(30);
     EXPECT_EQ(text->GetText(), "灯<color=#ff0000>笼</color>");
     tween::Complete(text);
     EXPECT_FLOAT_EQ(text->PreferredWidth(), 4 * 28);
 
     tween::Type(text, "✓", 500ms, Scramble::Yes);
-    Step();
+    player.Step();
     EXPECT_THAT(text->GetText(), testing::MatchesRegex("[A-Za-z0-9]"));
-    Step(40);
+    player.Step(40);
     EXPECT_EQ(text->GetText(), "✓");
 }
 

@@ -29,11 +29,11 @@ TEST_F(LayoutTest, ARowPacksItsActiveChildrenAndLeavesThemAloneInBetween)
     EXPECT_TRUE(IsNear(last->LocalPosition(), {25, 0}));
 
     first->SetLocalPosition({0, 30, 0});
-    Step();
+    player.Step();
     EXPECT_TRUE(IsNear(first->LocalPosition(), {0, 30}));
 
     last->SetAsFirstSibling();
-    Step();
+    player.Step();
     EXPECT_TRUE(IsNear(first->LocalPosition(), {35, 0}));
 }
 
@@ -50,7 +50,7 @@ TEST_F(LayoutTest, NestedLayoutsSettleRoundWrappedTextInOneFrame)
     text->SetText("一二三四五六七八九十");
     Add<LayoutElement>("Gap", {}, {}, list)->SetPreferredHeight(30);
 
-    Step();
+    player.Step();
     EXPECT_EQ(text->Layout().visibleLines, 3);
     EXPECT_TRUE(IsNear(list->GetNode().Size(), {100, text->PreferredHeight() + 50}));
 }
@@ -61,7 +61,7 @@ TEST_F(LayoutTest, AGridTakesAsManyColumnsAsFit)
     grid->SetSpacing(Vec2(10));
     for (int i = 0; i < 5; ++i)
         Add("Cell", {}, {}, grid);
-    Step();
+    player.Step();
     EXPECT_TRUE(IsNear(grid->GetNode().Child(2)->LocalPosition(), {110, 55}));
     EXPECT_TRUE(IsNear(grid->GetNode().Child(3)->LocalPosition(), {-110, -55}));
 }
@@ -78,7 +78,7 @@ TEST_F(LayoutTest, ARootCanvasFillsTheScreenUntilItIsNested)
     window->SetSize({100, 50});
     MakeLayer(window);
     window->SetParent(m_Root);
-    Step();
+    player.Step();
     EXPECT_TRUE(IsNear(window->Size() * window->LocalScale().x, {100, 50}));
 }
 
