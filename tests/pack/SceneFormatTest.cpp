@@ -222,6 +222,8 @@ TEST_F(SceneFormat, AMistakeIsReportedWithFileLineAndName)
         {"Probe: {chat: C1}", "unknown paragraph 'C1'"},
         {"Probe: {title: T1}", "unknown text id 'T1'"},
         {"Probe: {numbers: [1, x]}", "'x' is not a number"},
+        {"Text: {font: 7}", "'7' is none of Sans, Serif"},
+        {"Animation: {clips: {tracks: {node: Fine, x: [[1, 0], [0, 5]]}}}", "not in order of time"},
         {"at: [$x, 0]", "unknown parameter 'x'"},
         {"size: 1, size: 2", "'size' is written twice"},
     };

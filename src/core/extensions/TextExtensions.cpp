@@ -98,16 +98,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
-std::string ToLower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c += 'a' - 'A';
-    }
-    return lower;
-}
-
 std::optional<int> ParseInt(std::string_view text)
 {
     return ParseInteger<int>(text);

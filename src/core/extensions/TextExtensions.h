@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Ascii.h"
+
 #include <fmt/format.h>
 
 #include <cstdint>
@@ -16,9 +18,6 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 // What is put in is not searched again.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-
-// Of ASCII letters only.
-std::string ToLower(std::string_view text);
 
 // A decimal integer with an optional sign and white space around it, and nothing else.
 std::optional<int> ParseInt(std::string_view text);

@@ -3,6 +3,8 @@
 #include "engine/scene/Reflection.h"
 #include "engine/tween/Ease.h"
 
+#include <algorithm>
+
 namespace lk {
 
 struct Sprite;
@@ -40,7 +42,17 @@ struct Codec<Keyframe<T>> {
 
 // In order of time.
 template <class T>
-using Keyframes = std::vector<Keyframe<T>>;
+struct Keyframes : std::vector<Keyframe<T>> {};
+
+template <class T>
+struct Codec<Keyframes<T>> : Codec<std::vector<Keyframe<T>>> {
+    static void Read(Keyframes<T>& keys, const DataReader& data)
+    {
+        Codec<std::vector<Keyframe<T>>>::Read(keys, data);
+        if (!std::ranges::is_sorted(keys, {}, &Keyframe<T>::time))
+            data.Fail("the keys are not in order of time");
+    }
+};
 
 // How one node changes during a clip. A property without keys is left alone.
 struct Track {

@@ -5,6 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/ZipReader.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Ascii.h"
 #include "engine/base/Logging.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -27,9 +28,7 @@ using NameOfKind = std::pair<AssetKind, std::string>;
 
 NameOfKind LookupName(AssetKind kind, std::string_view name)
 {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return {kind == AssetKind::Texture ? AssetKind::Sprite : kind, std::move(lower)};
+    return {kind == AssetKind::Texture ? AssetKind::Sprite : kind, ToLower(name)};
 }
 
 // By key, across all bundles: a picture that the packer copied into several of them is still one texture.

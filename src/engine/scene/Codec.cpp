@@ -1,9 +1,9 @@
 #include "engine/scene/Codec.h"
 
+#include "engine/base/Ascii.h"
+
 #include <fmt/ranges.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -26,11 +26,24 @@ void ReadVector(Vector& value, const DataReader& data)
     });
 }
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending)
+std::optional<int> EnumValueOfNumber(int number, std::span<const std::string_view> names)
 {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return text.size() >= ending.size()
-           && std::ranges::equal(text.substr(text.size() - ending.size()), ending, {}, lower, lower);
+    // The names cover only the low values.
+    const bool isGap = number >= 0 && number < std::ssize(names) && names[number].empty();
+    return isGap ? std::nullopt : std::optional(number);
+}
+
+// Of the names with that ending the shortest is meant: "up" is Up, not LeftUp.
+std::optional<int> EnumValueOfName(std::string_view written, std::span<const std::string_view> names)
+{
+    std::string ending = ToLower(written);
+    std::erase(ending, '-');
+    std::optional<int> value;
+    for (int i = 0; i < std::ssize(names) && !ending.empty(); ++i) {
+        if (ToLower(names[i]).ends_with(ending) && (!value || names[i].size() < names[*value].size()))
+            value = i;
+    }
+    return value;
 }
 
 } // namespace
@@ -101,25 +114,18 @@ int ReadEnumValue(const DataReader& data, std::span<const std::string_view> name
 {
     std::optional<int> value;
     if (data.IsNumber()) {
-        ReadValue(value.emplace(), data);
-        return *value;
-    }
-
-    // Of the names with that ending the shortest is meant: "up" is Up, not LeftUp.
-    const std::string written = data.ReadText();
-    std::string ending = written;
-    std::erase(ending, '-');
-    for (int i = 0; i < std::ssize(names); ++i) {
-        if (!ending.empty() && EndsWithIgnoringCase(names[i], ending)
-            && (!value || names[i].size() < names[*value].size()))
-            value = i;
+        int number = 0;
+        ReadValue(number, data);
+        value = EnumValueOfNumber(number, names);
+    } else {
+        value = EnumValueOfName(data.ReadText(), names);
     }
     if (value)
         return *value;
 
     std::vector<std::string_view> members(names.begin(), names.end());
     std::erase(members, "");
-    data.Fail(fmt::format("'{}' is none of {}", written, fmt::join(members, ", ")));
+    data.Fail(fmt::format("'{}' is none of {}", data.ReadText(), fmt::join(members, ", ")));
 }
 
 } // namespace lk

@@ -1,5 +1,7 @@
 #include "pack/tables/TableRows.h"
 
+#include "engine/base/Ascii.h"
+
 #include <cfgProtocol.pb.h>
 #include <google/protobuf/reflection.h>
 
@@ -30,10 +32,9 @@ const SourcePlace& SourceRow::Place(const std::string& column, std::size_t index
     return found != m_ValuePlaces.end() && index < found->second.size() ? found->second[index] : m_Place;
 }
 
-const SourceRow::Column* SourceRow::FindColumn(std::string name) const
+const SourceRow::Column* SourceRow::FindColumn(std::string_view name) const
 {
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return m_Message->GetDescriptor()->FindFieldByLowercaseName(name);
+    return m_Message->GetDescriptor()->FindFieldByLowercaseName(ToLower(name));
 }
 
 bool SourceRow::IsWritten(const std::string& column) const

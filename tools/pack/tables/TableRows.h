@@ -37,7 +37,7 @@ public:
     const SourcePlace& Place(const std::string& column, std::size_t index) const;
 
     // Case does not count. None for a column that the table lacks.
-    const Column* FindColumn(std::string name) const;
+    const Column* FindColumn(std::string_view name) const;
     bool IsWritten(const std::string& column) const;
     // A column's value, or a list column's values, as texts.
     std::vector<std::string> Values(const std::string& column) const;
