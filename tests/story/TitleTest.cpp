@@ -136,7 +136,7 @@ TEST_F(TitleTest, AnIPhoneOpensOnTheTitleAndHasNoMemo)
         player.Wait(5s);
         Window_Phone::OpenWindow();
         player.Find("P0_000");
-        EXPECT_TRUE(Player::FindAll("Memo").empty());
+        EXPECT_TRUE(Player::FindAll("Window_Phone/Memo").empty());
     });
 }
 
