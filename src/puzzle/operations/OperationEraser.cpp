@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "shell/SoundManager.h"
 
 namespace lk {
 
@@ -13,6 +14,7 @@ void OperationEraser::Describe(Class<OperationEraser>& c)
     c.Field("m_DrawType", &OperationEraser::m_DrawType);
     c.Field("m_BrushScale", &OperationEraser::m_BrushScale);
     c.Field("m_CompleteRate", &OperationEraser::m_CompleteRate);
+    c.Field("m_RubSound", &OperationEraser::m_RubSound, IdKind::Sound);
     c.Field("m_FailCall", &OperationEraser::m_FailCall);
     c.Field("m_moveItem", &OperationEraser::m_moveItem);
     c.Field("m_CompleteItem", &OperationEraser::m_CompleteItem);
@@ -49,6 +51,8 @@ void OperationEraser::OnPointerDown(const PointerEvent& event)
 
 void OperationEraser::OnDrag(const PointerEvent& event)
 {
+    if (m_isEnter && !m_RubSound.empty())
+        SoundManager::ContinuousPlayEffect(m_RubSound);
     if (!m_isEnter || !m_moveItem)
         return;
     const Vec2 point = event.LocalPoint(this);

@@ -33,6 +33,7 @@ protected:
     DrawType m_DrawType = DrawType::Eraser;
     int m_BrushScale = 40;
     float m_CompleteRate = 0.99f;
+    std::string m_RubSound;
     EventTrigger m_FailCall;
     // The tool that shows under the finger.
     Ref<Image> m_moveItem;

@@ -45,6 +45,7 @@ void LockHanoiTowerBase::ChargeMove(const HanoiTowerPart& part)
     for (int column = static_cast<int>(m_Infos.size()) - 1; column >= 0; --column) {
         if (m_Infos[column].DropZone().Contains(part.GetNode().WorldPosition())) {
             m_Board.TryMove({part.m_ColIndex, column});
+            PlayEffect("Put");
             Show();
             return ChargeCorrect();
         }

@@ -19,6 +19,7 @@ void LockJigsawBase::InitOnce()
 
 void LockJigsawBase::ChargeCorrect()
 {
+    PlayEffect("Put");
     RaiseLoosePieces();
     EqualsLockOpen();
 }
