@@ -3,6 +3,8 @@
 #include "core/extensions/TextExtensions.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/controls/TextField.h"
+#include "scene/GameRoot.h"
+#include "story/phone/Window_Phone.h"
 #include "support/RoomTest.h"
 
 namespace lk {
@@ -77,6 +79,21 @@ TEST_F(PrologueTest, OnlyTheCodeOpensTheMailboxAndItStaysOpen)
         Walker(player).Tap("M0Room/Screen");
         EXPECT_TRUE(Player::FindReachable("Video1"));
         EXPECT_FALSE(Player::FindReachable("Video2"));
+    });
+}
+
+TEST_F(PrologueTest, AReplayGivesTheInterfaceBackAndLeavesThePhoneUnlocked)
+{
+    beforeRoom = [] {
+        Prepare();
+        GameDataMgr::SetPhoneType(PhoneType::ChatList);
+        GameDataMgr::isReview = true;
+    };
+    PlayIn("", [](Player& player) {
+        Walker walker(player);
+        EXPECT_TRUE(WalkOn(walker));
+        EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::ChatList);
+        EXPECT_TRUE(GameRoot::Instance->m_Arrows->IsActive());
     });
 }
 

@@ -89,7 +89,7 @@ std::vector<std::string> RealRecords()
 {
     DataSaveHelper::Flush();
     std::vector<std::string> records{std::to_string(GameDataMgr::NowMission())};
-    for (const char* key : {"Chapter0", "Chapter1", "PhoneUserData"})
+    for (const char* key : {"Chapter0", "Chapter1"})
         records.push_back(KvData::GetString(key));
     return records;
 }
@@ -133,7 +133,8 @@ TEST_P(ReplayTest, EachChapterPlaysToItsEndAndLeavesTheRealGameAsItWas)
             EXPECT_TRUE(Player::FindReachable("Window_Start/Start")) << chapter;
             EXPECT_TRUE(GameRoot::Instance->m_Arrows->IsActive()) << chapter;
         }
-        // One more is left where its battery may have died.
+        EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::ChatList) << "the phone is shared, and must be left usable";
+        // One more is left half way.
         StartReplay(walker, 1);
         WalkOn(walker, 1);
         for (const char* button : {"Window_Main/Settings", "Window_Setting/Home"})
@@ -143,7 +144,6 @@ TEST_P(ReplayTest, EachChapterPlaysToItsEndAndLeavesTheRealGameAsItWas)
 
         Walk(walker);
         EXPECT_TRUE(Player::FindReachable("Window_Preview/Home"));
-        EXPECT_TRUE(GameDataMgr::IsDo("UseM1_Item0")) << "no replay has read the thread for it";
     });
 }
 

@@ -165,7 +165,7 @@ TEST_F(PhoneTest, TheBatteryDiesInMidThreadAndTheRestIsReadOnceItIsCharged)
         player.Wait(1s);
         EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::NoPower);
 
-        // As when only the chapter's record was written before the game was killed.
+        // As when a replay has drained the phone of a save whose power bank is spent.
         GameDataMgr::SaveDo("UseM1_Item0");
         Window_Phone::OpenWindow();
         player.Wait(500ms);

@@ -70,6 +70,28 @@ TEST_F(TitleTest, AReplayBeginsAfreshEachTimeAndLeavesTheSaveAlone)
     });
 }
 
+TEST_F(TitleTest, AReplayOfThePrologueCannotTakeAwayTheThreadThatOpensTheGate)
+{
+    const auto isListed = [] { return GameDataMgr::_PhoneUserData->IsContainsPhoneTitle("P1_003"); };
+    const auto play = [](Player& player, std::initializer_list<const char*> way) {
+        TapAll(player, way);
+        AwaitRoom(player);
+        player.Wait(10s);
+        Settle(player);
+    };
+    // Deleting chapter 1 leaves the phone like this: the prologue's thread is unread again.
+    AtTitle([&](Player& player) { play(player, {"Window_Start/Start"}); }, [] { GameDataMgr::SetNowMission(1); });
+    AtTitle([&](Player& player) {
+        EXPECT_TRUE(isListed());
+        play(player, {"Chapters", "ChapterPanel/Chapter0"});
+        EXPECT_FALSE(isListed());
+    });
+    AtTitle([&](Player& player) {
+        play(player, {"Window_Start/Start"});
+        EXPECT_TRUE(isListed());
+    });
+}
+
 TEST_F(TitleTest, StartPlaysTheMainRecordAfterAReplayThatWasNotReleased)
 {
     const auto script = [](Player& player) {

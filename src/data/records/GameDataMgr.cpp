@@ -12,10 +12,8 @@ namespace lk {
 namespace {
 
 constexpr int kChapterThatGivesThePhone = 1;
-constexpr int kPhoneShowsThreads = 1;
 constexpr auto chapterFileName = "Chapter";
 constexpr auto reviewChapterFileName = "Rv_Chapter";
-constexpr auto kReviewPhoneKey = "Rv_PhoneUserData";
 constexpr auto kCompleteSuffix = "IsComplete";
 constexpr auto kAnswerSuffix = "ChooseIndex";
 
@@ -55,20 +53,6 @@ void EmptyChapterRecord(const std::string& key)
     EmptyRecord(key);
     if (auto& current = GameDataMgr::_ChapterData; current && current->FileName == key)
         current = LoadUnder<ChapterUserData>(key);
-}
-
-// A replay sees the threads of the real phone, but on a copy: what it reads, replaces or drains must not reach the
-// save.
-void ChoosePhoneRecord()
-{
-    auto& phone = GameDataMgr::_PhoneUserData;
-    if (!GameDataMgr::isReview && phone->FileName != kReviewPhoneKey)
-        return;
-    phone = PhoneUserData::Load();
-    if (GameDataMgr::isReview) {
-        phone->FileName = kReviewPhoneKey;
-        phone->SetType(kPhoneShowsThreads);
-    }
 }
 
 // Whatever goes wrong with one record, the game still starts.
@@ -122,7 +106,6 @@ void GameDataMgr::LoadChapterData(int chapter, bool isNewStart)
     _ChapterData->SetChapteID(chapter);
     _TipData = LoadUnder<ChapterTipBuyData>(TipKey(chapter));
     _TipData->SetChapteID(chapter);
-    ChoosePhoneRecord();
 }
 
 void GameDataMgr::RemoveReviewData(int chapter)

@@ -137,7 +137,7 @@ void Window_Phone::Open()
     } else if (m_PhoneType == PhoneType::Locked && !m_PhoneFaceLock->IsComplete()) {
         m_PhoneFaceLock->OnPointerClick(true);
     } else if (m_PhoneType == PhoneType::NoPower && m_RechargeItem->IsComplete()) {
-        // The game stopped between saving the spent power bank and saving the charged phone.
+        // A replay has drained the shared phone, and this record's power bank is spent.
         PhoneChargeComplete();
     } else if (m_PhoneType == PhoneType::NoPower) {
         PlayEffect(kLowPowerSound);

@@ -1,10 +1,9 @@
 #include "chapters/early/entrance/M1_VorlaneExternal.h"
 
+#include "chapters/early/LockPhone.h"
 #include "core/extensions/TextExtensions.h"
-#include "data/records/GameDataMgr.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "story/phone/Window_Phone.h"
 #include "ui/curtains/UITransition.h"
 
 namespace lk {
@@ -42,7 +41,7 @@ Routine M1_VorlaneExternal::OpeningTitles()
     co_await 1s;
     co_await UICurtainIn(1s);
 
-    GameDataMgr::SetPhoneType(PhoneType::Locked);
+    LockPhone();
     ShowUI();
     m_BlankScreen->SetActive(false);
     UITransition::Hide({}, 500ms);
@@ -52,7 +51,7 @@ Routine M1_VorlaneExternal::OpeningTitles()
 
 void M1_VorlaneExternal::OpenPhone()
 {
-    // The gate waits for this thread, and the phone has a record of its own, which may have been lost.
+    // The gate waits for this thread, which a replay of the prologue or a lost phone record may have taken away.
     if (GameDataMgr::IsDo(kArrival) && !GameDataMgr::IsDo(kThreadsEnd)
         && !GameDataMgr::_PhoneUserData->IsContainsPhoneTitle(kThread))
         AddPhoneTitle(kThread);

@@ -1,14 +1,13 @@
 #include "chapters/early/prologue/M0Room.h"
 
+#include "chapters/early/LockPhone.h"
 #include "chapters/early/prologue/M0RComputer.h"
-#include "data/records/GameDataMgr.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "puzzle/anim/AnimatorBase.h"
 #include "puzzle/operations/OperationItem.h"
 #include "scene/GameRoot.h"
 #include "story/guide/GuideMgr.h"
-#include "story/phone/Window_Phone.h"
 #include "ui/curtains/UITransition.h"
 
 namespace lk {
@@ -132,7 +131,7 @@ Routine M0Room::SecondVideo()
     m_Anim->SetActive(false);
     GameRoot::SetShake(false);
     ZoomComputer(1, Vec2(0));
-    GameDataMgr::SetPhoneType(PhoneType::Locked);
+    LockPhone();
     ShowUI();
     NextMission();
 }
