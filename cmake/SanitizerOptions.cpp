@@ -9,3 +9,9 @@ extern "C" const char* __ubsan_default_options()
 {
     return "print_stacktrace=1";
 }
+
+// Drivers stay loaded, or what their globals hold would look leaked, and by a library without a name.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}

@@ -16,7 +16,7 @@ namespace lk {
 namespace {
 
 // Every frame is painted, but drawing it takes a hundred times as long.
-constexpr int kInputsPerDrawing = 250;
+constexpr int kInputsPerDrawing = 1000;
 constexpr int kTriesPerTarget = 3;
 
 // How much more or less it likes some buttons: without this it would live in the menus.
