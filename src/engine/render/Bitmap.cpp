@@ -55,7 +55,6 @@ Bitmap Bitmap::Decode(std::span<const std::byte> encoded)
     const Surface source =
         Checked(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
 
-    // Converted straight into the bitmap: every copy of a backdrop is megabytes.
     Bitmap bitmap({source->w, source->h}, {0, 0, 0, 0});
     const Surface target = View(bitmap);
     SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
@@ -66,14 +65,6 @@ Bitmap Bitmap::Decode(std::span<const std::byte> encoded)
     return bitmap;
 }
 
-Bitmap Bitmap::Resized(glm::ivec2 newSize) const
-{
-    Bitmap resized(newSize, {});
-    if (SDL_SoftStretchLinear(View(*this).get(), nullptr, View(resized).get(), nullptr) != 0)
-        throw std::runtime_error(SDL_GetError());
-    return resized;
-}
-
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
     StartImageLibrary();
@@ -82,6 +73,19 @@ void Bitmap::SavePng(const std::filesystem::path& file) const
         std::copy_n(&At(0, y), size.x, RowFromBottom(*surface, y));
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+void Premultiply(const Rgba8* from, Rgba8* to, int count)
+{
+    for (const Rgba8* end = from + count; from != end; ++from, ++to) {
+        const unsigned alpha = from->a;
+        *to = *from;
+        if (alpha != 255) {
+            to->r = static_cast<std::uint8_t>((from->r * alpha + 127) / 255);
+            to->g = static_cast<std::uint8_t>((from->g * alpha + 127) / 255);
+            to->b = static_cast<std::uint8_t>((from->b * alpha + 127) / 255);
+        }
+    }
 }
 
 } // namespace lk

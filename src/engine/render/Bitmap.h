@@ -18,8 +18,6 @@ struct Bitmap {
 
     // Reads a PNG or a JPEG, on any thread. Throws if the bytes are neither.
     static Bitmap Decode(std::span<const std::byte> encoded);
-    // Blends neighbours as a graphics card would, so it suits down to half the size.
-    Bitmap Resized(glm::ivec2 newSize) const;
     // Throws if the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
@@ -27,5 +25,8 @@ struct Bitmap {
     Rgba8& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
     const Rgba8& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
 };
+
+// `to` may be `from`.
+void Premultiply(const Rgba8* from, Rgba8* to, int count);
 
 } // namespace lk

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/base/Logging.h"
+#include "engine/render/PngReader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,6 +27,20 @@ std::uint64_t NextId()
 {
     static std::atomic<std::uint64_t> last;
     return ++last;
+}
+
+template <class Read>
+Bitmap DecodeOrClear(const Texture& texture, const SharedBytes& encoded, glm::ivec2 size, Read read)
+{
+    try {
+        PngReader png(encoded.bytes);
+        if (png.Size() != texture.Size())
+            throw std::runtime_error("it is not of the size that its bundle gives");
+        return read(png);
+    } catch (const std::exception& error) {
+        LogError("The picture \"{}\" is damaged: {}", texture.Name(), error.what());
+        return {size, kTransparent};
+    }
 }
 
 } // namespace
@@ -131,15 +146,12 @@ const Bitmap& Texture::Pixels() const
 
 Bitmap Texture::Decode() const
 {
-    try {
-        Bitmap bitmap = Bitmap::Decode(m_Encoded.bytes);
-        if (bitmap.size != m_Size)
-            throw std::runtime_error("it is not of the size that its bundle gives");
-        return bitmap;
-    } catch (const std::exception& error) {
-        LogError("The picture \"{}\" is damaged: {}", m_Name, error.what());
-        return {m_Size, kTransparent};
-    }
+    return DecodeOrClear(*this, m_Encoded, m_Size, [](PngReader& png) { return png.Read(); });
+}
+
+Bitmap Texture::DecodeReduced(glm::ivec2 size) const
+{
+    return DecodeOrClear(*this, m_Encoded, size, [size](PngReader& png) { return png.ReadReduced(size); });
 }
 
 void Texture::RequireWritable() const

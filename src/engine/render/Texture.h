@@ -16,7 +16,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
     struct Key {};
 
 public:
-    // `encoded` is a PNG or a JPEG of `size` pixels.
+    // `encoded` is a PNG of `size` pixels.
     static std::shared_ptr<Texture> FromEncoded(std::string name, glm::ivec2 size, SharedBytes encoded);
     // Writable, and at first transparent.
     static std::shared_ptr<Texture> Create(int width, int height);
@@ -56,6 +56,8 @@ public:
     const Bitmap& Pixels() const;
     // Safe on any thread. A damaged picture gives an error line and transparent pixels.
     Bitmap Decode() const;
+    // Likewise, but smaller and premultiplied.
+    Bitmap DecodeReduced(glm::ivec2 size) const;
 
 private:
     void RequireWritable() const;

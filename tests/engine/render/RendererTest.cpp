@@ -209,6 +209,19 @@ TEST_F(Drawing, ALargePictureIsKeptReducedUntilItIsShownLarger)
     }
 }
 
+TEST_F(Drawing, AReducedPictureKeepsItsDetailInPlaceAndLeavesNoFringe)
+{
+    Bitmap picture({6, 6}, {0, 255, 0, 0});
+    picture.At(0, 0) = kRedPixel;
+    picture.At(5, 5) = kBluePixel;
+    const Bitmap reduced = Texture::FromEncoded("corners", {6, 6}, Png(picture))->DecodeReduced({3, 3});
+
+    Bitmap expected({3, 3}, {0, 0, 0, 0});
+    expected.At(0, 0) = {64, 0, 0, 64};
+    expected.At(2, 2) = {0, 0, 64, 64};
+    EXPECT_EQ(reduced.pixels, expected.pixels);
+}
+
 TEST_F(Drawing, GraphicsMemoryDoesNotGrowWithThePicturesSeen)
 {
     constexpr glm::ivec2 size{1000, 1000};

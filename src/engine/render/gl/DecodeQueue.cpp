@@ -5,7 +5,6 @@
 namespace lk {
 namespace {
 
-// Each holds two copies of its picture, which for a backdrop is 11 MB.
 constexpr int kWorkers = 2;
 
 } // namespace
@@ -20,7 +19,7 @@ std::future<GlTexture::Strip> DecodeQueue::Decode(std::shared_ptr<const Texture>
 {
     const std::lock_guard lock(m_Mutex);
     m_Jobs.emplace_back(
-        [texture = std::move(texture), reduced] { return GlTexture::Strip(texture->Decode(), reduced); });
+        [texture = std::move(texture), reduced] { return GlTexture::Strip(*texture, reduced); });
     m_Arrived.notify_one();
     return m_Jobs.back().get_future();
 }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include "engine/render/Texture.h"
+
 #include <bit>
 
 namespace lk {
@@ -19,19 +21,6 @@ glm::ivec2 StoredSize(glm::ivec2 size)
     return {StoredSide(size.x), StoredSide(size.y)};
 }
 
-void PremultiplyRow(const Rgba8* from, Rgba8* to, int width)
-{
-    for (const Rgba8* end = from + width; from != end; ++from, ++to) {
-        const unsigned alpha = from->a;
-        *to = *from;
-        if (alpha != 255) {
-            to->r = static_cast<std::uint8_t>((from->r * alpha + 127) / 255);
-            to->g = static_cast<std::uint8_t>((from->g * alpha + 127) / 255);
-            to->b = static_cast<std::uint8_t>((from->b * alpha + 127) / 255);
-        }
-    }
-}
-
 } // namespace
 
 GlTexture::Strip::Strip(const Bitmap& picture, int beginRow, int endRow)
@@ -41,22 +30,20 @@ GlTexture::Strip::Strip(const Bitmap& picture, int beginRow, int endRow)
     pixels = Bitmap({stored.x, (endRow == picture.size.y ? stored.y : endRow) - beginRow}, {});
     for (int y = 0; y < pixels.size.y; ++y) {
         Rgba8* row = &pixels.At(0, y);
-        PremultiplyRow(&picture.At(0, std::min(beginRow + y, picture.size.y - 1)), row, picture.size.x);
+        Premultiply(&picture.At(0, std::min(beginRow + y, picture.size.y - 1)), row, picture.size.x);
         std::fill(row + picture.size.x, row + stored.x, row[picture.size.x - 1]);
     }
 }
 
-GlTexture::Strip::Strip(Bitmap picture, bool reduced)
+GlTexture::Strip::Strip(const Texture& texture, bool reduced)
+    : pixels(reduced ? texture.DecodeReduced(ReducedSize(texture.Size())) : texture.Decode())
 {
-    if (!reduced && StoredSize(picture.size) != picture.size) {
-        *this = {picture, 0, picture.size.y};
-        return;
-    }
-    pixels = std::move(picture);
-    for (int y = 0; y < pixels.size.y; ++y)
-        PremultiplyRow(&pixels.At(0, y), &pixels.At(0, y), pixels.size.x);
     if (reduced)
-        pixels = pixels.Resized(ReducedSize(pixels.size));
+        return;
+    if (StoredSize(pixels.size) == pixels.size)
+        Premultiply(pixels.pixels.data(), pixels.pixels.data(), pixels.size.x * pixels.size.y);
+    else
+        *this = {pixels, 0, pixels.size.y};
 }
 
 glm::ivec2 GlTexture::ReducedSize(glm::ivec2 size)

@@ -5,14 +5,16 @@
 
 namespace lk {
 
+class Texture;
+
 // A picture in graphics memory, premultiplied so that filtering leaves no fringe round transparent parts.
 class GlTexture {
 public:
     // Rows of a picture, ready to upload. They can be prepared on any thread.
     struct Strip {
         Strip(const Bitmap& picture, int beginRow, int endRow);
-        // All of it, at its own size or at the reduced one.
-        explicit Strip(Bitmap picture, bool reduced = false);
+        // All of a compressed one, at its own size or at the reduced one.
+        Strip(const Texture& texture, bool reduced);
 
         int firstRow = 0;
         Bitmap pixels;

@@ -8,6 +8,8 @@ namespace {
 constexpr std::size_t kOffShowBytes = 8 << 20;
 constexpr std::chrono::seconds kOffShowTime{20};
 constexpr int kLargePixels = 400 * 400;
+// Rows are copied on their way, and a few at a time need no large block.
+constexpr int kRowsPerUpload = 64;
 // A pop that overshoots as it opens stays within this.
 constexpr float kUnseenStretch = 1.15f;
 
@@ -15,7 +17,7 @@ constexpr float kUnseenStretch = 1.15f;
 
 TextureCache::TextureCache()
 {
-    m_White.Upload(GlTexture::Strip(Bitmap({1, 1}, {})));
+    m_White.Upload({Bitmap({1, 1}, {}), 0, 1});
 }
 
 bool TextureCache::Require(std::span<const DrawList::TextureUse> uses, float pixelsPerUnit, Time deadline)
@@ -73,8 +75,8 @@ void TextureCache::UploadChanges(Entry& entry, const Texture& texture)
     } else if (entry.revision != texture.Revision()) {
         rows = texture.RowsChangedSince(entry.revision);
     }
-    if (rows.begin < rows.end)
-        entry.uploaded->Upload({texture.Pixels(), rows.begin, rows.end});
+    for (int row = rows.begin; row < rows.end; row += kRowsPerUpload)
+        entry.uploaded->Upload({texture.Pixels(), row, std::min(row + kRowsPerUpload, rows.end)});
     entry.revision = texture.Revision();
 }
 
