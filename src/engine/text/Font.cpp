@@ -1,6 +1,7 @@
 #include "engine/text/Font.h"
 
 #include "engine/base/Logging.h"
+#include "engine/base/MappedFile.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -18,6 +19,8 @@ namespace {
 
 constexpr std::string_view kFontFolder = "/usr/share/fonts/opentype/noto";
 constexpr int kSubpixels = 64;
+// Outlines lie scattered over 25 MB, and the system brings in 64 KB round each. Once drawn, they are not read again.
+constexpr int kGlyphsPerRelease = 16;
 
 // The faces of a Noto CJK collection share their outlines and differ in which one a character maps to.
 enum Region { Japanese = 0, Simplified = 2, Traditional = 3, RegionCount };
@@ -48,23 +51,32 @@ using Owned = std::unique_ptr<T, decltype([](T* object) { Destroy(object); })>;
 } // namespace
 
 struct Font::Faces {
+    explicit Faces(const std::string& path)
+        : file(path)
+    {
+    }
+
+    MappedFile file;
+    int glyphsRead = 0;
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     Owned<FT_FaceRec, FT_Done_Face> outlines;
     Owned<FT_StrokerRec_, FT_Stroker_Done> stroker;
-    Owned<hb_blob_t, hb_blob_destroy> file;
+    Owned<hb_blob_t, hb_blob_destroy> blob;
     Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
     std::array<Owned<hb_font_t, hb_font_destroy>, RegionCount> shapers;
 
-    bool Open(const std::string& path)
+    bool Open()
     {
-        file.reset(hb_blob_create_from_file_or_fail(path.c_str()));
+        const std::span<const std::byte> bytes = file.Bytes();
+        blob.reset(hb_blob_create(reinterpret_cast<const char*>(bytes.data()), bytes.size(), HB_MEMORY_MODE_READONLY,
+                                  nullptr, nullptr));
         FT_Library newLibrary = nullptr;
-        if (!file || FT_Init_FreeType(&newLibrary))
+        if (bytes.empty() || FT_Init_FreeType(&newLibrary))
             return false;
         library.reset(newLibrary);
 
         FT_Face face = nullptr;
-        if (FT_New_Face(newLibrary, path.c_str(), 0, &face))
+        if (FT_New_Memory_Face(newLibrary, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &face))
             return false;
         outlines.reset(face);
 
@@ -79,7 +91,7 @@ struct Font::Faces {
     {
         auto& shaper = shapers.at(g_Region);
         if (!shaper) {
-            Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), g_Region));
+            Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), g_Region));
             shaper.reset(hb_font_create(face.get()));
         }
         return shaper.get();
@@ -112,10 +124,10 @@ std::string Font::FileOf(FontFamily family, bool bold)
 }
 
 Font::Font(FontFamily family, bool bold)
-    : m_Faces(std::make_unique<Faces>())
 {
     const std::string path = FileOf(family, bold);
-    if (!m_Faces->Open(path)) {
+    m_Faces = std::make_unique<Faces>(path);
+    if (!m_Faces->Open()) {
         LogError("The font {} cannot be read. Install the package fonts-noto-cjk.", path);
         m_Faces.reset();
     }
@@ -156,6 +168,9 @@ GlyphBitmap Font::Rasterise(uint32_t glyph, int pixelSize, int stroke)
 {
     if (!m_Faces)
         return {};
+
+    if (++m_Faces->glyphsRead % kGlyphsPerRelease == 0)
+        m_Faces->file.ReleasePages();
 
     FT_Face face = m_Faces->outlines.get();
     FT_Glyph shape = nullptr;

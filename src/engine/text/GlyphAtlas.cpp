@@ -9,8 +9,10 @@ namespace lk {
 
 namespace {
 
+// Enough for the logo, which should not wait for megabytes to be cleared and uploaded.
+constexpr int kFirstSide = 250;
 // Room for several screens of text at the design size, in 4 MB.
-constexpr int kSharedSide = 1000;
+constexpr int kUsualSide = 1000;
 constexpr int kLargestSide = 4000;
 // Each quad takes in a clear rim, so that a glyph that moves or turns keeps a smooth edge.
 constexpr int kRim = 1;
@@ -19,7 +21,7 @@ constexpr int kRim = 1;
 
 GlyphAtlas& GlyphAtlas::Shared()
 {
-    static GlyphAtlas atlas(kSharedSide);
+    static GlyphAtlas atlas(kFirstSide);
     return atlas;
 }
 
@@ -67,8 +69,10 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size)
 {
     if (m_Cursor.x + size.x > m_Side)
         m_Cursor = {0, m_Cursor.y + std::exchange(m_RowHeight, 0)};
-    if (m_Cursor.y + size.y > m_Side)
+    if (m_Cursor.y + size.y > m_Side || size.x > m_Side) {
+        m_Side = std::max(m_Side, kUsualSide);
         StartAgain();
+    }
 
     const glm::ivec2 corner = m_Cursor;
     m_Cursor.x += size.x;
