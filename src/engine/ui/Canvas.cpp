@@ -47,7 +47,11 @@ void Canvas::Describe(Class<Canvas>& c)
 
 Ref<Canvas> Canvas::Of(Ref<Node> node)
 {
-    return node ? node->GetComponentInParent<Canvas>() : nullptr;
+    for (; node; node = node->Parent()) {
+        if (Canvas* canvas = CanvasParts::Of(*node).canvas)
+            return canvas;
+    }
+    return nullptr;
 }
 
 const std::vector<Ref<Canvas>>& Canvas::InDrawOrder()

@@ -18,8 +18,7 @@ DecodeQueue::DecodeQueue()
 std::future<GlTexture::Strip> DecodeQueue::Decode(std::shared_ptr<const Texture> texture, bool reduced)
 {
     const std::lock_guard lock(m_Mutex);
-    m_Jobs.emplace_back(
-        [texture = std::move(texture), reduced] { return GlTexture::Strip(*texture, reduced); });
+    m_Jobs.emplace_back([texture = std::move(texture), reduced] { return GlTexture::Strip(*texture, reduced); });
     m_Arrived.notify_one();
     return m_Jobs.back().get_future();
 }
