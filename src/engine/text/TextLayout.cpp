@@ -119,9 +119,26 @@ std::vector<ShapedText::Line> ShapedText::BreakLines(const TextStyle& style, flo
     std::vector<Line> lines;
     for (size_t first = 0; first < m_Glyphs.size(); first = lines.back().end)
         lines.push_back(TakeLine(first, style, maxWidth));
+    if (style.alignment.x == 0.5f && lines.size() > 1)
+        AvoidOrphan(lines[lines.size() - 2], lines.back(), style, maxWidth);
     if (m_Glyphs.empty() || m_Glyphs.back().kind == Kind::LineEnd)
         lines.push_back({m_Glyphs.size(), m_Glyphs.size()});
     return lines;
+}
+
+// Scripts that break anywhere can leave one character and its full stop alone under a centred text.
+void ShapedText::AvoidOrphan(Line& above, Line& last, const TextStyle& style, float maxWidth) const
+{
+    constexpr size_t kLongestOrphan = 2;
+    constexpr float kEmsToHandDown = 2;
+    if (last.end - last.first > kLongestOrphan || m_Glyphs[above.end - 1].kind != Kind::Ink)
+        return;
+    const Line shorter = TakeLine(above.first, style, above.width - kEmsToHandDown * style.size);
+    const Line longer = TakeLine(shorter.end, style, maxWidth);
+    if (!shorter.splitsWord && longer.end == last.end && longer.width <= shorter.width) {
+        above = shorter;
+        last = longer;
+    }
 }
 
 void ShapedText::Place(const Line& line, const TextStyle& style, Vec2 pen, TextLayout& layout) const

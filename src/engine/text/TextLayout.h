@@ -74,6 +74,7 @@ private:
     static float Advance(const Glyph& glyph, const TextStyle& style);
     Line TakeLine(size_t first, const TextStyle& style, float maxWidth) const;
     std::vector<Line> BreakLines(const TextStyle& style, float maxWidth) const;
+    void AvoidOrphan(Line& above, Line& last, const TextStyle& style, float maxWidth) const;
     void Place(const Line& line, const TextStyle& style, Vec2 pen, TextLayout& layout) const;
 
     std::vector<Glyph> m_Glyphs;

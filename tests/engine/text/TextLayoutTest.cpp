@@ -12,10 +12,10 @@ ShapedText Shape(std::string_view markup)
 }
 
 // The text at size 20, with a bar wherever a new line starts.
-std::string Wrapped(std::string_view markup, float width)
+std::string Wrapped(std::string_view markup, float width, float alignment = 0)
 {
     const std::u32string characters = RichText::Parse(markup).characters;
-    const TextLayout layout = Shape(markup).Arrange({.size = 20}, {{0, 0}, {width, 1000}});
+    const TextLayout layout = Shape(markup).Arrange({.size = 20, .alignment = {alignment, 1}}, {{0, 0}, {width, 1000}});
     std::string text;
     for (float y = layout.glyphs.at(0).pen.y; const PlacedGlyph& glyph : layout.glyphs) {
         if (std::exchange(y, glyph.pen.y) != glyph.pen.y)
@@ -36,6 +36,7 @@ TEST(TextLayout, WrapsEachScriptByItsOwnRules)
     EXPECT_EQ(Wrapped("他说道「走」", 80), "他说道|「走」") << "an opening bracket never ends one";
     EXPECT_EQ(Wrapped("𠮷野家 room", 100), "𠮷野家 |room");
     EXPECT_EQ(Wrapped("灯笼", 1), "灯|笼");
+    EXPECT_EQ(Wrapped("密码就贴在手机背面。", 160, 0.5f), "密码就贴在手|机背面。") << "centred text leaves no orphan";
 }
 
 TEST(TextLayout, CountsWhatTheBoxHoldsAndShrinksUntilAllOfItDoes)
