@@ -21,6 +21,10 @@ constexpr Seconds kLongestStep = 250ms;
 // The old frame stays while a new one's pictures are decoded. After this many the game waits for them too, so that a
 // scene that wants new pictures every frame is still seen.
 constexpr int kMostFramesHeld = 8;
+// A scene that has had no input and shown no change for this many frames is painted only every few, to see whether it
+// has moved by itself. The game goes on at its full rate.
+constexpr int kFramesToRest = 60;
+constexpr int kFramesPerLookAtRest = 3;
 constexpr int kPausedPollMilliseconds = 250;
 
 SteadyClock::duration FramePeriod()
@@ -53,7 +57,8 @@ int Window::Run()
         const auto now = SteadyClock::now();
         Frame::Step(std::min<Seconds>(now - std::exchange(lastStep, now), kLongestStep));
         m_Input.UpdateTyping(m_Overlay && m_Overlay->IsVisible());
-        Present();
+        if (++m_QuietFrames < kFramesToRest || m_QuietFrames % kFramesPerLookAtRest == 0)
+            Present();
 
         due = std::max(due + FramePeriod(), SteadyClock::now());
         std::this_thread::sleep_until(due);
@@ -64,6 +69,7 @@ int Window::Run()
 void Window::HandleEvents()
 {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        m_QuietFrames = 0;
         const bool taken = m_Overlay && m_Overlay->HandleEvent(event);
         if (event.type == SDL_QUIT)
             Frame::RequestQuit();
@@ -114,6 +120,8 @@ void Window::Present()
         m_Renderer->Textures().Trim();
         return;
     }
+    m_QuietFrames = 0;
+
     // Before the first picture there is no old frame to keep.
     if (m_HasShownPicture && !m_Renderer->Prepare(m_List, viewport) && ++m_FramesHeld <= kMostFramesHeld) {
         // Should the scene go back to what is on show, its pictures must be marked as in use again.

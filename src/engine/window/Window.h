@@ -37,6 +37,7 @@ private:
     WindowOverlay* m_Overlay = nullptr;
     DrawList m_List;
     int m_FramesHeld = 0;
+    int m_QuietFrames = 0;
     bool m_NeedsRedraw = true;
     bool m_HasShownPicture = false;
     bool m_Paused = false;
