@@ -6,6 +6,8 @@ namespace lk {
 namespace {
 
 constexpr int kWorkers = 2;
+// A driver rounds the sides of a texture up.
+constexpr int kDriverPadding = 16;
 
 } // namespace
 
@@ -15,10 +17,14 @@ DecodeQueue::DecodeQueue()
         m_Workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
-std::future<GlTexture::Strip> DecodeQueue::Decode(std::shared_ptr<const Texture> texture, bool reduced)
+std::future<DecodeQueue::Result> DecodeQueue::Decode(std::shared_ptr<const Texture> texture, bool reduced)
 {
     const std::lock_guard lock(m_Mutex);
-    m_Jobs.emplace_back([texture = std::move(texture), reduced] { return GlTexture::Strip(*texture, reduced); });
+    m_Jobs.emplace_back([texture = std::move(texture), reduced] {
+        GlTexture::Strip strip(*texture, reduced);
+        const glm::ivec2 padded = strip.pixels.size + kDriverPadding;
+        return Result{std::move(strip), std::vector<Rgba8>(static_cast<std::size_t>(padded.x) * padded.y)};
+    });
     m_Arrived.notify_one();
     return m_Jobs.back().get_future();
 }

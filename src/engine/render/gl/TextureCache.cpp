@@ -29,12 +29,15 @@ bool TextureCache::Require(std::span<const DrawList::TextureUse> uses, float pix
         Entry& entry = m_Entries[use.texture->Id()];
         entry.lastRequired = m_LastRequired;
         entry.source = use.texture;
-        if (use.texture->IsWritable())
-            UploadChanges(entry, *use.texture);
-        else
+        if (!use.texture->IsWritable())
             DecodeIfNeeded(entry, use, pixelsPerUnit);
     }
+    // First, so that what is uploaded can take the place of what has gone.
     Trim();
+    for (const DrawList::TextureUse& use : uses) {
+        if (use.texture && use.texture->IsWritable())
+            UploadChanges(m_Entries.at(use.texture->Id()), *use.texture);
+    }
 
     // Uploading takes time too, so past the deadline the rest wait for the next call.
     bool complete = true;
@@ -44,7 +47,8 @@ bool TextureCache::Require(std::span<const DrawList::TextureUse> uses, float pix
         if (!entry || !entry->decoding.valid())
             continue;
         if (hasTime && entry->decoding.wait_until(deadline) == std::future_status::ready) {
-            entry->uploaded.emplace(entry->size).Upload(entry->decoding.get());
+            const GlTexture::Strip strip = entry->decoding.get().strip;
+            entry->uploaded.emplace(entry->size).Upload(strip);
             hasTime = std::chrono::steady_clock::now() < deadline;
         } else {
             complete = false;
