@@ -150,6 +150,8 @@ private:
         Samples samples(Mix_LoadWAV_RW(Reader(*clip), 1), Mix_FreeChunk);
         if (!samples)
             ReportDamaged(*clip);
+        // The thread ends here, and SDL would keep its error text.
+        SDL_TLSCleanup();
         return samples;
     }
 

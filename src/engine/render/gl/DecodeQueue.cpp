@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <SDL_thread.h>
+
 namespace lk {
 namespace {
 
@@ -40,6 +42,8 @@ void DecodeQueue::Work(const std::stop_token& stop)
         job = {};
         lock.lock();
     }
+    // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
+    SDL_TLSCleanup();
 }
 
 } // namespace lk
