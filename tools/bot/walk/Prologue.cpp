@@ -1,6 +1,7 @@
 #include "bot/walk/Route.h"
 #include "bot/walk/Stretches.h"
 #include "data/records/GameDataMgr.h"
+#include "engine/ui/controls/TextField.h"
 
 namespace lk::stretches {
 
@@ -27,6 +28,9 @@ void Prologue(Route& route)
             w.Tap("Message");
         w.Tap("ReadCode");
         w.Tap("Form/Code");
+        w.player.PressKey(Key::End);
+        for (auto left = w.player.Find("Form/Code")->GetComponent<TextField>()->GetText().size(); left > 0; --left)
+            w.player.PressKey(Key::Backspace);
         w.player.Type("480736");
         w.Look("typed");
         w.Tap("Submit");
