@@ -8,8 +8,8 @@ namespace lk {
 namespace {
 
 constexpr int kWorkers = 2;
-// A driver rounds the sides of a texture up.
-constexpr int kDriverPadding = 16;
+// Room for the texture, whose sides a driver rounds up, and for what else a new scene allocates in its first frames.
+constexpr std::size_t kSpareCopies = 3;
 
 } // namespace
 
@@ -24,8 +24,8 @@ std::future<DecodeQueue::Result> DecodeQueue::Decode(std::shared_ptr<const Textu
     const std::lock_guard lock(m_Mutex);
     m_Jobs.emplace_back([texture = std::move(texture), reduced] {
         GlTexture::Strip strip(*texture, reduced);
-        const glm::ivec2 padded = strip.pixels.size + kDriverPadding;
-        return Result{std::move(strip), std::vector<Rgba8>(static_cast<std::size_t>(padded.x) * padded.y)};
+        std::vector<Rgba8> spare(kSpareCopies * strip.pixels.pixels.size());
+        return Result{std::move(strip), std::move(spare)};
     });
     m_Arrived.notify_one();
     return m_Jobs.back().get_future();
