@@ -7,7 +7,7 @@
 #include "desktop/Register.h"
 #include "devtools/Register.h"
 #include "engine/Register.h"
-#include "engine/scene/Reflection.h"
+#include "engine/scene/reflection/Reflection.h"
 #include "puzzle/Register.h"
 #include "scene/Register.h"
 #include "services/Register.h"

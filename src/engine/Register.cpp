@@ -12,7 +12,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/tween/TweenState.h"
 #include "engine/ui/Register.h"
-#include "engine/ui/ShineSweep.h"
+#include "engine/ui/graphics/ShineSweep.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace lk {

@@ -6,7 +6,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/render/CameraFilter.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/lens/MindVision.h"
 #include "puzzle/operations/LookDetails.h"
 #include "puzzle/rooms/MissionBase.h"

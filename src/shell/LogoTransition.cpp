@@ -4,9 +4,9 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ShineSweep.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/ShineSweep.h"
 
 namespace lk {
 

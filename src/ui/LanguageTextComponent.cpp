@@ -1,8 +1,8 @@
 #include "ui/LanguageTextComponent.h"
 
 #include "core/dispatch/EventCenter.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/controls/TextField.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/LanguageMgr.h"
 
 namespace lk::Language {

@@ -1,6 +1,6 @@
 #include "ui/SetTextId.h"
 
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/LanguageMgr.h"
 
 namespace lk {

@@ -1,7 +1,7 @@
 #include "ui/UITopFloatText.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/LanguageMgr.h"
 
 namespace lk {

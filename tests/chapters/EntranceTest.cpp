@@ -4,7 +4,7 @@
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "story/phone/Window_Phone.h"
 #include "support/LockTest.h"
 

@@ -1,7 +1,7 @@
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "scene/pops/PopMgr.h"
 #include "story/bag/Bag.h"
 #include "story/phone/Window_Phone.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/system/Settings.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Device.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/PackFixture.h"
 
 namespace lk {

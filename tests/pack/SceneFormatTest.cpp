@@ -1,6 +1,6 @@
 #include "engine/assets/Prefab.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/PackFixture.h"
 
 namespace lk {

@@ -1,7 +1,7 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/anim/AnimBase.h"
 #include "puzzle/anim/loops/RotateAuto.h"
 #include "puzzle/rooms/MissionMgr.h"

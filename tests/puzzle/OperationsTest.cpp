@@ -1,5 +1,5 @@
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/anim/AnimationComponent.h"
 #include "puzzle/operations/ItemMoveBase.h"
 #include "puzzle/operations/OperationItem.h"

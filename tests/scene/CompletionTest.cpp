@@ -1,6 +1,6 @@
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "scene/OperationBase.h"
 #include "scene/pops/PopBase.h"
 #include "scene/pops/PopMgr.h"

@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "services/cloud/CosConst.h"
 #include "services/cloud/CosMgr.h"
 #include "services/cloud/CosTime.h"

@@ -1,6 +1,6 @@
 #include "StoryTest.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "scene/pops/PopMgr.h"
 #include "story/bag/Bag.h"
 #include "story/bag/BagItemInfoPop.h"

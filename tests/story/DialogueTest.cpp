@@ -1,7 +1,7 @@
 #include "StoryTest.h"
 
 #include "data/config/Tables.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "shell/LanguageMgr.h"

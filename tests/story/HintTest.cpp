@@ -2,8 +2,8 @@
 
 #include "data/assets/ABMgr.h"
 #include "engine/assets/Prefab.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "shell/LanguageMgr.h"
 #include "story/hints/HintText.h"
 #include "story/hints/TipsPrefabsBase.h"

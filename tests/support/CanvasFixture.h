@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/EngineTest.h"
 
 namespace lk {

@@ -5,7 +5,7 @@
 #include "engine/assets/BundleFormat.h"
 #include "engine/assets/Resources.h"
 #include "engine/system/Device.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/rooms/MissionMgr.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "story/hud/Window_CW.h"
 #include "support/RoomTest.h"
 #include "ui/UIRoot.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/PointerTargets.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/window/Offscreen.h"
 
 #include <thread>

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

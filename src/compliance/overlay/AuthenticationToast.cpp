@@ -1,7 +1,7 @@
 #include "compliance/overlay/AuthenticationToast.h"
 
 #include "compliance/Authentication_Flow.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

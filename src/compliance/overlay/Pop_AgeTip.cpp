@@ -2,7 +2,7 @@
 
 #include "compliance/Authentication_Flow.h"
 #include "core/extensions/TextExtensions.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

@@ -1,8 +1,8 @@
 #include "compliance/privacy/Sol_PermissionCell.h"
 
 #include "compliance/privacy/PermissionCfg.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

@@ -3,7 +3,7 @@
 #include "compliance/AuthData.h"
 #include "core/storage/UserData.h"
 #include "engine/base/Utf8.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Reflection.h"
+#include "engine/scene/reflection/Reflection.h"
 
 // Rows of the tables of tables in scene data. A row is written as a plain list.
 namespace lk {

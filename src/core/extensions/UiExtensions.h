@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/SpriteRenderer.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

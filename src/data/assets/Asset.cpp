@@ -10,7 +10,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Logging.h"
 #include "engine/system/WebRequest.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/platform/Platform.h"
 #include "data/assets/Asset.h"
 #include "engine/base/Logging.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Logging.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

@@ -1,8 +1,8 @@
 #include "desktop/ads/AdCard.h"
 
 #include "desktop/Overlay.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

@@ -2,7 +2,7 @@
 
 #include "desktop/Overlay.h"
 #include "engine/input/Keyboard.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

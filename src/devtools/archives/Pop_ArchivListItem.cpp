@@ -1,7 +1,7 @@
 #include "devtools/archives/Pop_ArchivListItem.h"
 
 #include "devtools/archives/ArchiveUtil.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

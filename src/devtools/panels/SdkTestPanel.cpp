@@ -1,7 +1,7 @@
 #include "devtools/panels/SdkTestPanel.h"
 
 #include "devtools/panels/Test.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "core/Tools.h"
 #include "core/dispatch/EventCenter.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Attribution.h"
 #include "services/android/LocalNotification.h"

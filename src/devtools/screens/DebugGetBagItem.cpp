@@ -1,7 +1,7 @@
 #include "devtools/screens/DebugGetBagItem.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

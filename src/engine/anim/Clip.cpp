@@ -1,7 +1,7 @@
 #include "engine/anim/Clip.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <algorithm>
 

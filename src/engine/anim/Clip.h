@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Reflection.h"
+#include "engine/scene/reflection/Reflection.h"
 #include "engine/tween/Ease.h"
 
 #include <algorithm>

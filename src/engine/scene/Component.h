@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "engine/scene/Reflection.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/reflection/Reflection.h"
 
 namespace lk {
 

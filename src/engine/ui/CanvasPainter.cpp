@@ -7,10 +7,10 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Outline.h"
 
 namespace lk {
 

@@ -5,8 +5,8 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/graphics/Graphic.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/Graphic.h"
 
 #include <algorithm>
 

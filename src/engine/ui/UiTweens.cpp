@@ -3,9 +3,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk::tween {
 

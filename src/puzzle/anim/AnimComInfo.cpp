@@ -1,10 +1,10 @@
 #include "puzzle/anim/AnimComInfo.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/SpriteRenderer.h"
 
 namespace lk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

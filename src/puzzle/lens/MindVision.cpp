@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameRoot.h"

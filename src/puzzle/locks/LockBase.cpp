@@ -2,8 +2,8 @@
 
 #include "core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "scene/GameRoot.h"
 #include "scene/OperationNames.h"
 #include "scene/pops/PopMgr.h"

@@ -1,6 +1,6 @@
 #include "puzzle/operations/ItemMoveBase.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/operations/SavedPosition.h"
 
 namespace lk {

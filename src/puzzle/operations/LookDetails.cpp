@@ -2,9 +2,9 @@
 
 #include "core/extensions/UiExtensions.h"
 #include "engine/scene/Screen.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "scene/GameRoot.h"
 
 namespace lk {

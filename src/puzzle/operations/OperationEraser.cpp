@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "shell/SoundManager.h"
 
 namespace lk {

@@ -2,8 +2,8 @@
 
 #include "core/Log.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameRoot.h"
 #include "shell/SoundManager.h"

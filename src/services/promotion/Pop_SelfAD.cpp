@@ -8,8 +8,8 @@
 #include "engine/render/Texture.h"
 #include "engine/system/Device.h"
 #include "engine/system/WebRequest.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "services/promotion/PromotionHooks.h"
 
 namespace lk {

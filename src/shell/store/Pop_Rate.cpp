@@ -1,8 +1,8 @@
 #include "shell/store/Pop_Rate.h"
 
 #include "compliance/Authentication_Flow.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk::Zentor {
 

@@ -1,6 +1,6 @@
 #include "story/bag/BagBigInfo.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "story/bag/BagItem.h"
 
 namespace lk {

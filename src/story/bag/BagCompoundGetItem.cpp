@@ -2,7 +2,7 @@
 
 #include "data/assets/ABMgr.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/rooms/MissionMgr.h"
 #include "shell/SoundManager.h"
 

@@ -4,7 +4,7 @@
 #include "data/assets/ABMgr.h"
 #include "data/config/Rows.h"
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/rooms/MissionMgr.h"
 #include "shell/SoundManager.h"
 #include "story/bag/Bag.h"

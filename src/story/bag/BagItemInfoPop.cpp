@@ -2,8 +2,8 @@
 
 #include "data/config/Rows.h"
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Layout.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguageMgr.h"

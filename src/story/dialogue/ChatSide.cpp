@@ -5,7 +5,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/base/Utf8.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/LanguageMgr.h"
 #include "story/dialogue/Role.h"
 

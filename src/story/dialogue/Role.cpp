@@ -1,6 +1,6 @@
 #include "story/dialogue/Role.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

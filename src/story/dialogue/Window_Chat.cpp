@@ -7,7 +7,7 @@
 #include "data/config/Tables.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Utf8.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameRoot.h"

@@ -1,8 +1,8 @@
 #include "story/hints/TipItem.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/LanguageMgr.h"
 
 namespace lk {

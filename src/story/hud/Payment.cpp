@@ -2,7 +2,7 @@
 
 #include "core/dispatch/EventCenter.h"
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "services/ads/AdsMgr.h"
 #include "shell/GameMgr.h"
 #include "story/hud/Window_CW.h"

@@ -2,7 +2,7 @@
 
 #include "core/extensions/TextExtensions.h"
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Layout.h"
 #include "services/ads/AdManager.h"
 #include "shell/LanguageMgr.h"

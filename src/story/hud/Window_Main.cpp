@@ -2,7 +2,7 @@
 
 #include "data/records/GameDataMgr.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "puzzle/lens/MindVision.h"
 #include "scene/GameRoot.h"
 #include "shell/GameMgr.h"

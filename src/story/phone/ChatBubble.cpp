@@ -1,8 +1,8 @@
 #include "story/phone/ChatBubble.h"
 
 #include "core/Log.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/SizeFitter.h"

@@ -1,7 +1,7 @@
 #include "story/phone/ChatListTitle.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/LanguageMgr.h"
 
 namespace lk {

@@ -1,7 +1,7 @@
 #include "story/phone/PhoneUnLock.h"
 
-#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

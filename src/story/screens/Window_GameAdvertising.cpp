@@ -1,8 +1,8 @@
 #include "story/screens/Window_GameAdvertising.h"
 
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "services/ads/AdsMgr.h"
 #include "services/android/NativeLoadingDialog.h"
 #include "shell/GameMgr.h"

@@ -4,7 +4,7 @@
 #include "core/Tools.h"
 #include "core/extensions/TextExtensions.h"
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "services/ads/AdsMgr.h"

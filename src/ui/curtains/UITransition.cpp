@@ -1,8 +1,8 @@
 #include "ui/curtains/UITransition.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

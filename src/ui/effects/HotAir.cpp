@@ -1,7 +1,7 @@
 #include "ui/effects/HotAir.h"
 
 #include "engine/render/Material.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

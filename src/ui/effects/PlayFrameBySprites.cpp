@@ -2,7 +2,7 @@
 
 #include "core/extensions/UiExtensions.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

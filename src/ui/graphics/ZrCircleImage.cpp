@@ -1,6 +1,6 @@
 #include "ui/graphics/ZrCircleImage.h"
 
-#include "engine/ui/Mesh.h"
+#include "engine/ui/graphics/Mesh.h"
 
 #include <numbers>
 

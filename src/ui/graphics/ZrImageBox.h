@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace lk {
 

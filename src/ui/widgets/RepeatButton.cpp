@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

@@ -5,7 +5,7 @@
 #include "engine/base/Logging.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/Errors.h"
 #include "support/PackFixture.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/render/Shader.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/PackFixture.h"
 
 #include <gmock/gmock.h>

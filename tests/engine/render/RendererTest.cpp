@@ -6,8 +6,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/ShineSweep.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/ShineSweep.h"
 #include "engine/window/Offscreen.h"
 #include "support/EngineTest.h"
 

@@ -1,8 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasPainter.h"
-#include "engine/ui/Mesh.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/graphics/Mesh.h"
+#include "engine/ui/graphics/Text.h"
 #include "support/CanvasFixture.h"
 
 namespace lk {

@@ -1,6 +1,6 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LineLayout.h"

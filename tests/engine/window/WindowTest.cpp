@@ -7,8 +7,8 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/window/WindowOverlay.h"
 
 #include <SDL.h>

@@ -2,8 +2,8 @@
 
 #include "bot/solvers/Solvers.h"
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "puzzle/locks/typing/LockInputBase.h"
 #include "story/bag/Bag.h"
 #include "support/LockTest.h"

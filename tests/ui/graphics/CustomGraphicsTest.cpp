@@ -1,5 +1,5 @@
 #include "engine/input/Pointer.h"
-#include "engine/ui/Mesh.h"
+#include "engine/ui/graphics/Mesh.h"
 #include "support/CanvasFixture.h"
 #include "ui/graphics/VerticalText.h"
 #include "ui/graphics/ZrCircleImage.h"

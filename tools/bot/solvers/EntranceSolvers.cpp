@@ -3,7 +3,7 @@
 #include "bot/solvers/Solvers.h"
 #include "chapters/early/entrance/M1AAbacusLock.h"
 #include "chapters/early/entrance/M1PIBikeLock.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 namespace {

@@ -4,7 +4,7 @@
 #include "bot/walk/Walker.h"
 #include "core/extensions/TextExtensions.h"
 #include "engine/base/Utf8.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "puzzle/locks/sequences/LockSequenceBase.h"
 #include "puzzle/locks/slots/LockSetItemBase.h"
 #include "puzzle/locks/toggles/LockColorBase.h"

@@ -1,7 +1,7 @@
 #include "bot/solvers/BoardSolvers.h"
 #include "bot/solvers/Search.h"
 #include "bot/solvers/SlidingSearch.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/locks/sliding/LockChessMoveBase.h"
 #include "puzzle/locks/sliding/LockHuaRongDaoGame.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"

@@ -5,7 +5,7 @@
 #include "bot/solvers/Flats402And404Solvers.h"
 #include "bot/solvers/FourthFloorSolvers.h"
 #include "bot/solvers/KeySolvers.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

@@ -1,6 +1,6 @@
 #include "pack/scenes/SceneNode.h"
 
-#include "engine/scene/Reflection.h"
+#include "engine/scene/reflection/Reflection.h"
 
 namespace lk::pack {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/DataReader.h"
+#include "engine/scene/reflection/DataReader.h"
 #include "pack/Asset.h"
 #include "pack/Content.h"
 #include "pack/scenes/References.h"

@@ -2,8 +2,8 @@
 
 #include "chapters/early/LockPhone.h"
 #include "core/extensions/TextExtensions.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/curtains/UITransition.h"
 
 namespace lk {

@@ -5,9 +5,9 @@
 #include "engine/base/Random.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "puzzle/anim/AnimatorBase.h"
 #include "story/bag/Bag.h"
 

@@ -1,7 +1,7 @@
 #include "chapters/early/flat402/M1WaterPipeBlock.h"
 
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 namespace {

@@ -1,6 +1,6 @@
 #include "chapters/early/flat402/M1WaterPipeLock.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

@@ -1,8 +1,8 @@
 #include "chapters/early/flat404/M1404DBJossPop.h"
 
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/locks/LockParts.h"
 #include "scene/OperationBase.h"
 #include "story/bag/Bag.h"

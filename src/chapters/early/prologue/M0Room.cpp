@@ -3,7 +3,7 @@
 #include "chapters/early/LockPhone.h"
 #include "chapters/early/prologue/M0RComputer.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/anim/AnimatorBase.h"
 #include "puzzle/operations/OperationItem.h"
 #include "scene/GameRoot.h"

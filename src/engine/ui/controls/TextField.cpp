@@ -2,7 +2,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/ui/PointerTargets.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 #include <unicode/uchar.h>
 

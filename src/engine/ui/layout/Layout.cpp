@@ -1,7 +1,7 @@
 #include "engine/ui/layout/Layout.h"
 
 #include "engine/base/Immortal.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
 

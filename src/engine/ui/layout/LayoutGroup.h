@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Align.h"
+#include "engine/ui/graphics/Align.h"
 #include "engine/ui/layout/Layout.h"
 
 #include <array>

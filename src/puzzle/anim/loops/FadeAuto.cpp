@@ -1,8 +1,8 @@
 #include "puzzle/anim/loops/FadeAuto.h"
 
 #include "core/extensions/UiExtensions.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 

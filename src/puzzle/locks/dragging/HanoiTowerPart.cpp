@@ -1,6 +1,6 @@
 #include "puzzle/locks/dragging/HanoiTowerPart.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "puzzle/locks/dragging/LockHanoiTowerBase.h"

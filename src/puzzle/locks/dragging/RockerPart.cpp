@@ -1,7 +1,7 @@
 #include "puzzle/locks/dragging/RockerPart.h"
 
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/locks/dragging/LockRockerBase.h"
 
 namespace lk {

@@ -1,6 +1,6 @@
 #include "puzzle/locks/sequences/LockSequeseSpriteBase.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/locks/LockParts.h"
 
 #include <ranges>

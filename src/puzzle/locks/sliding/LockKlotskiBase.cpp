@@ -1,6 +1,6 @@
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 namespace {

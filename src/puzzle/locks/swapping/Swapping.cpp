@@ -1,6 +1,6 @@
 #include "puzzle/locks/swapping/Swapping.h"
 
-#include "engine/ui/Outline.h"
+#include "engine/ui/graphics/Outline.h"
 
 namespace lk::Swapping {
 

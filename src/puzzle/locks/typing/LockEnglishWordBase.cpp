@@ -2,7 +2,7 @@
 
 #include "core/extensions/TextExtensions.h"
 #include "engine/base/Utf8.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace lk {
 

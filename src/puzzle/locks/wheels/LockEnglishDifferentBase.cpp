@@ -1,7 +1,7 @@
 #include "puzzle/locks/wheels/LockEnglishDifferentBase.h"
 
 #include "engine/base/Utf8.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "puzzle/locks/LockParts.h"
 
 namespace lk {

@@ -1,6 +1,6 @@
 #include "puzzle/locks/wheels/LockSpriteItem.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/locks/LockParts.h"
 
 namespace lk {

@@ -1,6 +1,6 @@
 #include "puzzle/locks/wheels/LockTextBase.h"
 
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "puzzle/locks/LockParts.h"
 #include "puzzle/locks/wheels/LockTextItem.h"
 

@@ -1,6 +1,6 @@
 #include "puzzle/locks/wheels/LockTextItem.h"
 
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "puzzle/locks/LockParts.h"
 
 namespace lk {

@@ -1,7 +1,7 @@
 #include "puzzle/locks/wheels/PictureWheelLock.h"
 
 #include "engine/base/Random.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/locks/LockParts.h"
 #include "puzzle/locks/wheels/LockSpriteItem.h"
 

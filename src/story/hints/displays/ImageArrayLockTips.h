@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/extensions/CustomArrays.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "story/hints/TipsPrefabsBase.h"
 
 namespace lk {

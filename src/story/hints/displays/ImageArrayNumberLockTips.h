@@ -2,7 +2,7 @@
 
 #include "core/extensions/CustomArrays.h"
 #include "engine/base/Random.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "story/hints/TipsPrefabsBase.h"
 
 namespace lk {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records/GameDataMgr.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "story/hints/TipsPrefabsBase.h"
 
 namespace lk {

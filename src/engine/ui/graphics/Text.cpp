@@ -1,8 +1,8 @@
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/CanvasPainter.h"
-#include "engine/ui/Mesh.h"
+#include "engine/ui/graphics/Mesh.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Mesh.h"
+#include "engine/ui/graphics/Mesh.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 #include "engine/render/Texture.h"
-#include "engine/ui/Mesh.h"
+#include "engine/ui/graphics/Mesh.h"
 
 #include <numbers>
 

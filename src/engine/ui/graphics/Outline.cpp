@@ -1,8 +1,8 @@
-#include "engine/ui/Outline.h"
+#include "engine/ui/graphics/Outline.h"
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/graphics/Graphic.h"
 
 #include <numbers>
 

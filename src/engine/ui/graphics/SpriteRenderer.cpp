@@ -1,6 +1,6 @@
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/graphics/SpriteRenderer.h"
 
-#include "engine/ui/Mesh.h"
+#include "engine/ui/graphics/Mesh.h"
 
 namespace lk {
 

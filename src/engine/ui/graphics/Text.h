@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/text/TextLayout.h"
-#include "engine/ui/Align.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/graphics/Align.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace lk {
 

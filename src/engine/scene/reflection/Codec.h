@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Clock.h"
-#include "engine/scene/DataReader.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/reflection/DataReader.h"
 
 #include <optional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "engine/scene/Codec.h"
+#include "engine/scene/reflection/Codec.h"
 
 #include "engine/base/Ascii.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Codec.h"
+#include "engine/scene/reflection/Codec.h"
 
 #include <deque>
 

@@ -1,7 +1,7 @@
-#include "engine/ui/ShineSweep.h"
+#include "engine/ui/graphics/ShineSweep.h"
 
 #include "engine/render/Material.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace lk {
 

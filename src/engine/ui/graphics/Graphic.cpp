@@ -1,7 +1,7 @@
-#include "engine/ui/Graphic.h"
+#include "engine/ui/graphics/Graphic.h"
 
 #include "engine/render/Material.h"
-#include "engine/ui/Mesh.h"
+#include "engine/ui/graphics/Mesh.h"
 
 namespace lk {
 

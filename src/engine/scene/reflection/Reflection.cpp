@@ -1,4 +1,4 @@
-#include "engine/scene/Reflection.h"
+#include "engine/scene/reflection/Reflection.h"
 
 #include "engine/scene/Component.h"
 
