@@ -59,13 +59,6 @@ Promise::Pause Promise::await_transform(Seconds duration)
     return {};
 }
 
-Promise::Pause Promise::await_transform(RealSeconds wait)
-{
-    m_State->Suspend(*this, Wait::RealTime);
-    m_State->dueAt = Clock::RealTime() + wait.duration;
-    return {};
-}
-
 Promise::Pause Promise::await_transform(NextFrame)
 {
     return await_transform(0s);

@@ -16,9 +16,6 @@ struct RoutineState;
 // What a routine can wait for, besides a duration of game time, another routine and a tween.
 struct NextFrame {};
 struct EndOfFrame {};
-struct RealSeconds {
-    Seconds duration;
-};
 // Goes on at once when the condition holds already; otherwise tests it once a frame.
 struct Until {
     std::function<bool()> condition;
@@ -79,7 +76,6 @@ public:
     void unhandled_exception() { m_Error = std::current_exception(); }
 
     Pause await_transform(Seconds duration);
-    Pause await_transform(RealSeconds wait);
     Pause await_transform(NextFrame);
     Pause await_transform(EndOfFrame);
     Pause await_transform(Until wait);

@@ -8,9 +8,9 @@ namespace lk {
 namespace {
 
 // Sixty frames of a sixtieth add up to a second only within rounding.
-bool HasCome(Clock::Elapsed moment, Clock::Elapsed now)
+bool HasCome(Clock::Elapsed moment)
 {
-    return now + 10us >= moment;
+    return Clock::Now() + 10us >= moment;
 }
 
 } // namespace
@@ -30,9 +30,7 @@ bool RoutineState::IsDue() const
         return false;
     switch (wait) {
     case Wait::GameTime:
-        return HasCome(dueAt, Clock::Now());
-    case Wait::RealTime:
-        return HasCome(dueAt, Clock::RealTime());
+        return HasCome(dueAt);
     case Wait::Condition:
         return condition();
     default:
@@ -119,7 +117,7 @@ void Scheduler::CallAfter(Seconds delay, Action action)
 void Scheduler::RunDue()
 {
     for (std::size_t i = 0; i < m_Calls.size(); ++i) {
-        if (m_Calls[i].frame != Clock::FrameCount() && HasCome(m_Calls[i].dueAt, Clock::Now()))
+        if (m_Calls[i].frame != Clock::FrameCount() && HasCome(m_Calls[i].dueAt))
             Guarded(std::exchange(m_Calls[i].action, nullptr));
     }
     std::erase_if(m_Calls, [](const DelayedCall& call) { return !call.action; });

@@ -9,7 +9,7 @@ namespace lk {
 
 // A started routine, with the routines it is waiting for.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
-    enum class Wait { GameTime, RealTime, EndOfFrame, Condition, Call };
+    enum class Wait { GameTime, EndOfFrame, Condition, Call };
 
     RoutineState(Ref<Component> owner, Routine routine, std::string name);
 

@@ -88,12 +88,6 @@ Tween Tween::Keep() const
     return *this;
 }
 
-Tween Tween::IgnoreTimeScale() const
-{
-    Set(m_State, &TweenState::unscaled, true);
-    return *this;
-}
-
 Tween Tween::OnStart(Action action) const
 {
     Set(m_State, &TweenState::onStart, std::move(action));
@@ -103,12 +97,6 @@ Tween Tween::OnStart(Action action) const
 Tween Tween::OnUpdate(Action action) const
 {
     Set(m_State, &TweenState::onUpdate, std::move(action));
-    return *this;
-}
-
-Tween Tween::OnLoopEnd(Action action) const
-{
-    Set(m_State, &TweenState::onLoopEnd, std::move(action));
     return *this;
 }
 

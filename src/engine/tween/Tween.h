@@ -34,13 +34,10 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     // Keeps it after its end, so that it can be restarted.
     Tween Keep() const;
-    // Runs on real time instead of game time.
-    Tween IgnoreTimeScale() const;
 
     // Each replaces the one set before.
     Tween OnStart(Action action) const;
     Tween OnUpdate(Action action) const;
-    Tween OnLoopEnd(Action action) const;
     Tween OnComplete(Action action) const;
 
     Tween Play() const;

@@ -44,7 +44,7 @@ void TweenState::Place(Entry entry)
 
 void TweenState::Advance()
 {
-    m_Elapsed += (unscaled ? Clock::RealDelta() : Clock::Delta()).count();
+    m_Elapsed += Clock::Delta().count();
     if (m_Elapsed + kSlack >= delay)
         SeekOrDie(std::max(m_Elapsed - delay, 0.0), Voice::All);
 }
@@ -126,7 +126,6 @@ void TweenState::Seek(double time, Voice voice)
         ++m_Loop;
         if (loopType != LoopType::Yoyo)
             RewindEntries();
-        say(onLoopEnd);
     }
 
     if (IsInterrupted(move))
@@ -138,7 +137,6 @@ void TweenState::Seek(double time, Voice voice)
     if (IsInterrupted(move) || atEnd == std::exchange(complete, atEnd) || !atEnd)
         return;
 
-    say(onLoopEnd);
     say(onComplete);
     if (complete && !kept && !nested)
         Kill();

@@ -43,13 +43,11 @@ public:
 
     Action onStart;
     Action onUpdate;
-    Action onLoopEnd;
     Action onComplete;
     // The routines that wait for its end.
     std::vector<Action> waiters;
 
     bool kept = false;
-    bool unscaled = false;
     bool nested = false;
     bool paused = false;
     bool complete = false;
