@@ -1,6 +1,10 @@
+#include "core/Log.h"
+#include "core/Tools.h"
 #include "core/dispatch/EventCenter.h"
 #include "core/time/GetServerTime.h"
 #include "desktop/ads/LocalAds.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Logging.h"
 #include "engine/scene/Frame.h"
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
@@ -8,6 +12,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/mediation/TopOnAD.h"
 #include "services/ads/networks/AdAndroid.h"
+#include "services/ads/networks/OtherNetworks.h"
 #include "services/ads/routing/AdRandomCtr.h"
 #include "support/EngineTest.h"
 
@@ -173,6 +178,26 @@ TEST_F(AdRoutingTest, WithoutAnAppKeyTheSdkStaysOff)
     EXPECT_FALSE(ads->IsRewardAdOk(A_Auto) || ads->IsInterAdOk(A_Auto));
     player.Wait(3s);
     EXPECT_EQ(std::pair(sdk->starts, sdk->loads), std::pair(0, 0));
+}
+
+TEST_F(AdRoutingTest, NoLogLineShowsANetworksAppKey)
+{
+    Resources::AddOverlay(LATCHKEY_TEST_CONTENT);
+    Settings::Overlay(R"({"ads": {"mediationAppKey": "mediation-secret-key"}})");
+    Log::SetForceOpenLog(true);
+    Tools::SetChannelID(ChannelID::Baidu);
+    std::vector<std::string> lines;
+    const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+
+    TopOnRegister::OnAfterSceneLoadRuntimeMethod();
+    const std::optional<PikeADAsset> pike = PikeADManager::GetPikeADConfig();
+    ASSERT_TRUE(pike);
+    EXPECT_EQ(pike->AppKey, "pike-secret-key");
+    EXPECT_EQ(sdk->starts, 1);
+
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("pike-app")));
+    for (const char* key : {"pike-secret-key", "mediation-secret-key"})
+        EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr(key))));
 }
 
 TEST_F(AdRoutingTest, AWeightedSampleHoldsNoNetworkTwice)
