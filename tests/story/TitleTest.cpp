@@ -162,6 +162,18 @@ TEST_F(TitleTest, AnIPhoneOpensOnTheTitleAndHasNoMemo)
     });
 }
 
+TEST_F(TitleTest, TheAgeBadgeOfAdModeExplainsTheRating)
+{
+    AtTitle([](Player& player) {
+        player.Tap("AgeRating");
+        player.Find("Pop_AgeTip");
+        player.Tap("Btn_Know");
+        player.WaitUntil([] { return Player::FindAll("Pop_AgeTip").empty(); }, "the age tip to close");
+    });
+    AtTitle([](Player&) { EXPECT_TRUE(Player::FindAll("AgeRating").empty()); },
+            [] { Tools::SetChannelID(ChannelID::GooglePlay); });
+}
+
 TEST_F(TitleTest, SettingsApplyAtOnceAndLast)
 {
     AtTitle([](Player& player) {
