@@ -119,14 +119,14 @@ std::vector<ShapedText::Line> ShapedText::BreakLines(const TextStyle& style, flo
     std::vector<Line> lines;
     for (size_t first = 0; first < m_Glyphs.size(); first = lines.back().end)
         lines.push_back(TakeLine(first, style, maxWidth));
-    if (style.alignment.x == 0.5f && lines.size() > 1)
+    if (lines.size() > 1)
         AvoidOrphan(lines[lines.size() - 2], lines.back(), style, maxWidth);
     if (m_Glyphs.empty() || m_Glyphs.back().kind == Kind::LineEnd)
         lines.push_back({m_Glyphs.size(), m_Glyphs.size()});
     return lines;
 }
 
-// Scripts that break anywhere can leave one character and its full stop alone under a centred text.
+// Scripts that break anywhere can leave one character and its full stop alone on the last line.
 void ShapedText::AvoidOrphan(Line& above, Line& last, const TextStyle& style, float maxWidth) const
 {
     constexpr size_t kLongestOrphan = 2;

@@ -37,6 +37,7 @@ TEST(TextLayout, WrapsEachScriptByItsOwnRules)
     EXPECT_EQ(Wrapped("𠮷野家 room", 100), "𠮷野家 |room");
     EXPECT_EQ(Wrapped("灯笼", 1), "灯|笼");
     EXPECT_EQ(Wrapped("密码就贴在手机背面。", 160, 0.5f), "密码就贴在手|机背面。") << "centred text leaves no orphan";
+    EXPECT_EQ(Wrapped("找到照片的其余部分，把它拼好", 260), "找到照片的其余部分，把|它拼好") << "nor does a banner's";
 }
 
 TEST(TextLayout, CountsWhatTheBoxHoldsAndShrinksUntilAllOfItDoes)
