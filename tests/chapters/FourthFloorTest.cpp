@@ -132,6 +132,19 @@ TEST_F(FourthFloorTest, TheNoteSendsHerDownstairsOnlyWhenPutAwayOnTheLanding)
     });
 }
 
+TEST_F(FourthFloorTest, TheLandingsNameDoesNotFollowHerIntoAPassageThatSpeaksFirst)
+{
+    Given({"M1PhoneBuzzes"});
+    PlayIn(kLanding, [](Player& player) {
+        Walker walker(player);
+        EXPECT_FALSE(Player::FindAll("RoomBanner").empty()) << "the landing names itself";
+        player.Tap("Onwards");
+        player.WaitUntil([] { return !Player::FindAll("Window_Chat").empty(); }, "the passage's line");
+        EXPECT_EQ(Walker::Room(), kPassageEnd);
+        EXPECT_TRUE(Player::FindAll("RoomBanner").empty()) << "the passage names itself after its line";
+    });
+}
+
 TEST_F(FourthFloorTest, TheAdGateWaitsForItsGuideAndIsPassedOnce)
 {
     Given({"M1PhoneBuzzes"});

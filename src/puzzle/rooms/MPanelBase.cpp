@@ -38,6 +38,8 @@ void MPanelBase::Open()
         GameDataMgr::SetExitPanelName(m_OperationName);
     }
 
+    // The room left behind may still be naming itself, and this one may speak before it does.
+    UIRoot::Instance->HideMapName();
     const Action showName{this, [this] { UIRoot::Instance->ShowMapName(Extension::ToLanguage(m_OperationName)); }};
     if (!m_IsShowPanelName)
         OpenPanelChat();
