@@ -87,6 +87,19 @@ TEST_F(Records, AnEmptyFileIsANewRecordAndAnUnreadableOneIsKept)
     EXPECT_EQ(Saved("SettingUserData")["Gold"], 1);
 }
 
+TEST_F(Records, AnErrorWhileTheRecordsLoadDoesNotHoldUpTheStart)
+{
+    WriteFileAtomically(SaveFile("SettingUserData"), R"({"Gold":4})");
+    ExpectError("no such language");
+    DataHooks::Get().setLanguage = [](int) { throw std::runtime_error("no such language"); };
+    StartUp();
+
+    EXPECT_TRUE(Data::Instance()->IsInit());
+    EXPECT_EQ(Data::_SettingUserData->Gold, 4);
+    Data::SavePhoneDo("P1");
+    EXPECT_EQ(Saved("PhoneUserData")["kvData"]["P1"], "1");
+}
+
 TEST_F(Records, ASaveCannotChooseAPathToBeWrittenTo)
 {
     WriteFileAtomically(SaveFile("SettingUserData"), R"({"FileName":"../escaped","Gold":1})");
