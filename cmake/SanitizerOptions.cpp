@@ -5,6 +5,11 @@ extern "C" const char* __lsan_default_options()
     return "suppressions=" LATCHKEY_LEAKS ":print_suppressions=0";
 }
 
+extern "C" const char* __tsan_default_options()
+{
+    return "suppressions=" LATCHKEY_RACES ":print_suppressions=0:die_after_fork=0";
+}
+
 extern "C" const char* __ubsan_default_options()
 {
     return "print_stacktrace=1";
