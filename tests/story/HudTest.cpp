@@ -98,17 +98,22 @@ TEST_F(HudTest, TheHintButtonWigglesAfterAMinuteWithoutAVisit)
     });
 }
 
-TEST_F(HudTest, ThePhoneShakesForAsLongAsItHasNews)
+TEST_F(HudTest, ThePhoneShakesForAsLongAsItHasNewsAndThenRestsUpright)
 {
     InAttic([](Player& player) {
         const Ref<Node> icon = player.Find("Phone/Icon");
-        GameDataMgr::SetPhoneShake(true);
-        player.Wait(400ms);
-        const float angle = icon->Angle();
-        EXPECT_GT(angle, 10);
-        GameDataMgr::SetPhoneShake(false);
-        player.Wait(1s);
-        EXPECT_EQ(icon->Angle(), angle);
+        const Vec3 rest = icon->LocalScale();
+        for (int news = 0; news < 2; ++news) {
+            SCOPED_TRACE(news);
+            GameDataMgr::SetPhoneShake(true);
+            player.Wait(400ms);
+            EXPECT_GT(icon->Angle(), 10);
+            EXPECT_LT(icon->Angle(), 30);
+            GameDataMgr::SetPhoneShake(false);
+            player.Wait(1s);
+            EXPECT_EQ(icon->Angle(), 0);
+            EXPECT_EQ(icon->LocalScale(), rest);
+        }
     });
 }
 

@@ -307,6 +307,9 @@ void Window_Main::StarPhoneShake()
 
 void Window_Main::PausePhoneShake()
 {
+    // Stopped mid-turn, the icon would stay tilted as if broken: it waits upright, at its usual size, for the next
+    // news, which starts the wiggle from its beginning anyway.
+    m_PhoneSequence.Restart();
     m_PhoneSequence.Pause();
 }
 
