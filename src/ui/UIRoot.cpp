@@ -145,7 +145,13 @@ void UIRoot::ShowTop(const std::string& textId) const
     std::string text = LanguageMgr::GetText(textId);
     if (textId == kUselessItemText && Bag::Instance && Bag::Instance->IsSelectItem())
         text = ReplaceAll(text, kItemPlaceholder, LanguageMgr::GetText(Bag::Instance->SelectedItem()->Id()));
+    PlaceTopBanner();
     topTopFloatText->Show(text);
+}
+
+void UIRoot::PlaceTopBanner() const
+{
+    topTopFloatText->StandBelow(m_IsShowMoveName ? Ref<Node>(m_MapBg) : Ref<Node>());
 }
 
 void UIRoot::ShowMidText(const std::string& textId) const
@@ -187,6 +193,8 @@ void UIRoot::ShowMapName(const std::string& name, Action action)
     m_TeskText->SetEnabled(!isShowTask);
     SetWidth(m_MapBg, width);
     SetWidth(m_TouchMapBg, width);
+    // A remark that is up moves down out of the way; one that comes later goes there too, while the name is up.
+    PlaceTopBanner();
     m_MapNameAnim->PlayAnim({this, [this, action] {
                                  HideMapName();
                                  action();

@@ -68,6 +68,8 @@ private:
     void Update() override;
 
     void SetMidTextShown(bool shown) const;
+    // The remark and the room's name share the place under the HUD: while the name is up, the remark goes below it.
+    void PlaceTopBanner() const;
     void ShowFirstTask();
     void EndTask();
 

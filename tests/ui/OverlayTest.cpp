@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerTargets.h"
 #include "engine/ui/graphics/Text.h"
 #include "story/hud/Window_CW.h"
 #include "support/RoomTest.h"
@@ -102,6 +103,38 @@ TEST_F(OverlayTest, TheRoomBannerComesBackWholeAfterATap)
         player.Wait(3s);
         EXPECT_EQ(ended, 1);
         EXPECT_TRUE(Player::FindAll("RoomBanner").empty());
+    });
+}
+
+TEST_F(OverlayTest, ARemarkLeavesTheRoomsNameAndACloseUpsCrossInSight)
+{
+    PlayIn("M9Gallery", [](Player& player) {
+        UIRoot& root = *UIRoot::Instance;
+        const auto plate = [&player] { return PointerTargets::ScreenBounds(player.Find("TopPlate")); };
+        const auto roomName = [&player] { return PointerTargets::ScreenBounds(player.Find("RoomPlate")); };
+        const std::string longRemark = "A remark long enough to take three lines under the buttons, when the words "
+                                       "are as many as these and a few more besides";
+
+        root.ShowMapName("The long gallery");
+        root.ShowTop(longRemark);
+        player.Wait(500ms);
+        EXPECT_FALSE(plate().Overlaps(roomName()));
+        const auto words = FindIn<Text>(player, "TopText");
+        EXPECT_LE(words->PreferredHeight(), words->GetNode().Size().y + 0.01f);
+
+        player.Wait(4s);
+        player.Tap("Cabinet");
+        root.ShowTop(longRemark);
+        player.Wait(500ms);
+        const Ref<Node> cross = player.Find("ClosePop");
+        EXPECT_FALSE(plate().Overlaps(PointerTargets::ScreenBounds(cross)));
+        player.Tap(cross);
+        EXPECT_FALSE(Player::FindReachable("Outer"));
+
+        root.ShowTop("535");
+        root.ShowMapName("The long gallery");
+        player.Wait(500ms);
+        EXPECT_FALSE(plate().Overlaps(roomName()));
     });
 }
 
