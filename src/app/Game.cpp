@@ -57,6 +57,17 @@ void RequireWritableSaves()
     }
 }
 
+// Two games on one folder would overwrite each other's saves.
+std::unique_ptr<FileLock> LockDataFolder()
+{
+    auto lock = std::make_unique<FileLock>(Device::DataFolder() / ".lock");
+    if (!lock->IsHeld())
+        throw std::runtime_error(
+            fmt::format("Another game is running on {}. Close it first, or let --data-dir name another folder.",
+                        Device::DataFolder().string()));
+    return lock;
+}
+
 void RequireFonts()
 {
     for (const FontFamily family : {FontFamily::Sans, FontFamily::Serif}) {
@@ -100,6 +111,7 @@ Game::Game(const Options& options)
         Settings::OverlayFile(*options.settings);
     Random::Seed(options.seed.value_or(std::random_device()()));
     RequireWritableSaves();
+    m_DataFolderLock = LockDataFolder();
     OpenLogFile(Device::DataFolder() / "logs" / "latchkey.log");
     RequireFonts();
 

@@ -2,7 +2,11 @@
 
 #include "app/Options.h"
 
+#include <memory>
+
 namespace lk {
+
+class FileLock;
 
 // One run of the game, without the window: whoever makes it steps the frames. A process makes at most one.
 class Game {
@@ -13,6 +17,10 @@ public:
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
+
+private:
+    // Kept from before the first file is touched until after the last is written.
+    std::unique_ptr<FileLock> m_DataFolderLock;
 };
 
 } // namespace lk

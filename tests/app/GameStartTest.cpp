@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace lk {
 
 namespace {
@@ -31,6 +35,35 @@ TEST_F(GameStart, IsRefusedWithoutContent)
 {
     Device::SetStreamingAssetsPath(dataFolder / "nothing");
     ExpectRefusal("is missing or damaged");
+}
+
+TEST_F(GameStart, IsRefusedWhileAnotherHoldsTheFolderAndNotOnceThatOneIsKilled)
+{
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    std::fflush(nullptr);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const Game game(options);
+        const char ready = 1;
+        if (write(started[1], &ready, 1) == 1)
+            pause();
+        std::_Exit(EXIT_FAILURE);
+    }
+    char ready = 0;
+    ASSERT_EQ(read(started[0], &ready, 1), 1);
+    close(started[0]);
+    close(started[1]);
+    const std::filesystem::path log = dataFolder / "logs" / "latchkey.log";
+    const std::optional<std::string> logBefore = ReadWholeFile(log);
+
+    ExpectRefusal("Another game is running on");
+    EXPECT_EQ(ReadWholeFile(log), logBefore) << "the second game wrote into the first one's files";
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    Play([](Player& player) { player.Wait(100ms); });
 }
 
 struct OtherScreens : GameTest, testing::WithParamInterface<Vec2> {};

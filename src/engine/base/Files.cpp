@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -72,6 +73,31 @@ void AtomicFile::Fail() const
 {
     const int error = errno;
     throw std::system_error(error, std::generic_category(), "Cannot write " + m_Target.string());
+}
+
+FileLock::FileLock(const std::filesystem::path& file)
+{
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot open " + file.string());
+    int result = 0;
+    while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
+    if (result == 0) {
+        m_Descriptor = descriptor;
+        return;
+    }
+    const int error = errno;
+    close(descriptor);
+    if (error != EWOULDBLOCK)
+        throw std::system_error(error, std::generic_category(), "Cannot lock " + file.string());
+}
+
+FileLock::~FileLock()
+{
+    if (m_Descriptor >= 0)
+        close(m_Descriptor);
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes)

@@ -32,6 +32,23 @@ private:
     int m_Descriptor = -1;
 };
 
+// An advisory lock on a file, held for as long as this object lives. The kernel drops it with the process however
+// that ends, so a killed holder leaves nothing to clear away.
+class FileLock {
+public:
+    // Creates the file and its folders when missing. Failures other than another holder throw std::system_error.
+    explicit FileLock(const std::filesystem::path& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // False when another holder had it first.
+    bool IsHeld() const { return m_Descriptor >= 0; }
+
+private:
+    int m_Descriptor = -1;
+};
+
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // None when there is no such file. Any other failure throws std::system_error.
