@@ -114,6 +114,18 @@ TEST_F(AnimationTest, AClipThatEndsAgainDoesNotPayAgain)
     });
 }
 
+TEST_F(AnimationTest, AClipThatCannotPlayWhereItLiesEndsAtOnce)
+{
+    PlayIn(kRoom, [](Player& player) {
+        for (const char* name : {"CueClip", "CueAnimator"}) {
+            SCOPED_TRACE(name);
+            player.Tap(name);
+            Settle(player);
+            EXPECT_TRUE(GameDataMgr::IsDo(name));
+        }
+    });
+}
+
 TEST_F(AnimationTest, ACutSceneIsMadeOnlyForSomeoneWhoIsStillThere)
 {
     PlayIn(kRoom, [](Player& player) {

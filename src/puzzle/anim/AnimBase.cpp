@@ -3,6 +3,7 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Logging.h"
 #include "story/dialogue/Window_Chat.h"
 
 namespace lk {
@@ -49,16 +50,28 @@ void AnimBase::PlayAnim()
     isPlaying = true;
     SetActive(true);
     FindPlayers();
-    if (m_anim && m_anim->CurrentClip()) {
+    if (m_anim && m_anim->CurrentClip() && !m_anim->IsActiveAndEnabled()) {
+        EndUnplayed(*m_anim);
+    } else if (m_anim && m_anim->CurrentClip()) {
         if (m_IsAgainPlayer)
             m_anim->SetTime(0s);
         m_anim->Play();
+    } else if (m_animator && m_animator->CurrentClip() && !m_animator->IsActiveAndEnabled()) {
+        EndUnplayed(*m_animator);
     } else if (m_animator && m_animator->CurrentClip()) {
         ResumeIfFrozen();
         m_animator->Replay();
     } else {
         AnimEnd();
     }
+}
+
+// A player that is switched off would never reach the end that someone waits for, and the touches that they hold back
+// would never come back.
+void AnimBase::EndUnplayed(const Component& player)
+{
+    LogWarning("{}: the clip on {} is inactive, so it ends without playing", Name(), player.Name());
+    AnimEnd();
 }
 
 void AnimBase::PlayClipByName(const std::string& state)

@@ -44,6 +44,7 @@ private:
     void FindPlayers();
     void SetSpeed(float speed);
     void ResumeIfFrozen();
+    void EndUnplayed(const Component& player);
 
     EventTrigger m_CompleteCall;
     bool m_IsAgainPlayer = true;

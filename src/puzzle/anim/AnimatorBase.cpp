@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Logging.h"
 #include "story/dialogue/Window_Chat.h"
 
 namespace lk {
@@ -41,6 +42,11 @@ void AnimatorBase::PlayAnim(int index, Action callback)
     SetParameter(index);
     if (!m_AnimStateName.empty())
         Log::i(fmt::format("{}{}设置===={}", Name(), m_AnimStateName, index));
+    // Switched off, it would never reach the end that someone waits for. It takes its finished pose when it comes on.
+    if (!m_anim->IsActiveAndEnabled()) {
+        LogWarning("{}: the animator on {} is inactive, so it ends without playing", Name(), m_anim->Name());
+        AnimEnd();
+    }
 }
 
 void AnimatorBase::SetCompleteType(int index)
