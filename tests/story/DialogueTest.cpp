@@ -185,6 +185,24 @@ TEST_F(DialogueTest, AnAbandonedDialogueLeavesNothingBehind)
     });
 }
 
+TEST_F(DialogueTest, WhoeverWaitedForAReplacedDialogueGoesOnAfterTheOneThatReplacedIt)
+{
+    InAttic([](Player& player) {
+        std::vector<std::string> ended;
+        const auto note = [&ended](const ChatEndItem& end) { ended.push_back(end.ChatId); };
+        Window_Chat::StartChatNoSave("C9_Tick", Unowned(note));
+        WaitFor(player, "Tick");
+        Window_Chat::StartChatNoSave("C9_Moth", Unowned(note));
+        WaitFor(player, "A moth.");
+        EXPECT_FALSE(Shows("Tick"));
+        EXPECT_TRUE(ended.empty());
+
+        Read(player);
+        EXPECT_EQ(ended, (std::vector<std::string>{"C9_Moth", "C9_Tick"}));
+        EXPECT_FALSE(Player::FindReachable("ChatArea"));
+    });
+}
+
 TEST_F(DialogueTest, BrokenRowsAreLoggedAndTheDialogueStillEnds)
 {
     InAttic([](Player& player) {

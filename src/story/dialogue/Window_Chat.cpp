@@ -243,6 +243,7 @@ void Window_Chat::Close()
     Log::i("===ChatClose");
     Interrupt();
     m_FinishedCallBack = nullptr;
+    m_Replaced.clear();
     m_SaveChatIDs.clear();
     m_ChatTopCanvas->SetActive(false);
     m_ContentText->SetText({});
@@ -266,11 +267,14 @@ void Window_Chat::Interrupt()
 
 void Window_Chat::Play(const std::string& id, ChatCallback finished, bool recording)
 {
+    KeepReplacedCaller();
     const GameChatItem* paragraph = FindParagraph(id);
     if (!paragraph || paragraph->chatids().empty()) {
         LogWarning("=====没有对话ID=====:{}", id);
+        std::vector replaced = std::move(m_Replaced);
         Close();
         finished({});
+        CallBackReplaced(std::move(replaced));
         return;
     }
 
@@ -374,9 +378,25 @@ void Window_Chat::CloseChat(ChatEndItem end)
     end.IsLast = true;
     // Closed first, so that the callback may start the next dialogue.
     const ChatCallback finished = m_FinishedCallBack;
+    std::vector replaced = std::move(m_Replaced);
     Close();
     finished(end);
+    CallBackReplaced(std::move(replaced));
     GameDataMgr::TaskData().ShowTaskTips();
+}
+
+// A follow-up passes the callback on with no paragraph on screen, and is no replacement.
+void Window_Chat::KeepReplacedCaller()
+{
+    if (!m_ParagraphId.empty() && m_FinishedCallBack)
+        m_Replaced.emplace_back(m_ParagraphId, std::exchange(m_FinishedCallBack, {}));
+}
+
+// A replaced dialogue ended with nothing more to show, and no answer.
+void Window_Chat::CallBackReplaced(std::vector<std::pair<std::string, ChatCallback>> replaced) const
+{
+    for (const auto& [paragraph, callback] : replaced)
+        callback({.ChatId = paragraph});
 }
 
 // Answers

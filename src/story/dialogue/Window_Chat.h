@@ -20,7 +20,8 @@ public:
     static void Describe(Class<Window_Chat>& c);
 
     // Plays what the paragraph redirects to. When that is read and would be recorded, its tips text shows
-    // instead and `finished` is not called. A dialogue on screen is replaced and its callback dropped.
+    // instead and `finished` is not called. A dialogue on screen is replaced at once, and whoever waited for it goes
+    // on when the one that replaced it ends.
     static void StartChat(std::string id, ChatCallback finished = {},
                           ChatSaveType saveType = ChatSaveType::ChatSaveAuto);
     static void StartChatNoSave(std::string id, ChatCallback finished = {});
@@ -68,6 +69,8 @@ private:
     void HideAnswers();
     bool IsOnOffer(int answer) const;
     void CloseChat(ChatEndItem end);
+    void KeepReplacedCaller();
+    void CallBackReplaced(std::vector<std::pair<std::string, ChatCallback>> replaced) const;
     void Interrupt();
 
     void SetContentText();
@@ -103,6 +106,8 @@ private:
     std::string m_MainRoleID = "Role01";
 
     ChatCallback m_FinishedCallBack;
+    // The callers of dialogues that a later one replaced, with their paragraphs, to be called after it.
+    std::vector<std::pair<std::string, ChatCallback>> m_Replaced;
     std::string m_ParagraphId;
     std::vector<std::string> m_TextsId;
     std::size_t m_NowIndex = 0;
