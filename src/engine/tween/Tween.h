@@ -55,7 +55,8 @@ public:
     // Only a kept tween is ever seen complete.
     bool IsComplete() const;
 
-    // Resumes the routine at the end, after the end callback. When the tween is killed the routine goes no further.
+    // Resumes the routine at the end, after the end callback. A tween that is killed, or whose target goes, ends the
+    // wait too, without the end callback, at the frame's update of the tweens.
     Await<> operator co_await() const;
 
 protected:

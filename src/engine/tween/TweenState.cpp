@@ -28,7 +28,28 @@ void TweenState::UpdateAll()
         if (!tween.nested && tween.IsPlaying())
             tween.Advance();
     }
-    std::erase_if(all, [](const auto& tween) { return tween->nested || !tween->IsActive(); });
+    // A tween that is killed, or whose target goes, is over too: whoever waits for it goes on, after the sweep.
+    std::vector<Action> stranded;
+    std::erase_if(all, [&stranded](const auto& tween) {
+        if (tween->nested)
+            return true;
+        if (tween->IsActive())
+            return false;
+        tween->TakeWaiters(stranded);
+        return true;
+    });
+    for (const Action& resume : stranded)
+        Guarded(resume);
+}
+
+void TweenState::TakeWaiters(std::vector<Action>& into)
+{
+    std::ranges::move(waiters, std::back_inserter(into));
+    waiters.clear();
+    for (const Entry& entry : m_Entries) {
+        if (entry.tween)
+            entry.tween->TakeWaiters(into);
+    }
 }
 
 void TweenState::Place(Entry entry)

@@ -44,7 +44,7 @@ public:
     Action onStart;
     Action onUpdate;
     Action onComplete;
-    // The routines that wait for its end.
+    // The routines that wait for its end, or for its kill.
     std::vector<Action> waiters;
 
     bool kept = false;
@@ -65,6 +65,8 @@ private:
     void TravelForward(double to, Voice voice);
     void TravelBack(double to, Voice voice);
     void RewindEntries();
+    // Its own and those of the tweens inside it.
+    void TakeWaiters(std::vector<Action>& into);
     void Rewind();
     // How many times over its whole change has been added, by its own incremental loops or its sequences'.
     int Increments() const { return m_IncrementsAbove + (loopType == LoopType::Incremental ? m_Loop : 0); }

@@ -84,6 +84,27 @@ TEST_F(RoutineTest, EveryRoutineThatAwaitsATweenGoesOn)
     EXPECT_EQ(trail, "a30 b30 c60 ");
 }
 
+TEST_F(RoutineTest, ARoutineGoesOnWhenTheTweenItAwaitsIsKilledOrLosesItsTarget)
+{
+    const Ref<Node> target = Node::Create("target");
+    const Ref<Node> doomed = Node::Create("doomed");
+    const Tween inner = tween::Scale(owner, 3, 1s);
+    owner->StartRoutine(After(tween::Scale(target, 2, 1s), 'a'));
+    owner->StartRoutine(After(tween::Scale(doomed, 2, 1s), 'b'));
+    owner->StartRoutine(After(inner, 'c'));
+    const Sequence sequence = Sequence(owner).Append(inner);
+    owner->StartRoutine(After(sequence, 'd'));
+
+    player.Step(3);
+    tween::Kill(target);
+    EXPECT_EQ(trail, "") << "a kill runs no routine from inside the code that kills";
+    player.Step();
+    doomed->DestroyNow();
+    sequence.Kill();
+    player.Step(60);
+    EXPECT_EQ(trail, "a4 b5 d5 c5 ");
+}
+
 TEST_F(RoutineTest, ARoutineEndedFromInsideRunsToItsNextWait)
 {
     const std::function<void()> ways[] = {
