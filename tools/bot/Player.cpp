@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "engine/system/LateLibrary.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/PointerTargets.h"
 #include "engine/ui/graphics/Text.h"
@@ -42,6 +43,8 @@ Player::Player()
 {
     if (!Clock::IsVirtual())
         Clock::MakeVirtual(kStartDate, kZone);
+    // As the window does, so that no request or picture in a room waits for its library to open.
+    LateLibrary::OpenAllAhead();
 }
 
 Player::~Player() = default;

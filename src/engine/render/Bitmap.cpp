@@ -1,11 +1,12 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/system/LateLibrary.h"
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 
 namespace lk {
@@ -34,11 +35,23 @@ Surface View(const Bitmap& bitmap)
                                                       SDL_PIXELFORMAT_RGBA32));
 }
 
-// The library would start itself on first use, but not safely from several threads.
-void StartImageLibrary()
+// The image library's functions. It would start itself on first use, but not safely from several threads.
+struct ImageLibrary {
+    ImageLibrary()
+        : load(LateLibrary::Images().Find<decltype(IMG_Load_RW)>("IMG_Load_RW"))
+        , savePng(LateLibrary::Images().Find<decltype(IMG_SavePNG)>("IMG_SavePNG"))
+    {
+        LateLibrary::Images().Find<decltype(IMG_Init)>("IMG_Init")(IMG_INIT_PNG | IMG_INIT_JPG);
+    }
+
+    decltype(IMG_Load_RW)* load;
+    decltype(IMG_SavePNG)* savePng;
+};
+
+const ImageLibrary& Images()
 {
-    static std::once_flag started;
-    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    static const ImageLibrary library;
+    return library;
 }
 
 } // namespace
@@ -51,9 +64,8 @@ Bitmap::Bitmap(glm::ivec2 size, Rgba8 fill)
 
 Bitmap Bitmap::Decode(std::span<const std::byte> encoded)
 {
-    StartImageLibrary();
     const Surface source =
-        Checked(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
+        Checked(Images().load(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
 
     Bitmap bitmap({source->w, source->h}, {0, 0, 0, 0});
     const Surface target = View(bitmap);
@@ -67,11 +79,11 @@ Bitmap Bitmap::Decode(std::span<const std::byte> encoded)
 
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
-    StartImageLibrary();
+    const ImageLibrary& images = Images();
     const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < size.y; ++y)
         std::copy_n(&At(0, y), size.x, RowFromBottom(*surface, y));
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    if (images.savePng(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
 }
 

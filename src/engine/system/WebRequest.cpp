@@ -3,6 +3,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Logging.h"
 #include "engine/scene/Frame.h"
+#include "engine/system/LateLibrary.h"
 #include "engine/system/Settings.h"
 
 #include <curl/curl.h>
@@ -18,9 +19,66 @@ namespace {
 constexpr long kMaxRedirects = 10;
 constexpr const char* kWebSchemes = "http,https";
 
-template <auto Free>
+// The library's functions, looked up when a request first needs them.
+struct Curl {
+    Curl()
+    {
+        Find(globalInit, "curl_global_init");
+        Find(easyInit, "curl_easy_init");
+        Find(easyCleanup, "curl_easy_cleanup");
+        Find(easySetopt, "curl_easy_setopt");
+        Find(easyGetinfo, "curl_easy_getinfo");
+        Find(easyStrerror, "curl_easy_strerror");
+        Find(easyEscape, "curl_easy_escape");
+        Find(free, "curl_free");
+        Find(strequal, "curl_strequal");
+        Find(slistAppend, "curl_slist_append");
+        Find(slistFreeAll, "curl_slist_free_all");
+        Find(multiInit, "curl_multi_init");
+        Find(multiSetopt, "curl_multi_setopt");
+        Find(multiAddHandle, "curl_multi_add_handle");
+        Find(multiRemoveHandle, "curl_multi_remove_handle");
+        Find(multiPerform, "curl_multi_perform");
+        Find(multiPoll, "curl_multi_poll");
+        Find(multiInfoRead, "curl_multi_info_read");
+    }
+
+    decltype(curl_global_init)* globalInit;
+    decltype(curl_easy_init)* easyInit;
+    decltype(curl_easy_cleanup)* easyCleanup;
+    decltype(curl_easy_setopt)* easySetopt;
+    decltype(curl_easy_getinfo)* easyGetinfo;
+    decltype(curl_easy_strerror)* easyStrerror;
+    decltype(curl_easy_escape)* easyEscape;
+    decltype(curl_free)* free;
+    decltype(curl_strequal)* strequal;
+    decltype(curl_slist_append)* slistAppend;
+    decltype(curl_slist_free_all)* slistFreeAll;
+    decltype(curl_multi_init)* multiInit;
+    decltype(curl_multi_setopt)* multiSetopt;
+    decltype(curl_multi_add_handle)* multiAddHandle;
+    decltype(curl_multi_remove_handle)* multiRemoveHandle;
+    decltype(curl_multi_perform)* multiPerform;
+    decltype(curl_multi_poll)* multiPoll;
+    decltype(curl_multi_info_read)* multiInfoRead;
+
+private:
+    template <class Function>
+    static void Find(Function*& function, const char* name)
+    {
+        function = LateLibrary::Web().Find<Function>(name);
+    }
+};
+
+const Curl& Lib()
+{
+    static const Curl curl;
+    return curl;
+}
+
+template <auto Curl::* Free>
 struct FreeWith {
-    void operator()(auto* pointer) const { Free(pointer); }
+    void operator()(auto* pointer) const { (Lib().*Free)(pointer); }
 };
 
 std::string Sha256Hex(std::string_view bytes)
@@ -67,10 +125,10 @@ public:
     {
         WebResponse response;
         if (result != CURLE_OK) {
-            response.error = m_Error.front() ? m_Error.data() : curl_easy_strerror(result);
+            response.error = m_Error.front() ? m_Error.data() : Lib().easyStrerror(result);
         } else {
             long status = 0;
-            curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+            Lib().easyGetinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
             response = {static_cast<int>(status), std::move(m_Body),
                         status >= 400 ? fmt::format("HTTP {}", status) : ""};
         }
@@ -84,7 +142,7 @@ private:
         return count;
     }
 
-    void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
+    void Set(CURLoption option, auto value) { Lib().easySetopt(Handle(), option, value); }
 
     void SetMethod(const WebRequest& request)
     {
@@ -95,7 +153,7 @@ private:
             Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
             // Left alone, the library would call every body a form.
             const auto isContentType = [](const auto& header) {
-                return curl_strequal(header.first.c_str(), "Content-Type");
+                return Lib().strequal(header.first.c_str(), "Content-Type");
             };
             if (std::ranges::none_of(request.headers, isContentType))
                 AddHeader("Content-Type", "application/octet-stream");
@@ -120,7 +178,7 @@ private:
         std::string line = value.empty() ? fmt::format("{};", name) : fmt::format("{}: {}", name, value);
         // A line break in a value that came from a server must not start a header of its own.
         std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
-        m_Headers.reset(curl_slist_append(m_Headers.release(), line.c_str()));
+        m_Headers.reset(Lib().slistAppend(m_Headers.release(), line.c_str()));
     }
 
     Callback<const WebResponse&> m_Done;
@@ -128,8 +186,8 @@ private:
     Clock::Elapsed m_Deadline;
     std::string m_Body;
     std::array<char, CURL_ERROR_SIZE> m_Error{};
-    std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> m_Headers;
-    std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> m_Easy{curl_easy_init()};
+    std::unique_ptr<curl_slist, FreeWith<&Curl::slistFreeAll>> m_Headers;
+    std::unique_ptr<CURL, FreeWith<&Curl::easyCleanup>> m_Easy{Lib().easyInit()};
 };
 
 // Moves all transfers on, once a frame.
@@ -144,13 +202,13 @@ public:
     void Start(std::unique_ptr<Transfer> transfer)
     {
         if (!m_Multi) {
-            curl_global_init(CURL_GLOBAL_DEFAULT);
-            m_Multi = curl_multi_init();
+            Lib().globalInit(CURL_GLOBAL_DEFAULT);
+            m_Multi = Lib().multiInit();
             Frame::On(Frame::Phase::Input, [] { Instance().Poll(); });
         }
         CURL* handle = transfer->Handle();
-        curl_multi_setopt(m_Multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
-        curl_multi_add_handle(m_Multi, handle);
+        Lib().multiSetopt(m_Multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
+        Lib().multiAddHandle(m_Multi, handle);
         m_Transfers.emplace(handle, std::move(transfer));
     }
 
@@ -169,11 +227,11 @@ private:
             return;
         // Virtual frames take no time, and would run through minutes of the game before any server could answer.
         if (Clock::IsVirtual())
-            curl_multi_poll(m_Multi, nullptr, 0, static_cast<int>(Clock::RealDelta() / 1ms), nullptr);
+            Lib().multiPoll(m_Multi, nullptr, 0, static_cast<int>(Clock::RealDelta() / 1ms), nullptr);
 
         int count = 0;
-        curl_multi_perform(m_Multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(m_Multi, &count)) {
+        Lib().multiPerform(m_Multi, &count);
+        while (const CURLMsg* message = Lib().multiInfoRead(m_Multi, &count)) {
             const CURLcode result = message->data.result;
             Take(message->easy_handle)->Finish(result);
         }
@@ -190,7 +248,7 @@ private:
 
     std::unique_ptr<Transfer> Take(CURL* handle)
     {
-        curl_multi_remove_handle(m_Multi, handle);
+        Lib().multiRemoveHandle(m_Multi, handle);
         return std::move(m_Transfers.extract(handle).mapped());
     }
 
@@ -207,8 +265,8 @@ void WebRequest::Send(Callback<const WebResponse&> done) const
 
 std::string WebRequest::EscapeURL(std::string_view text)
 {
-    const std::unique_ptr<char, FreeWith<curl_free>> escaped(
-        curl_easy_escape(nullptr, std::string(text).c_str(), static_cast<int>(text.size())));
+    const std::unique_ptr<char, FreeWith<&Curl::free>> escaped(
+        Lib().easyEscape(nullptr, std::string(text).c_str(), static_cast<int>(text.size())));
     return escaped.get();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/gl/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Screen.h"
+#include "engine/system/LateLibrary.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/window/WindowOverlay.h"
 
@@ -133,8 +134,11 @@ void Window::Present()
     if (overlaid)
         Guarded([this] { m_Overlay->Draw(m_Surface.Handle()); });
     SDL_GL_SwapWindow(m_Surface.Handle());
-    if (!m_List.Batches().empty() && !std::exchange(m_HasShownPicture, true))
+    if (!m_List.Batches().empty() && !std::exchange(m_HasShownPicture, true)) {
         LogInfo("{}", kFirstPictureLine);
+        // Not before: opening a library holds up the opening of others, such as the graphics driver's.
+        LateLibrary::OpenAllAhead();
+    }
 
     m_FramesHeld = 0;
     // One more frame wipes an overlay that has closed.
