@@ -29,6 +29,7 @@ public:
     // Those that the game opens late. The window opens them ahead once its first picture is on the screen.
     static LateLibrary& Web();
     static LateLibrary& Images();
+    static LateLibrary& Sound();
     static void OpenAllAhead();
 
 private:
