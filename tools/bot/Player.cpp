@@ -43,8 +43,6 @@ Player::Player()
 {
     if (!Clock::IsVirtual())
         Clock::MakeVirtual(kStartDate, kZone);
-    // As the window does, so that no request or picture in a room waits for its library to open.
-    LateLibrary::OpenAllAhead();
 }
 
 Player::~Player() = default;
@@ -211,8 +209,12 @@ const DrawList& Player::Paint()
 
 Offscreen& Player::Graphics()
 {
-    if (!m_Offscreen)
+    if (!m_Offscreen) {
         m_Offscreen = std::make_unique<Offscreen>();
+        // As the window does, so that no picture or request in a room waits for its library to open. Not before: a
+        // thread that allocates before the graphics are set up gets a heap of its own, which later threads share.
+        LateLibrary::OpenAllAhead();
+    }
     return *m_Offscreen;
 }
 
