@@ -6,10 +6,10 @@ find_package(box2d REQUIRED)
 pkg_check_modules(GAME_LIBRARIES REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz icu-uc imgui stb
     sqlite3 libzip pugixml fmt nlohmann_json libcurl libcrypto libpng)
-# The game opens these three when it first needs them (engine/system/LateLibrary.h), so they are compiled against and
-# not linked.
+# The game opens libcurl and SDL_image when it first needs them (engine/system/LateLibrary.h), so they are compiled
+# against and not linked.
 pkg_check_modules(LINKED_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 freetype2 harfbuzz icu-uc imgui stb sqlite3 libzip pugixml fmt nlohmann_json libcrypto libpng)
+    sdl2 SDL2_mixer glesv2 freetype2 harfbuzz icu-uc imgui stb sqlite3 libzip pugixml fmt nlohmann_json libcrypto libpng)
 pkg_check_modules(PACK_LIBRARIES REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0)
 pkg_check_modules(TEST_LIBRARIES REQUIRED IMPORTED_TARGET gtest gmock cpp-httplib)
 

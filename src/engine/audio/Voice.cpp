@@ -1,7 +1,6 @@
 #include "engine/audio/Voice.h"
 
 #include "engine/base/Logging.h"
-#include "engine/system/LateLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -18,74 +17,6 @@ constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
 // A clip this long is decoded as it plays, not beforehand.
 constexpr Seconds kStreamedLength = 10s;
-
-// The mixer's functions, looked up when the first sound needs them.
-struct Mixer {
-    Mixer()
-    {
-        Find(init, "Mix_Init");
-        Find(quit, "Mix_Quit");
-        Find(openAudio, "Mix_OpenAudio");
-        Find(closeAudio, "Mix_CloseAudio");
-        Find(allocateChannels, "Mix_AllocateChannels");
-        Find(loadMUS, "Mix_LoadMUS_RW");
-        Find(freeMusic, "Mix_FreeMusic");
-        Find(volumeMusic, "Mix_VolumeMusic");
-        Find(playMusic, "Mix_PlayMusic");
-        Find(haltMusic, "Mix_HaltMusic");
-        Find(playingMusic, "Mix_PlayingMusic");
-        Find(pauseMusic, "Mix_PauseMusic");
-        Find(resumeMusic, "Mix_ResumeMusic");
-        Find(volume, "Mix_Volume");
-        Find(haltChannel, "Mix_HaltChannel");
-        Find(playing, "Mix_Playing");
-        Find(playChannel, "Mix_PlayChannel");
-        Find(loadWAV, "Mix_LoadWAV_RW");
-        Find(freeChunk, "Mix_FreeChunk");
-        Find(pause, "Mix_Pause");
-        Find(resume, "Mix_Resume");
-    }
-
-    decltype(Mix_Init)* init;
-    decltype(Mix_Quit)* quit;
-    decltype(Mix_OpenAudio)* openAudio;
-    decltype(Mix_CloseAudio)* closeAudio;
-    decltype(Mix_AllocateChannels)* allocateChannels;
-    decltype(Mix_LoadMUS_RW)* loadMUS;
-    decltype(Mix_FreeMusic)* freeMusic;
-    decltype(Mix_VolumeMusic)* volumeMusic;
-    decltype(Mix_PlayMusic)* playMusic;
-    decltype(Mix_HaltMusic)* haltMusic;
-    decltype(Mix_PlayingMusic)* playingMusic;
-    decltype(Mix_PauseMusic)* pauseMusic;
-    decltype(Mix_ResumeMusic)* resumeMusic;
-    decltype(Mix_Volume)* volume;
-    decltype(Mix_HaltChannel)* haltChannel;
-    decltype(Mix_Playing)* playing;
-    decltype(Mix_PlayChannel)* playChannel;
-    decltype(Mix_LoadWAV_RW)* loadWAV;
-    decltype(Mix_FreeChunk)* freeChunk;
-    decltype(Mix_Pause)* pause;
-    decltype(Mix_Resume)* resume;
-
-private:
-    template <class Function>
-    static void Find(Function*& function, const char* name)
-    {
-        function = LateLibrary::Sound().Find<Function>(name);
-    }
-};
-
-const Mixer& Lib()
-{
-    static const Mixer mixer;
-    return mixer;
-}
-
-template <auto Mixer::* Free>
-struct FreeWith {
-    void operator()(auto* pointer) const { (Lib().*Free)(pointer); }
-};
 
 int MixerVolume(float volume)
 {
@@ -109,18 +40,11 @@ struct Device {
         // ALSA fills the terminal with complaints when it is tried on a machine with no sound card.
         if (std::error_code ignored; !std::filesystem::exists("/dev/snd", ignored))
             SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
-        try {
-            Lib();
-        } catch (const std::runtime_error& error) {
-            LogError("Playing without sound: {}", error.what());
-            return;
-        }
         // Left to first use, the decoder would be loaded by several threads at once.
-        Lib().init(MIX_INIT_OGG);
-        started = true;
-        open = Lib().openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+        Mix_Init(MIX_INIT_OGG);
+        open = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
         if (open)
-            Lib().allocateChannels(kChannels);
+            Mix_AllocateChannels(kChannels);
         else
             LogInfo("Playing without sound: {}", SDL_GetError());
     }
@@ -128,15 +52,13 @@ struct Device {
     ~Device()
     {
         if (open)
-            Lib().closeAudio();
-        if (started)
-            Lib().quit();
+            Mix_CloseAudio();
+        Mix_Quit();
     }
 
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    bool started = false;
     bool open = false;
     bool streamTaken = false;
     std::bitset<kChannels> channelsTaken;
@@ -163,28 +85,28 @@ public:
     StreamedVoice(std::shared_ptr<Device> device, std::shared_ptr<const AudioClip> clip, bool loop, float volume)
         : m_Device(std::move(device))
         , m_Clip(std::move(clip))
-        , m_Music(Lib().loadMUS(Reader(*m_Clip), 1))
+        , m_Music(Mix_LoadMUS_RW(Reader(*m_Clip), 1), Mix_FreeMusic)
     {
         m_Device->streamTaken = true;
-        Lib().volumeMusic(MixerVolume(volume));
-        if (!m_Music || Lib().playMusic(m_Music.get(), loop ? -1 : 0) != 0)
+        Mix_VolumeMusic(MixerVolume(volume));
+        if (!m_Music || Mix_PlayMusic(m_Music.get(), loop ? -1 : 0) != 0)
             ReportDamaged(*m_Clip);
     }
 
     ~StreamedVoice() override
     {
-        Lib().haltMusic();
+        Mix_HaltMusic();
         m_Device->streamTaken = false;
     }
 
-    bool Advance(Seconds) override { return Lib().playingMusic(); }
-    void SetVolume(float volume) override { Lib().volumeMusic(MixerVolume(volume)); }
-    void SetPaused(bool paused) override { paused ? Lib().pauseMusic() : Lib().resumeMusic(); }
+    bool Advance(Seconds) override { return Mix_PlayingMusic(); }
+    void SetVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+    void SetPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
 private:
     std::shared_ptr<Device> m_Device;
     std::shared_ptr<const AudioClip> m_Clip;
-    std::unique_ptr<Mix_Music, FreeWith<&Mixer::freeMusic>> m_Music;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_Music;
 };
 
 // An effect: decoded whole on another thread, and started in the first frame that finds it ready.
@@ -198,34 +120,34 @@ public:
         while (m_Device->channelsTaken.test(m_Channel))
             ++m_Channel;
         m_Device->channelsTaken.set(m_Channel);
-        Lib().volume(m_Channel, MixerVolume(volume));
+        Mix_Volume(m_Channel, MixerVolume(volume));
     }
 
     ~SampledVoice() override
     {
-        Lib().haltChannel(m_Channel);
+        Mix_HaltChannel(m_Channel);
         m_Device->channelsTaken.reset(m_Channel);
     }
 
     bool Advance(Seconds) override
     {
         if (!m_Decoding.valid())
-            return Lib().playing(m_Channel);
+            return Mix_Playing(m_Channel);
         if (m_Decoding.wait_for(0s) != std::future_status::ready)
             return true;
         m_Samples = m_Decoding.get();
-        return m_Samples && Lib().playChannel(m_Channel, m_Samples.get(), m_Loop ? -1 : 0) >= 0;
+        return m_Samples && Mix_PlayChannel(m_Channel, m_Samples.get(), m_Loop ? -1 : 0) >= 0;
     }
 
-    void SetVolume(float volume) override { Lib().volume(m_Channel, MixerVolume(volume)); }
-    void SetPaused(bool paused) override { paused ? Lib().pause(m_Channel) : Lib().resume(m_Channel); }
+    void SetVolume(float volume) override { Mix_Volume(m_Channel, MixerVolume(volume)); }
+    void SetPaused(bool paused) override { paused ? Mix_Pause(m_Channel) : Mix_Resume(m_Channel); }
 
 private:
-    using Samples = std::unique_ptr<Mix_Chunk, FreeWith<&Mixer::freeChunk>>;
+    using Samples = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
     static Samples Decode(const std::shared_ptr<const AudioClip>& clip)
     {
-        Samples samples(Lib().loadWAV(Reader(*clip), 1));
+        Samples samples(Mix_LoadWAV_RW(Reader(*clip), 1), Mix_FreeChunk);
         if (!samples)
             ReportDamaged(*clip);
         // The thread ends here, and SDL would keep its error text.
@@ -235,7 +157,7 @@ private:
 
     std::shared_ptr<Device> m_Device;
     std::future<Samples> m_Decoding;
-    Samples m_Samples{nullptr};
+    Samples m_Samples{nullptr, Mix_FreeChunk};
     int m_Channel = 0;
     bool m_Loop;
 };

@@ -56,15 +56,8 @@ LateLibrary& LateLibrary::Images()
     return *library;
 }
 
-LateLibrary& LateLibrary::Sound()
-{
-    static Immortal<LateLibrary> library("libSDL2_mixer-2.0.so.0");
-    return *library;
-}
-
 void LateLibrary::OpenAllAhead()
 {
-    Sound().OpenAhead();
     Web().OpenAhead();
     Images().OpenAhead();
 }

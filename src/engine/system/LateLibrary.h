@@ -29,7 +29,6 @@ public:
     // Those that the game opens late. The window opens them ahead once its first picture is on the screen.
     static LateLibrary& Web();
     static LateLibrary& Images();
-    static LateLibrary& Sound();
     static void OpenAllAhead();
 
 private:
