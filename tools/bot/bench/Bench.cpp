@@ -1,8 +1,10 @@
 #include "bot/bench/Bench.h"
 
 #include "bot/bench/Measurements.h"
+#include "bot/bench/Process.h"
 #include "bot/bench/Samples.h"
 #include "bot/bench/VirtualDisplay.h"
+#include "engine/base/Logging.h"
 
 namespace lk {
 
@@ -12,6 +14,7 @@ namespace {
 constexpr int kStartsPerRun = 5;
 // Far enough into the walk for the tutorial's finger to be gone.
 constexpr int kGoalsBeforeRest = 10;
+constexpr int kMostHungStarts = 3;
 
 class Bench {
 public:
@@ -41,10 +44,20 @@ public:
         Samples unused;
         Measure(MeasureWalk, save, std::min(m_Bench.steps.value_or(kGoalsBeforeRest), kGoalsBeforeRest), unused);
 
-        // In turns, so that both meet the same load.
-        for (int start = 0; start < m_Bench.runs * kStartsPerRun; ++start) {
-            MeasureBareWindow(RunIn(save, {}, m_Samples));
-            MeasureStart(RunIn(save, {}, m_Samples));
+        // In turns, so that both meet the same load. A pair in which either hung is taken again.
+        for (int start = 0, hung = 0; start < m_Bench.runs * kStartsPerRun; ++start) {
+            Samples pair;
+            try {
+                MeasureBareWindow(RunIn(save, {}, pair));
+                MeasureStart(RunIn(save, {}, pair));
+            } catch (const StartTimeout& error) {
+                if (++hung > kMostHungStarts)
+                    throw;
+                LogWarning("{}; taking that pair again", error.what());
+                --start;
+                continue;
+            }
+            m_Samples.AddText(pair.ToText());
         }
         m_Samples.Add("start_time_over_bare", Value("start_time") / Value("bare_start_time"));
         Print("bare_start_time", "ms");

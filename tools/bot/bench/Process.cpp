@@ -81,11 +81,14 @@ void Process::Join()
 
 void Process::WaitForText(const std::filesystem::path& file, std::string_view text)
 {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (ReadWholeFile(file).value_or("").find(text) == std::string::npos) {
         if (waitpid(m_Id, nullptr, WNOHANG) != 0) {
             m_Id = 0;
             throw std::runtime_error(m_Name + " could not be started, or ended too early");
         }
+        if (std::chrono::steady_clock::now() > deadline)
+            throw StartTimeout(fmt::format("{} wrote no \"{}\" in {} s", m_Name, text, kPatience.count()));
         std::this_thread::sleep_for(kPollPeriod);
     }
 }

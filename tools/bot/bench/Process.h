@@ -2,14 +2,21 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace lk {
 
 // A child process, which does not outlive this object.
+// A process that did not get as far as it should have in time.
+struct StartTimeout : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Process {
 public:
     // Runs the function in a copy of this process, with its standard output going to the file. It fails if the
@@ -23,8 +30,12 @@ public:
 
     // Throws if it fails.
     void Join();
-    // Returns as soon as the file, which the process writes, holds the text. Throws if the process ends first.
+    // Returns as soon as the file, which the process writes, holds the text. Throws if the process ends first, or
+    // does not write it within the patience.
     void WaitForText(const std::filesystem::path& file, std::string_view text);
+
+    // A window that waits on the X server for its first picture may never get it.
+    static constexpr std::chrono::seconds kPatience{30};
 
     pid_t Id() const { return m_Id; }
 
