@@ -5,6 +5,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/base/Logging.h"
 #include "engine/system/Settings.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/GameTest.h"
@@ -97,7 +98,6 @@ TEST_F(BundleService, AFailedLoadFreesItsSlotAndEndsEveryWait)
     AssetMobile::maxReqCount = 1;
     ExpectError("Cannot load the bundle 'lost'");
     ExpectError("==AssetBundle [lost] 未能加载成功!");
-    ExpectError("==AB 资源[lost]还未加载!");
     const auto placeholder = Node::Create("Placeholder")->AddComponent<Image>();
     const auto doomed = Node::Create("Doomed")->AddComponent<Image>();
     const auto dot = Node::Create("Dot")->AddComponent<Image>();
@@ -114,6 +114,21 @@ TEST_F(BundleService, AFailedLoadFreesItsSlotAndEndsEveryWait)
     EXPECT_THAT(m_Events, ElementsAre("lost", "none"));
     EXPECT_EQ(placeholder->GetSprite()->name, "ZentorMask_a");
     EXPECT_EQ(dot->GetSprite()->name, "dot");
+}
+
+TEST_F(BundleService, ABundleThatFailsIsToldOnceAndFailsAgainAtOnce)
+{
+    RunToEnd(ABMgr::Init());
+    AllowError("lost");
+    int errors = 0;
+    const LogListener listener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    for (int request = 0; request < 3; ++request) {
+        ABMgr::LoadABAsync("lost", Note("lost"));
+        Settle();
+        EXPECT_EQ(Text("lost", "words"), "none");
+    }
+    EXPECT_THAT(m_Events, ElementsAre("lost", "lost", "lost"));
+    EXPECT_EQ(errors, 2) << "why the file cannot be read, and that the bundle is missing";
 }
 
 TEST_F(BundleService, WithoutItsAssetPackAnAppBundleStillCallsBack)

@@ -6,12 +6,16 @@
 #include "engine/assets/ZipReader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Ascii.h"
+#include "engine/base/Immortal.h"
 #include "engine/base/Logging.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 
 #include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <set>
 
 namespace lk {
 
@@ -36,6 +40,16 @@ std::weak_ptr<void>& AssetInUse(AssetKind kind, const std::string& key)
 {
     static std::map<NameOfKind, std::weak_ptr<void>> assets;
     return assets[{kind, key}];
+}
+
+// A file that cannot be opened stays so for the run, and every later request for it would only repeat the line.
+void LogFirstFailure(const std::string& name, std::string_view reason)
+{
+    static Immortal<std::mutex> mutex;
+    static Immortal<std::set<std::string, std::less<>>> reported;
+    const std::scoped_lock lock(*mutex);
+    if (reported->insert(name).second)
+        LogError("Cannot load the bundle '{}': {}", name, reason);
 }
 
 template <class Vector>
@@ -106,7 +120,7 @@ struct Bundle::Contents {
         try {
             return std::make_shared<Bundle>(std::make_unique<Contents>(name, openArchive()));
         } catch (const std::exception& error) {
-            LogError("Cannot load the bundle '{}': {}", name, error.what());
+            LogFirstFailure(name, error.what());
             return nullptr;
         }
     }

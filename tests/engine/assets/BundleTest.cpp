@@ -59,17 +59,18 @@ TEST_F(Bundles, DamageIsAnErrorLineOrDoesNoHarm)
     int errors = 0;
     const LogListener listener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     EXPECT_FALSE(BundleLoad::FromFile(BundleFile("missing")).Result());
-    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(BundleLoad::FromFile(BundleFile("missing")).Result());
+    EXPECT_EQ(errors, 1) << "a bundle that fails again is not told again";
 
     const std::string whole = *ReadWholeFile(BundleFile("bag"));
     for (size_t at = 0; at < whole.size(); at += 13) {
         errors = 0;
-        EXPECT_FALSE(Bundle::FromBytes("cut", whole.substr(0, at)));
+        EXPECT_FALSE(Bundle::FromBytes(fmt::format("cut at {}", at), whole.substr(0, at)));
         EXPECT_EQ(errors, 1);
 
         std::string flipped = whole;
         flipped[at] ^= 0x55;
-        if (const auto bundle = Bundle::FromBytes("flipped", flipped)) {
+        if (const auto bundle = Bundle::FromBytes(fmt::format("flipped at {}", at), flipped)) {
             EXPECT_EQ(bundle->Load<TextAsset>("note")->Bytes(), "under the mat");
             EXPECT_TRUE(bundle->Load<Prefab>("Key")->Instantiate());
         } else {

@@ -65,7 +65,7 @@ void AssetMobile::AssetRequestDone(AssetRequestBase& request)
 
     if (bundle)
         RegisterAB(name, bundle);
-    else
+    else if (m_Failed.insert(name).second)
         LogError("==AssetBundle [{}] 未能加载成功!", name);
     request.OnComplete();
     if (bundle)
@@ -106,7 +106,7 @@ std::shared_ptr<void> AssetMobile::LookUp(AssetKind kind, const std::string& sAb
         if (auto asset = holder ? holder->LoadAsset(kind, assetName) : nullptr)
             return asset;
     }
-    if (named == _ABLoaded.end())
+    if (named == _ABLoaded.end() && !m_Failed.contains(sAbName))
         LogError("==AB 资源[{}]还未加载!", sAbName);
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 namespace lk {
 
@@ -42,6 +43,8 @@ private:
     std::map<std::string, Ref<AssetRequestBase>> _AssetRequests; // pending or started
     std::deque<Ref<AssetRequestBase>> assetReqList;
     std::vector<Loaded> _ABLoaded; // in the order that lookups try them
+    // Each is told once. A later request still tries the file again, and fails as quickly.
+    std::set<std::string, std::less<>> m_Failed;
 };
 
 } // namespace lk
