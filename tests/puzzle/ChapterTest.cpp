@@ -252,13 +252,18 @@ TEST_F(ChapterTest, AMissingRoomLeavesTheOpenOneAlone)
     });
 }
 
-TEST_F(ChapterTest, AChapterThatCannotStartLiftsTheCurtain)
+TEST_F(ChapterTest, AChapterThatCannotStartLiftsTheCurtainAndSaysTheFilesAreDamaged)
 {
     const auto expectGivingUp = [](Player& player) {
         AllowError("");
         ExpectError("cannot be started");
         player.WaitUntil([] { return !UITransition::IsPlay(); }, "the curtain to lift");
         EXPECT_FALSE(MissionMgr::NowMission);
+        player.Find("Alert");
+        EXPECT_THAT(Player::Texts(), testing::Contains(testing::HasSubstr("the game's files are damaged")));
+        player.Tap("AlertButton1");
+        player.Step(2);
+        EXPECT_THAT(Player::FindAll("Alert"), testing::IsEmpty());
     };
     Play([&](Player& player) {
         StartChapter(player, "Nowhere");

@@ -1,8 +1,11 @@
 #include "StoryTest.h"
+#include "engine/base/Files.h"
 #include "engine/system/Device.h"
 #include "shell/LanguageMgr.h"
 #include "shell/SoundManager.h"
 #include "story/phone/Window_Phone.h"
+
+#include <gmock/gmock.h>
 
 namespace lk {
 namespace {
@@ -160,6 +163,41 @@ TEST_F(TitleTest, AnIPhoneOpensOnTheTitleAndHasNoMemo)
         player.Find("P0_000");
         EXPECT_TRUE(Player::FindAll("Window_Phone/Memo").empty());
     });
+}
+
+TEST_F(TitleTest, ADamagedFirstRoomIsToldOnScreenAndTheTitleAndTheSaveStay)
+{
+    namespace fs = std::filesystem;
+    const TempFolder shipped;
+    fs::create_symlink(Device::StreamingAssetsPath() / "resources", shipped / "resources");
+    fs::create_directories(shipped / "Android");
+    for (const fs::directory_entry& bundle : fs::directory_iterator(Device::StreamingAssetsPath() / "Android"))
+        fs::create_symlink(bundle, shipped / "Android" / bundle.path().filename());
+    fs::remove(shipped / "Android/m0room");
+    const std::string whole = ReadWholeFile(Device::StreamingAssetsPath() / "Android/m0room").value();
+    WriteFileAtomically(shipped / "Android/m0room", whole.substr(0, whole.size() / 2));
+    beforeStart = [&] { Device::SetStreamingAssetsPath(shipped.Path()); };
+
+    AtTitle([](Player& player) {
+        AllowError("m0room");
+        AllowError("M0Room");
+        ExpectError("Chapter 0 cannot be started");
+        GameDataMgr::LoadChapterData(0);
+        GameDataMgr::SaveDo("Progress");
+        for (int tap = 0; tap < 2; ++tap) {
+            player.Tap("Window_Start/Start");
+            player.Find("Alert");
+            Snapshot(player, "damaged-first-room");
+            EXPECT_EQ(Player::FindAll("Alert").size(), 1U);
+            EXPECT_THAT(Player::Texts(), testing::Contains(testing::HasSubstr("Reinstalling the game repairs them")));
+            player.Tap("AlertButton1");
+            player.Step(2);
+            EXPECT_TRUE(Player::FindAll("Alert").empty());
+        }
+        player.WaitUntil([] { return static_cast<bool>(Player::FindReachable("Window_Start/Start")); },
+                         "the title to come back");
+    });
+    AtTitle([](Player&) { EXPECT_TRUE(HasProgress(0)); });
 }
 
 TEST_F(TitleTest, TheAgeBadgeOfAdModeExplainsTheRating)

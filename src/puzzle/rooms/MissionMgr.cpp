@@ -1,5 +1,6 @@
 #include "puzzle/rooms/MissionMgr.h"
 
+#include "core/Tools.h"
 #include "data/assets/ABMgr.h"
 #include "data/config/ChapterAbCfgs.h"
 #include "data/records/GameDataMgr.h"
@@ -7,6 +8,7 @@
 #include "scene/GameRoot.h"
 #include "scene/pops/PopMgr.h"
 #include "shell/GameMgr.h"
+#include "shell/LanguageMgr.h"
 #include "story/hints/Window_Tips.h"
 #include "story/hud/Window_Main.h"
 #include "story/phone/Window_Phone.h"
@@ -14,6 +16,9 @@
 #include "story/screens/Window_Start.h"
 #include "ui/curtains/UITransition.h"
 #include "ui/windows/WindowManager.h"
+
+#include <algorithm>
+#include <array>
 
 namespace lk {
 namespace {
@@ -34,10 +39,43 @@ void ShowPreview()
     UITransition::Hide({}, kPreviewRevealTime);
 }
 
+struct DamageAlert {
+    int language;
+    std::string_view title;
+    std::string_view message;
+    std::string_view button;
+};
+
+// Not from the text tables: they may be as damaged as the chapter. The first is for any other language.
+constexpr std::array kDamageAlerts{
+    DamageAlert{LanguageMgr::kEnglish, "Damaged game files",
+                "This chapter cannot start because the game's files are damaged. Reinstalling the game repairs them "
+                "(on a desktop, run ./play).",
+                "OK"},
+    DamageAlert{LanguageMgr::kSimplifiedChinese, "游戏文件已损坏",
+                "游戏文件已损坏，本章无法开始。重新安装游戏即可修复（在电脑上请运行 ./play）。", "确定"},
+    DamageAlert{LanguageMgr::kTraditionalChinese, "遊戲檔案已損毀",
+                "遊戲檔案已損毀，本章無法開始。重新安裝遊戲即可修復（在電腦上請執行 ./play）。", "確定"},
+    DamageAlert{LanguageMgr::kJapanese, "ゲームファイルの破損",
+                "ゲームのファイルが破損しているため、この章を始められません。ゲームを再インストールすると修復されます"
+                "（パソコンでは ./play を実行してください）。",
+                "OK"},
+};
+
+// Over the title, once the curtain is up, so that the player sees where the game has gone back to.
+Routine TellOfDamage()
+{
+    co_await Until{[] { return !UITransition::IsPlay(); }};
+    const auto found = std::ranges::find(kDamageAlerts, LanguageMgr::GetLanguage(), &DamageAlert::language);
+    const DamageAlert& alert = found == kDamageAlerts.end() ? kDamageAlerts.front() : *found;
+    Tools::ShowNativeAlert(alert.title, alert.message, alert.button);
+}
+
+// Back on the title, the player hears why, where the log would tell only someone at a terminal.
 void GiveUp(int chapter)
 {
     LogError("Chapter {} cannot be started: its template or its first room is missing", chapter);
-    GameMgr::BackToStart();
+    GameMgr::BackToStart([] { GameMgr::Instance->StartRoutine(TellOfDamage()); });
 }
 
 void Reveal()
