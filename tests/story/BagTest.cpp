@@ -56,6 +56,30 @@ TEST_F(BagTest, ItemsGainedWhileAPopIsUpAllArriveInTurn)
     Resume([](Player&) { EXPECT_EQ(Bar(), (Ids{"M9_Item1", "M9_Item2", "M9_Item3", "", ""})); });
 }
 
+// Quitting with the first pop up must not cost the player the pops of either item.
+TEST_F(BagTest, PopsThatWereNotClosedComeAgainAfterARestart)
+{
+    InAttic([](Player& player) {
+        Bag::Instance->GetItems({"M9_Item1", "M9_Item2"}, true);
+        WaitFor(player, "Key");
+    });
+    // Not Resume, which would put the pops away itself.
+    Play([this](Player& player) {
+        StartChapter(player, "");
+        for (const char* name : {"Key", "Cloth"}) {
+            WaitFor(player, name);
+            player.Tap("PutAway");
+        }
+        player.Wait(1s);
+        EXPECT_FALSE(Bag::Instance->ItemInfoPop()->IsOpen());
+    });
+    Resume([](Player& player) {
+        player.Wait(1s);
+        EXPECT_FALSE(Bag::Instance->ItemInfoPop()->IsOpen());
+        EXPECT_EQ(Bar(), (Ids{"M9_Item1", "M9_Item2", "", "", ""}));
+    });
+}
+
 TEST_F(BagTest, TheBarGrowsScrollsAndClosesItsGaps)
 {
     StartWith({"M9_Item1", "M9_Item2", "M9_Item3", "M9_Item3", "M9_Item3", "M9_Item3"});
@@ -161,6 +185,12 @@ TEST_F(BagTest, ARebuildClosesThePopsAndSkipsUnknownItems)
         player.Step();
         EXPECT_EQ(Bar(), (Ids{"M9_Frame", "M9_Item1", "M9_Item2", "", ""}));
         EXPECT_EQ(Bag::Instance->NowItemNum(), 3);
+        // The two new items have not been shown yet, so their pops come again.
+        for (const char* name : {"Key", "Cloth"}) {
+            WaitFor(player, name);
+            player.Tap("PutAway");
+        }
+        player.Step();
         EXPECT_TRUE(Player::FindReachable("Trunk"));
     });
 }

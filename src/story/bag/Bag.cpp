@@ -34,6 +34,12 @@ namespace {
 
 constexpr Seconds kFlyTime = 400ms;
 
+// Set while an item's detail pop is still to be closed, so that a restart shows it again.
+std::string OwedPop(std::string_view id)
+{
+    return "owedpop_" + std::string(id);
+}
+
 } // namespace
 
 void Bag::Describe(Class<Bag>& c)
@@ -78,6 +84,14 @@ void Bag::InitBagInfo()
         else
             LogError("没有道具[{}]的配置 请检查配置表", id);
     }
+    // Pops that the game quit before the player had closed come up again.
+    for (const Ref<BagItem>& slot : m_ItemList) {
+        if (slot->IsEmpty() || std::ranges::count(m_Showgetwindowlist, slot->Id(), &Arrival::id) > 0)
+            continue;
+        if (GameDataMgr::IsDo(OwedPop(slot->Id())))
+            m_Showgetwindowlist.push_back({slot->Id(), true, slot});
+    }
+    NextItemWindow();
 }
 
 void Bag::Clear()
@@ -140,12 +154,14 @@ bool Bag::RemoveItem(const std::string& id)
         if (waiting == m_Showgetwindowlist.end())
             return false;
         m_Showgetwindowlist.erase(waiting);
+        GameDataMgr::DeleteData(OwedPop(id));
         return true;
     }
 
     if (slot == m_SelectedItem)
         UnSelectItem();
-    std::erase_if(m_Showgetwindowlist, [slot](const Arrival& arrival) { return arrival.slot == slot; });
+    if (std::erase_if(m_Showgetwindowlist, [slot](const Arrival& arrival) { return arrival.slot == slot; }) > 0)
+        GameDataMgr::DeleteData(OwedPop(id));
     slot->Clear();
     Sort();
     return true;
@@ -203,6 +219,8 @@ void Bag::GetItems(const std::vector<std::string>& ids, bool showPop)
 {
     for (const std::string& id : ids) {
         if (GetCfgItem(id)) {
+            if (showPop)
+                GameDataMgr::SaveDo(OwedPop(id));
             GameDataMgr::_ChapterData->AddGoodsItem(id);
             m_Showgetwindowlist.push_back({id, showPop, {}});
         } else {
@@ -218,14 +236,19 @@ Ref<BagItem> Bag::GetItem(const std::string& id, bool showPop)
         LogError("没有对应要获得的道具:{}", id);
         return {};
     }
+    const std::string seen = "autopop_" + id;
+    const bool firstTime = showPop && !GameDataMgr::IsDo(seen);
+    if (firstTime) {
+        GameDataMgr::SaveDo(OwedPop(id));
+        GameDataMgr::SaveDo(seen);
+    }
     GameDataMgr::_ChapterData->AddGoodsItem(id);
     const Ref<BagItem> slot = AddItem(id, false);
     if (!showPop)
         return slot;
 
     SoundManager::PlayEffect(SoundName::Pickup);
-    if (const std::string seen = "autopop_" + id; !GameDataMgr::IsDo(seen)) {
-        GameDataMgr::SaveDo(seen);
+    if (firstTime) {
         m_Showgetwindowlist.push_back({id, true, slot});
         NextItemWindow();
     }
@@ -257,7 +280,8 @@ void Bag::NextItemWindow()
 
 void Bag::OpenItemInfoPop(Ref<BagItem> slot, Action closed)
 {
-    bagItemInfoPop->Open(slot, {this, [this, closed] {
+    bagItemInfoPop->Open(slot, {this, [this, closed, id = slot->Id()] {
+                                    GameDataMgr::DeleteData(OwedPop(id));
                                     closed();
                                     NextItemWindow();
                                 }});
