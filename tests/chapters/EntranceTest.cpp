@@ -3,6 +3,7 @@
 #include "bot/solvers/Solvers.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
+#include "data/config/TaskData.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "story/phone/Window_Phone.h"
@@ -80,6 +81,20 @@ TEST_F(EntranceTest, ALostPhoneRecordDoesNotTakeAwayTheThreadThatOpensTheGate)
             GameDataMgr::SaveDo(flag);
     };
     PlayIn(kYard, [](Player&) { EXPECT_TRUE(GameDataMgr::_PhoneUserData->IsContainsPhoneTitle("P1_003")); });
+}
+
+TEST_F(EntranceTest, OnceTheGateIsOpenTheTaskIsToGoIn)
+{
+    beforeRoom = [] {
+        for (const char* flag : {"ShowM1AText", "P1_003", "M1RucksackLock", "P1_003_2"})
+            GameDataMgr::SaveDo(flag);
+    };
+    PlayIn(kYard, [](Player& player) {
+        EXPECT_EQ(GameDataMgr::TaskData().GetCurentTask(1)->name(), "1_2_1");
+        Solvers::Solve(player, OpenLock(player, "M1GateLock"));
+        player.Wait(3s);
+        EXPECT_EQ(GameDataMgr::TaskData().GetCurentTask(1)->name(), "1_2_2");
+    });
 }
 
 TEST_F(EntranceTest, QuittingWhileALockOpensKeepsItAndItsReward)
