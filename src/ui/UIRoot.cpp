@@ -19,6 +19,7 @@
 #include "shell/SoundManager.h"
 #include "story/bag/Bag.h"
 #include "story/guide/Guide.h"
+#include "story/phone/Window_Phone.h"
 #include "ui/SetTextId.h"
 #include "ui/UITopFloatText.h"
 
@@ -151,7 +152,12 @@ void UIRoot::ShowTop(const std::string& textId) const
 
 void UIRoot::PlaceTopBanner() const
 {
-    topTopFloatText->StandBelow(m_IsShowMoveName ? Ref<Node>(m_MapBg) : Ref<Node>());
+    // The open phone fills the place under the HUD, so a remark goes over the bag, below the phone's buttons.
+    if (const Ref<Window_Phone> phone = Window_Phone::GetWindow();
+        phone && phone->GetNode().IsActiveInHierarchy() && Bag::Instance)
+        topTopFloatText->StandOver(Bag::Instance->Bar());
+    else
+        topTopFloatText->StandBelow(m_IsShowMoveName ? Ref<Node>(m_MapBg) : Ref<Node>());
 }
 
 void UIRoot::ShowMidText(const std::string& textId) const

@@ -59,4 +59,13 @@ void UITopFloatText::StandBelow(Ref<Node> above) const
     banner.SetAnchoredPosition({banner.AnchoredPosition().x, y});
 }
 
+void UITopFloatText::StandOver(Ref<Node> spot) const
+{
+    Node& banner = GetNode();
+    const Node& parent = *banner.Parent();
+    if (const std::optional<Vec2> centre = parent.WorldToLocal(spot->WorldBounds().Centre()))
+        banner.SetAnchoredPosition(
+            {banner.AnchoredPosition().x, centre->y - parent.LocalRect().max.y + m_Plate->Size().y / 2});
+}
+
 } // namespace lk

@@ -213,6 +213,11 @@ Vec3 Bag::GetItemPos(std::string_view id) const
     return slot ? slot->WorldPosition() : Vec3(0);
 }
 
+Ref<Node> Bag::Bar() const
+{
+    return m_ScroolRect;
+}
+
 // Gaining items
 
 void Bag::GetItems(const std::vector<std::string>& ids, bool showPop)

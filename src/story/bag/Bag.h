@@ -59,6 +59,8 @@ public:
     Vec3 GetItemPos(std::string_view id) const;
 
     Ref<BagItemInfoPop> ItemInfoPop() const { return bagItemInfoPop; }
+    // The strip of slots along the bottom of the screen.
+    Ref<Node> Bar() const;
 
     void OpenBagPop(Ref<BagItem> slot);
     void OpenSpecialBagPop(Ref<BagItem> slot);
