@@ -23,6 +23,7 @@ void M1Passage4_2::Describe(Class<M1Passage4_2>& c)
     c.Field("m_TouchLetterPaper", &M1Passage4_2::m_TouchLetterPaper);
     c.Field("m_GhostAnim", &M1Passage4_2::m_GhostAnim);
     c.Field("m_DoorPop", &M1Passage4_2::m_DoorPop);
+    c.Field("m_DoorArrow", &M1Passage4_2::m_DoorArrow);
     c.Method("CloseDoor", &M1Passage4_2::CloseDoor);
 }
 
@@ -56,12 +57,14 @@ Routine M1Passage4_2::ThrowBack()
 
 Routine M1Passage4_2::MeetTheGirl()
 {
+    m_DoorArrow->SetActive(false);
     HideUI();
     SetCanTouch(false);
     co_await Played(m_GhostAnim);
     co_await CurtainIn(500ms);
     co_await ChatNoSave("C1_091");
     m_GhostAnim->SetIsComplete(true);
+    m_DoorArrow->SetActive(true);
 
     // The curtain is down already. OpenPanel would lift it for a moment to lower it anew.
     const Ref<PanelBase> landing = co_await Await<Ref<PanelBase>>(

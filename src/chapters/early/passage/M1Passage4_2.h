@@ -29,6 +29,7 @@ private:
     // Its done flag marks the meeting.
     Ref<AnimBase> m_GhostAnim;
     Ref<BagPopBase> m_DoorPop;
+    Ref<Node> m_DoorArrow;
 };
 
 } // namespace lk
