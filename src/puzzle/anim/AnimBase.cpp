@@ -50,15 +50,15 @@ void AnimBase::PlayAnim()
     isPlaying = true;
     SetActive(true);
     FindPlayers();
-    if (m_anim && m_anim->CurrentClip() && !m_anim->IsActiveAndEnabled()) {
-        EndUnplayed(*m_anim);
-    } else if (m_anim && m_anim->CurrentClip()) {
+    if (m_anim && m_anim->CurrentClip()) {
+        if (!m_anim->IsActiveAndEnabled())
+            return EndUnplayed(*m_anim);
         if (m_IsAgainPlayer)
             m_anim->SetTime(0s);
         m_anim->Play();
-    } else if (m_animator && m_animator->CurrentClip() && !m_animator->IsActiveAndEnabled()) {
-        EndUnplayed(*m_animator);
     } else if (m_animator && m_animator->CurrentClip()) {
+        if (!m_animator->IsActiveAndEnabled())
+            return EndUnplayed(*m_animator);
         ResumeIfFrozen();
         m_animator->Replay();
     } else {
