@@ -17,6 +17,8 @@ namespace lk {
 namespace {
 
 constexpr auto kPollPeriod = 500us;
+// A process that has not ended this long after being asked to is killed.
+constexpr auto kTimeToEnd = 5s;
 
 void Execute(std::vector<std::string> command)
 {
@@ -66,9 +68,18 @@ Process::Process(const std::vector<std::string>& command, const std::filesystem:
 
 Process::~Process()
 {
-    if (m_Id > 0) {
-        kill(m_Id, SIGTERM);
-        waitpid(m_Id, nullptr, 0);
+    if (m_Id <= 0)
+        return;
+    kill(m_Id, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + kTimeToEnd;
+    while (waitpid(m_Id, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            LogWarning("{} did not end when asked to, and was killed", m_Name);
+            kill(m_Id, SIGKILL);
+            waitpid(m_Id, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(kPollPeriod);
     }
 }
 

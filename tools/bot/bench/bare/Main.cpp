@@ -23,6 +23,8 @@ int main()
     std::puts("The first picture is on the screen");
     std::fflush(stdout);
 
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {}
+    // SDL turns SIGTERM into a quit event, but one that comes just before the wait would not end it.
+    SDL_Event event{};
+    while (!SDL_WaitEventTimeout(&event, 100) || event.type != SDL_QUIT) {}
     SDL_Quit();
 }
