@@ -8,8 +8,6 @@ namespace lk {
 namespace {
 
 constexpr int kWorkers = 2;
-// Room for the texture, whose sides a driver rounds up, and for what else a new scene allocates in its first frames.
-constexpr std::size_t kSpareCopies = 3;
 
 } // namespace
 
@@ -19,14 +17,10 @@ DecodeQueue::DecodeQueue()
         m_Workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
-std::future<DecodeQueue::Result> DecodeQueue::Decode(std::shared_ptr<const Texture> texture, bool reduced)
+std::future<GlTexture::Strip> DecodeQueue::Decode(std::shared_ptr<const Texture> texture, bool reduced)
 {
     const std::lock_guard lock(m_Mutex);
-    m_Jobs.emplace_back([texture = std::move(texture), reduced] {
-        GlTexture::Strip strip(*texture, reduced);
-        std::vector<Rgba8> spare(kSpareCopies * strip.pixels.pixels.size());
-        return Result{std::move(strip), std::move(spare)};
-    });
+    m_Jobs.emplace_back([texture = std::move(texture), reduced] { return GlTexture::Strip(*texture, reduced); });
     m_Arrived.notify_one();
     return m_Jobs.back().get_future();
 }

@@ -77,6 +77,11 @@ bool Renderer::Prepare(const DrawList& list, Viewport viewport, std::chrono::mil
 
 void Renderer::Draw(const DrawList& list, GLuint framebuffer, Viewport viewport)
 {
+    // A new program is compiled here while new pictures are decoded on other threads.
+    if (!Prepare(list, viewport, std::chrono::milliseconds(0))) {
+        for (const DrawList::Batch& batch : list.Batches())
+            ProgramOf(batch);
+    }
     while (!Prepare(list, viewport, std::chrono::seconds(1))) {}
     UploadGeometry(list);
     glDisable(GL_DITHER);
@@ -135,6 +140,14 @@ void Renderer::BeginFilterLayer(glm::ivec2 size)
     Clear(0);
 }
 
+const Program& Renderer::ProgramOf(const DrawList::Batch& batch)
+{
+    const std::size_t textureCount = batch.textureCount == 1 ? 1 : DrawList::kTexturesPerBatch;
+    if (batch.state.action == Step::ApplyFilters)
+        return ProgramFor(Program::FilterShader(), 1);
+    return ProgramFor(batch.state.action == Step::Draw ? *batch.state.shader : Program::MaskShader(), textureCount);
+}
+
 void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch)
 {
     const std::size_t textureCount = batch.textureCount == 1 ? 1 : DrawList::kTexturesPerBatch;
@@ -147,8 +160,7 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch)
     }
 
     const DrawList::State& state = batch.state;
-    ProgramFor(state.action == Step::Draw ? *state.shader : Program::MaskShader(), textureCount)
-        .Use(list.ScreenSize(), state.toLocal, state.properties, std::span(uvScales).first(textureCount));
+    ProgramOf(batch).Use(list.ScreenSize(), state.toLocal, state.properties, std::span(uvScales).first(textureCount));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
 }

@@ -32,6 +32,7 @@ private:
     void SelectTarget(GLuint framebuffer, Viewport viewport);
     void BeginFilterLayer(glm::ivec2 size);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+    const Program& ProgramOf(const DrawList::Batch& batch);
     void ApplyFilters(const FilterSettings& filters);
     void SetClip(const DrawList::Box& clip, glm::vec2 screenSize) const;
     const Program& ProgramFor(const Shader& shader, std::size_t textureCount);

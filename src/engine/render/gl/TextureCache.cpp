@@ -47,8 +47,7 @@ bool TextureCache::Require(std::span<const DrawList::TextureUse> uses, float pix
         if (!entry || !entry->decoding.valid())
             continue;
         if (hasTime && entry->decoding.wait_until(deadline) == std::future_status::ready) {
-            const GlTexture::Strip strip = entry->decoding.get().strip;
-            entry->uploaded.emplace(entry->size).Upload(strip);
+            entry->uploaded.emplace(entry->size).Upload(entry->decoding.get());
             hasTime = std::chrono::steady_clock::now() < deadline;
         } else {
             complete = false;

@@ -30,7 +30,7 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const Texture> source;
-        std::future<DecodeQueue::Result> decoding;
+        std::future<GlTexture::Strip> decoding;
         std::optional<GlTexture> uploaded;
         glm::ivec2 size{};
         std::uint32_t revision = 0;
