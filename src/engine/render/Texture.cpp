@@ -73,6 +73,26 @@ std::shared_ptr<Texture> Texture::Create(Bitmap pixels)
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height)
+{
+    const glm::ivec2 size = CheckedSize({width, height});
+    auto texture = std::make_shared<Texture>(Key{}, "", size);
+    texture->m_RowRevisions.resize(size.y);
+    texture->m_Coverage.resize(static_cast<std::size_t>(size.x) * size.y);
+    texture->m_Writable = true;
+    return texture;
+}
+
+Bitmap Texture::CopyPixels() const
+{
+    if (!IsCoverage())
+        return Pixels();
+    Bitmap copy(m_Size, {});
+    for (std::size_t i = 0; i < m_Coverage.size(); ++i)
+        copy.pixels[i].a = m_Coverage[i];
+    return copy;
+}
+
 Color Texture::GetPixel(int x, int y) const
 {
     const Vec4 color = GetTexel(x, y).ToColor();
@@ -81,7 +101,11 @@ Color Texture::GetPixel(int x, int y) const
 
 Rgba8 Texture::GetTexel(int x, int y) const
 {
-    return Pixels().At(std::clamp(x, 0, m_Size.x - 1), std::clamp(y, 0, m_Size.y - 1));
+    x = std::clamp(x, 0, m_Size.x - 1);
+    y = std::clamp(y, 0, m_Size.y - 1);
+    if (IsCoverage())
+        return {.a = m_Coverage[static_cast<std::size_t>(y) * m_Size.x + x]};
+    return Pixels().At(x, y);
 }
 
 void Texture::SetPixel(int x, int y, Color color)
@@ -92,9 +116,12 @@ void Texture::SetPixel(int x, int y, Color color)
 void Texture::SetTexel(int x, int y, Rgba8 texel)
 {
     RequireWritable();
-    if (!m_Pixels.Contains(x, y))
+    if (x < 0 || y < 0 || x >= m_Size.x || y >= m_Size.y)
         return;
-    m_Pixels.At(x, y) = texel;
+    if (IsCoverage())
+        m_Coverage[static_cast<std::size_t>(y) * m_Size.x + x] = texel.a;
+    else
+        m_Pixels.At(x, y) = texel;
     m_RowRevisions[y] = m_Revision + 1;
 }
 
@@ -103,10 +130,17 @@ void Texture::SetCoverage(glm::ivec2 corner, glm::ivec2 size, const std::uint8_t
     RequireWritable();
     const glm::ivec2 min = glm::max(corner, 0);
     const glm::ivec2 end = glm::min(corner + size, m_Size);
+    if (end.x <= min.x)
+        return;
     for (int y = min.y; y < end.y; ++y) {
         const std::uint8_t* row = coverage + (corner.y + size.y - 1 - y) * pitch;
-        for (int x = min.x; x < end.x; ++x)
-            m_Pixels.At(x, y) = {.a = row[x - corner.x]};
+        if (IsCoverage()) {
+            std::copy(row + min.x - corner.x, row + end.x - corner.x,
+                      &m_Coverage[static_cast<std::size_t>(y) * m_Size.x + min.x]);
+        } else {
+            for (int x = min.x; x < end.x; ++x)
+                m_Pixels.At(x, y) = {.a = row[x - corner.x]};
+        }
         m_RowRevisions[y] = m_Revision + 1;
     }
 }
@@ -129,6 +163,8 @@ Texture::Rows Texture::RowsChangedSince(std::uint32_t revision) const
 
 const Bitmap& Texture::Pixels() const
 {
+    if (IsCoverage())
+        throw std::logic_error("A coverage texture has no pixels to lend; copy them");
     if (!m_Pixels.pixels.empty())
         return m_Pixels;
 

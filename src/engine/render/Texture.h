@@ -5,13 +5,16 @@
 #include "engine/render/Bitmap.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace lk {
 
 // A picture that can be drawn and read. Row 0, and v = 0, is the bottom.
 // One that comes from a bundle stays compressed: the renderer decodes it on another thread when it is first drawn and
-// lets go of it when it no longer is. One that is made empty keeps its pixels and can be written to.
+// lets go of it when it no longer is. One that is made empty keeps its pixels and can be written to. One of coverage,
+// such as the glyphs' atlas, is white throughout and keeps only its alpha: a quarter of the memory, here and in the
+// driver.
 class Texture : public std::enable_shared_from_this<Texture> {
     struct Key {};
 
@@ -22,6 +25,8 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height);
     // Writable, and at first holding these pixels.
     static std::shared_ptr<Texture> Create(Bitmap pixels);
+    // Writable, white, and at first transparent. Writing a texel to it keeps only the texel's alpha.
+    static std::shared_ptr<Texture> CreateCoverage(int width, int height);
 
     Texture(Key, std::string name, glm::ivec2 size);
 
@@ -33,7 +38,7 @@ public:
     // A position outside the picture reads as the nearest edge. The first read of a compressed picture decodes it.
     Color GetPixel(int x, int y) const;
     Rgba8 GetTexel(int x, int y) const;
-    Bitmap CopyPixels() const { return Pixels(); }
+    Bitmap CopyPixels() const;
 
     // Writes outside the picture are ignored; writing to a compressed one throws. They show after Apply.
     void SetPixel(int x, int y, Color color);
@@ -50,11 +55,14 @@ public:
         int end = 0;
     };
     bool IsWritable() const { return m_Writable; }
+    bool IsCoverage() const { return !m_Coverage.empty(); }
+    // A coverage texture's alpha, a byte a pixel, row after row.
+    std::span<const std::uint8_t> Coverage() const { return m_Coverage; }
     std::uint64_t Id() const { return m_Id; }
     std::uint32_t Revision() const { return m_Revision; }
     Rows RowsChangedSince(std::uint32_t revision) const;
     const Bitmap& Pixels() const;
-    // Safe on any thread. A damaged picture gives an error line and transparent pixels.
+    // Not of a coverage texture. Safe on any thread. A damaged picture gives an error line and transparent pixels.
     Bitmap Decode() const;
     // Likewise, but smaller and premultiplied.
     Bitmap DecodeReduced(glm::ivec2 size) const;
@@ -67,6 +75,7 @@ private:
     std::uint64_t m_Id;
     SharedBytes m_Encoded;
     mutable Bitmap m_Pixels;
+    std::vector<std::uint8_t> m_Coverage;
     bool m_Writable = false;
     std::uint32_t m_Revision = 0;
     std::vector<std::uint32_t> m_RowRevisions;

@@ -11,7 +11,7 @@ namespace {
 
 // Enough for the logo, which should not wait for megabytes to be cleared and uploaded.
 constexpr int kFirstSide = 250;
-// Room for several screens of text at the design size, in 4 MB.
+// Room for several screens of text at the design size, in 1 MB.
 constexpr int kUsualSide = 1000;
 constexpr int kLargestSide = 4000;
 // Each quad takes in a clear rim, so that a glyph that moves or turns keeps a smooth edge.
@@ -59,7 +59,7 @@ bool GlyphAtlas::Grow()
 
 void GlyphAtlas::StartAgain()
 {
-    m_Texture = Texture::Create(m_Side, m_Side);
+    m_Texture = Texture::CreateCoverage(m_Side, m_Side);
     m_Entries.clear();
     m_Cursor = {};
     m_RowHeight = 0;

@@ -118,6 +118,32 @@ TEST_F(Drawing, WritesToAPaintableTextureShow)
     EXPECT_EQ(shot.At(0, 1), kRedPixel);
 }
 
+// Rows of 202 bytes are not a whole number of words.
+TEST_F(Drawing, ACoverageTextureIsPremultipliedWhiteAndItsNewRowsShow)
+{
+    const auto coverage = Texture::CreateCoverage(202, 200);
+    const auto fill = [&](glm::ivec2 corner, std::uint8_t alpha) {
+        const std::vector<std::uint8_t> block(100, alpha);
+        coverage->SetCoverage(corner, {10, 10}, block.data(), 10);
+        coverage->Apply();
+    };
+    const auto draw = [&] {
+        AddRect(m_List, {{0, 0}, {202, 200}}, {.texture = coverage.get()});
+        return Capture();
+    };
+    fill({10, 20}, 255);
+    const Bitmap first = draw();
+    EXPECT_EQ(first.At(15, 25), kWhitePixel);
+    EXPECT_EQ(first.At(5, 5), kBlackPixel);
+
+    fill({150, 190}, 128);
+    const Bitmap second = draw();
+    EXPECT_EQ(second.At(15, 25), kWhitePixel);
+    EXPECT_NEAR(second.At(155, 195).g, 128, 1);
+    EXPECT_EQ(coverage->GetTexel(155, 195), Rgba8{.a = 128});
+    EXPECT_EQ(coverage->CopyPixels().At(5, 5), Rgba8{.a = 0});
+}
+
 TEST_F(Drawing, MasksNestWithEachOtherAndWithClips)
 {
     const auto mask = [this](Rect shape, const Texture* texture) {

@@ -2,7 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace lk {
 namespace {
@@ -51,12 +53,19 @@ glm::ivec2 GlTexture::ReducedSize(glm::ivec2 size)
     return StoredSize((2 * size + 2) / 3);
 }
 
-GlTexture::GlTexture(glm::ivec2 size)
+GlTexture::GlTexture(glm::ivec2 size, Format format)
     : m_Size(size)
 {
     const glm::ivec2 stored = StoredSize(size);
     Bind(0);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, stored.x, stored.y);
+    if (format == Format::Coverage) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, stored.x, stored.y);
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, stored.x, stored.y);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -68,6 +77,26 @@ void GlTexture::Upload(const Strip& strip)
     Bind(0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, strip.firstRow, strip.pixels.size.x, strip.pixels.size.y, GL_RGBA,
                     GL_UNSIGNED_BYTE, strip.pixels.pixels.data());
+}
+
+void GlTexture::UploadCoverage(std::span<const std::uint8_t> coverage, int beginRow, int endRow)
+{
+    const glm::ivec2 stored = StoredSize(m_Size);
+    const auto width = static_cast<std::size_t>(m_Size.x);
+    // As with colour, the last row and column are repeated into the rest of the storage.
+    const int storedEnd = endRow == m_Size.y ? stored.y : endRow;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(stored.x) * (storedEnd - beginRow));
+    for (int y = beginRow; y < storedEnd; ++y) {
+        const auto from = coverage.subspan(std::min(y, m_Size.y - 1) * width, width);
+        const auto to = rows.begin() + static_cast<std::ptrdiff_t>((y - beginRow) * stored.x);
+        std::fill(std::copy(from.begin(), from.end(), to), to + stored.x, from.back());
+    }
+
+    Bind(0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, beginRow, stored.x, storedEnd - beginRow, GL_RED, GL_UNSIGNED_BYTE,
+                    rows.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void GlTexture::Bind(int unit) const

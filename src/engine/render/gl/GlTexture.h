@@ -3,6 +3,9 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/GlObject.h"
 
+#include <cstdint>
+#include <span>
+
 namespace lk {
 
 class Texture;
@@ -23,9 +26,14 @@ public:
     // Two thirds of the size: one pixel to a unit, for a picture that is packed at the usual resolution.
     static glm::ivec2 ReducedSize(glm::ivec2 size);
 
-    explicit GlTexture(glm::ivec2 size);
+    // Coverage is one byte a pixel, and reads as premultiplied white.
+    enum class Format { Rgba, Coverage };
+
+    explicit GlTexture(glm::ivec2 size, Format format = Format::Rgba);
 
     void Upload(const Strip& strip);
+    // Rows [beginRow, endRow) of a coverage texture of this size.
+    void UploadCoverage(std::span<const std::uint8_t> coverage, int beginRow, int endRow);
     void Bind(int unit) const;
 
     GLuint Name() const { return m_Name.Name(); }

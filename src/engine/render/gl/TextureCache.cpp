@@ -73,13 +73,20 @@ void TextureCache::UploadChanges(Entry& entry, const Texture& texture)
     Texture::Rows rows;
     if (!entry.uploaded) {
         entry.size = texture.Size();
-        entry.uploaded.emplace(entry.size);
+        entry.bytesPerPixel = texture.IsCoverage() ? 1 : sizeof(Rgba8);
+        entry.uploaded.emplace(entry.size,
+                               texture.IsCoverage() ? GlTexture::Format::Coverage : GlTexture::Format::Rgba);
         rows.end = texture.Height();
     } else if (entry.revision != texture.Revision()) {
         rows = texture.RowsChangedSince(entry.revision);
     }
-    for (int row = rows.begin; row < rows.end; row += kRowsPerUpload)
-        entry.uploaded->Upload({texture.Pixels(), row, std::min(row + kRowsPerUpload, rows.end)});
+    for (int row = rows.begin; row < rows.end; row += kRowsPerUpload) {
+        const int end = std::min(row + kRowsPerUpload, rows.end);
+        if (texture.IsCoverage())
+            entry.uploaded->UploadCoverage(texture.Coverage(), row, end);
+        else
+            entry.uploaded->Upload({texture.Pixels(), row, end});
+    }
     entry.revision = texture.Revision();
 }
 

@@ -35,8 +35,9 @@ private:
         glm::ivec2 size{};
         std::uint32_t revision = 0;
         Time lastRequired;
+        std::size_t bytesPerPixel = sizeof(Rgba8);
 
-        std::size_t Bytes() const { return sizeof(Rgba8) * size.x * size.y; }
+        std::size_t Bytes() const { return bytesPerPixel * size.x * size.y; }
     };
 
     void DecodeIfNeeded(Entry& entry, const DrawList::TextureUse& use, float pixelsPerUnit);
