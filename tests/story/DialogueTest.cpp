@@ -185,6 +185,25 @@ TEST_F(DialogueTest, AnAbandonedDialogueLeavesNothingBehind)
     });
 }
 
+// The game may end at any line. A dialogue that was cut off is said again, once, after the next start.
+TEST_F(DialogueTest, ADialogueCutOffByTheEndOfTheGameIsSaidAgainOnce)
+{
+    InAttic([](Player& player) {
+        Window_Chat::StartChat("C9_Girl");
+        WaitFor(player, "Thirteen.");
+    });
+    Resume([](Player& player) {
+        WaitFor(player, "Thirteen.");
+        EXPECT_FALSE(Window_Chat::IsChat("C9_Girl"));
+        Read(player);
+        EXPECT_TRUE(Window_Chat::IsChat("C9_Girl"));
+    });
+    Resume([](Player& player) {
+        player.Wait(5s);
+        EXPECT_FALSE(Window_Chat::GetWindow() && Window_Chat::GetWindow()->isOpen);
+    });
+}
+
 TEST_F(DialogueTest, WhoeverWaitedForAReplacedDialogueGoesOnAfterTheOneThatReplacedIt)
 {
     InAttic([](Player& player) {

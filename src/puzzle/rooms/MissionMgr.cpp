@@ -10,6 +10,7 @@
 #include "shell/GameMgr.h"
 #include "shell/LanguageMgr.h"
 #include "story/hints/Window_Tips.h"
+#include "story/dialogue/Window_Chat.h"
 #include "story/hud/Window_Main.h"
 #include "story/phone/Window_Phone.h"
 #include "story/screens/Window_Preview.h"
@@ -104,6 +105,7 @@ Routine Enter(int chapter)
         LogInfo("初始化提示");
         tips->Init();
     }
+    co_await Window_Chat::SayOwedChat();
 }
 
 } // namespace

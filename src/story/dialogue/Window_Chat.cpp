@@ -9,10 +9,17 @@
 #include "engine/base/Utf8.h"
 #include "engine/ui/graphics/Text.h"
 #include "puzzle/rooms/PanelBase.h"
+#include "puzzle/rooms/MissionMgr.h"
 #include "puzzle/rooms/PanelMgr.h"
+#include "scene/GameBase.h"
 #include "scene/GameRoot.h"
+#include "scene/pops/PopMgr.h"
 #include "shell/LanguageMgr.h"
 #include "shell/SoundManager.h"
+#include "story/bag/Bag.h"
+#include "story/bag/BagItemInfoPop.h"
+#include "ui/curtains/GameTransition.h"
+#include "ui/curtains/UITransition.h"
 #include "ui/windows/WindowManager.h"
 
 #include <algorithm>
@@ -24,6 +31,10 @@ namespace {
 
 constexpr Vec2 kCursorOffset{40, -10};
 constexpr Seconds kShakeTime = 500ms;
+// In the chapter's record: the dialogue that has begun and is not yet recorded as read.
+constexpr std::string_view kOwedChat = "owedchat";
+// How long a room stays at rest before an owed dialogue begins, so that its own come first.
+constexpr Seconds kRestBeforeOwedChat = 1s;
 
 const GameChatItem* FindParagraph(const std::string& id)
 {
@@ -165,12 +176,43 @@ void Window_Chat::Describe(Class<Window_Chat>& c)
 
 void Window_Chat::StartChat(std::string id, ChatCallback finished, ChatSaveType saveType)
 {
+    Begin(std::move(id), std::move(finished), saveType, true);
+}
+
+void Window_Chat::Begin(std::string id, ChatCallback finished, ChatSaveType saveType, bool isNew)
+{
     const Request request(id, saveType);
-    if (request.IsPlayable())
+    if (request.IsPlayable()) {
+        if (isNew && request.recording && !PopMgr::IsHavePop())
+            GameDataMgr::SaveDo(kOwedChat, id);
         OpenWindow(
             Unowned([=](Ref<Window_Chat> window) { window->Play(request.paragraph, finished, request.recording); }));
-    else if (const std::string tips = GetTipsText(request.paragraph); !tips.empty())
+    } else if (const std::string tips = GetTipsText(request.paragraph); !tips.empty()) {
         ShowTop(tips);
+    }
+}
+
+Routine Window_Chat::SayOwedChat()
+{
+    const std::string owed = GameDataMgr::GetString(kOwedChat);
+    if (owed.empty())
+        co_return;
+    const Ref<MissionBase> mission = MissionMgr::NowMission;
+    const auto atRest = [] {
+        const Ref<Window_Chat> window = GetWindow();
+        return PanelMgr::openedPanelBase && !PanelMgr::IsSwitching() && !UITransition::IsPlay() &&
+               !GameTransition::IsPlay() && GameBase::CanTouch() && !PopMgr::IsHavePop() &&
+               !(window && window->isOpen) && !(Bag::Instance && Bag::Instance->ItemInfoPop()->IsOpen());
+    };
+    for (bool rested = false; !rested;) {
+        co_await Until{[&] { return atRest() || MissionMgr::NowMission != mission; }};
+        if (MissionMgr::NowMission != mission)
+            co_return;
+        co_await kRestBeforeOwedChat;
+        rested = atRest();
+    }
+    if (GameDataMgr::GetString(kOwedChat) == owed && WillPlay(owed))
+        StartChat(owed);
 }
 
 void Window_Chat::StartChatNoSave(std::string id, ChatCallback finished)
@@ -227,6 +269,7 @@ Ref<Window_Chat> Window_Chat::GetWindow()
 
 void Window_Chat::HideWindow()
 {
+    GameDataMgr::DeleteData(kOwedChat);
     if (const Ref<Window_Chat> window = GetWindow())
         window->Close();
 }
@@ -356,7 +399,7 @@ void Window_Chat::FollowUp(std::string id)
 {
     HideAnswers();
     m_ParagraphId.clear();
-    StartChat(std::move(id), m_FinishedCallBack, m_ChatSaveType);
+    Begin(std::move(id), m_FinishedCallBack, m_ChatSaveType, false);
 }
 
 void Window_Chat::ChatClose()
@@ -372,6 +415,7 @@ void Window_Chat::CloseChat(ChatEndItem end)
             Log::i("保存对话" + id);
             GameDataMgr::SaveDo(id);
         }
+        GameDataMgr::DeleteData(kOwedChat);
     }
 
     end.ChatId = m_ParagraphId;

@@ -38,9 +38,14 @@ public:
     static bool GetIsSave(const std::string& id);
     static std::string GetTipsText(const std::string& id);
 
+    // A dialogue that would be recorded as read is owed until it is, so that one cut off by the end of the game is
+    // said again after the next start, once the chapter's room is at rest. Those that a pop starts are left to the
+    // pop, which starts them again when it opens.
+    static Routine SayOwedChat();
+
     static void OpenWindow(Callback<Ref<Window_Chat>> opened = {});
     static Ref<Window_Chat> GetWindow();
-    // Abandons the dialogue: nothing is recorded and nobody is called back.
+    // Abandons the dialogue: nothing is recorded or owed, and nobody is called back.
     static void HideWindow();
 
     void Close() override;
@@ -60,6 +65,7 @@ private:
     void Btn_BreakChat();
     void TouchLockButton();
 
+    static void Begin(std::string id, ChatCallback finished, ChatSaveType saveType, bool isNew);
     void Play(const std::string& id, ChatCallback finished, bool recording);
     Routine ShowFirstLine();
     void ShowLineAfterPause(const ChatContentItem& line);
