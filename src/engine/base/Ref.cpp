@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace lk {
@@ -24,7 +25,30 @@ Counters& AllCounters()
     return *counters;
 }
 
+struct TypePair {
+    const std::type_info* made;
+    const std::type_info* wanted;
+    bool operator==(const TypePair&) const = default;
+};
+
+struct HashTypePair {
+    std::size_t operator()(const TypePair& pair) const
+    {
+        return std::hash<const void*>()(pair.made) ^ (std::hash<const void*>()(pair.wanted) * 31);
+    }
+};
+
 } // namespace
+
+bool CanCast(const std::type_info& made, const std::type_info& wanted, bool (*cast)(const void* object),
+             const void* object)
+{
+    thread_local std::unordered_map<TypePair, bool, HashTypePair> known;
+    const auto [place, isNew] = known.try_emplace({&made, &wanted});
+    if (isNew)
+        place->second = cast(object);
+    return place->second;
+}
 
 Object::Object()
 {

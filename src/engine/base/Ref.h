@@ -5,11 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 namespace lk {
 
 class Component;
 class Node;
+
+// Whether an object of type `made` can be cast to `wanted`, which `cast` tells the first time that a thread asks.
+// A cast that fails compares the name of each base class with the one wanted, and most casts ask components that are
+// of another kind, many times in each frame.
+bool CanCast(const std::type_info& made, const std::type_info& wanted, bool (*cast)(const void* object),
+             const void* object);
 
 // Tells whether an object still exists, even after its memory is gone.
 class Lifetime {
@@ -108,7 +115,13 @@ public:
     template <class U>
     Ref<U> As() const
     {
-        return {dynamic_cast<U*>(Get()), m_Lifetime};
+        T* object = Get();
+        if constexpr (!std::is_base_of_v<U, T>) {
+            const auto cast = [](const void* each) { return dynamic_cast<const U*>(static_cast<const T*>(each)) != nullptr; };
+            if (object && !CanCast(typeid(*object), typeid(U), cast, object))
+                return {};
+        }
+        return {dynamic_cast<U*>(object), m_Lifetime};
     }
 
     template <class U>
