@@ -117,7 +117,9 @@ public:
     {
         T* object = Get();
         if constexpr (!std::is_base_of_v<U, T>) {
-            const auto cast = [](const void* each) { return dynamic_cast<const U*>(static_cast<const T*>(each)) != nullptr; };
+            const auto cast = [](const void* each) {
+                return dynamic_cast<const U*>(static_cast<const T*>(each)) != nullptr;
+            };
             if (object && !CanCast(typeid(*object), typeid(U), cast, object))
                 return {};
         }

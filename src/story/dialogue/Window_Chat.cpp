@@ -8,8 +8,8 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/graphics/Text.h"
-#include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/MissionMgr.h"
+#include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameBase.h"
 #include "scene/GameRoot.h"
@@ -200,9 +200,9 @@ Routine Window_Chat::SayOwedChat()
     const Ref<MissionBase> mission = MissionMgr::NowMission;
     const auto atRest = [] {
         const Ref<Window_Chat> window = GetWindow();
-        return PanelMgr::openedPanelBase && !PanelMgr::IsSwitching() && !UITransition::IsPlay() &&
-               !GameTransition::IsPlay() && GameBase::CanTouch() && !PopMgr::IsHavePop() &&
-               !(window && window->isOpen) && !(Bag::Instance && Bag::Instance->ItemInfoPop()->IsOpen());
+        return PanelMgr::openedPanelBase && !PanelMgr::IsSwitching() && !UITransition::IsPlay()
+               && !GameTransition::IsPlay() && GameBase::CanTouch() && !PopMgr::IsHavePop()
+               && !(window && window->isOpen) && !(Bag::Instance && Bag::Instance->ItemInfoPop()->IsOpen());
     };
     for (bool rested = false; !rested;) {
         co_await Until{[&] { return atRest() || MissionMgr::NowMission != mission; }};
