@@ -18,6 +18,20 @@ class Node;
 bool CanCast(const std::type_info& made, const std::type_info& wanted, bool (*cast)(const void* object),
              const void* object);
 
+// Whether `object` is a U, as dynamic_cast would say, but remembered for each pair of types.
+template <class U, class T>
+bool IsA(const T& object)
+{
+    if constexpr (std::is_base_of_v<U, T>) {
+        return true;
+    } else {
+        const auto cast = [](const void* each) {
+            return dynamic_cast<const U*>(static_cast<const T*>(each)) != nullptr;
+        };
+        return CanCast(typeid(object), typeid(U), cast, &object);
+    }
+}
+
 // Tells whether an object still exists, even after its memory is gone.
 class Lifetime {
 public:
@@ -116,13 +130,8 @@ public:
     Ref<U> As() const
     {
         T* object = Get();
-        if constexpr (!std::is_base_of_v<U, T>) {
-            const auto cast = [](const void* each) {
-                return dynamic_cast<const U*>(static_cast<const T*>(each)) != nullptr;
-            };
-            if (object && !CanCast(typeid(*object), typeid(U), cast, object))
-                return {};
-        }
+        if (!object || !IsA<U>(*object))
+            return {};
         return {dynamic_cast<U*>(object), m_Lifetime};
     }
 
