@@ -1,10 +1,13 @@
 #include "core/Log.h"
 #include "core/Tools.h"
 #include "core/dispatch/EventCenter.h"
+#include "core/storage/JsonUtil.h"
 #include "core/time/GetServerTime.h"
 #include "desktop/ads/LocalAds.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/base/Logging.h"
+#include "engine/base/TypeName.h"
 #include "engine/scene/Frame.h"
 #include "engine/system/Device.h"
 #include "engine/system/Settings.h"
@@ -12,6 +15,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/mediation/TopOnAD.h"
 #include "services/ads/networks/AdAndroid.h"
+#include "services/ads/networks/NetworkAssets.h"
 #include "services/ads/networks/OtherNetworks.h"
 #include "services/ads/routing/AdRandomCtr.h"
 #include "support/EngineTest.h"
@@ -47,6 +51,13 @@ struct CountingSdk : LocalAds {
     int starts = 0;
     int loads = 0;
 };
+
+// The resources that hold the settings of those types.
+template <class... Asset>
+std::vector<std::string_view> BuiltInNames()
+{
+    return {TypeName<Asset>()...};
+}
 
 class AdRoutingTest : public EngineTest {
 protected:
@@ -198,6 +209,35 @@ TEST_F(AdRoutingTest, NoLogLineShowsANetworksAppKey)
     EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("pike-app")));
     for (const char* key : {"pike-secret-key", "mediation-secret-key"})
         EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr(key))));
+}
+
+TEST_F(AdRoutingTest, TheNetworksWithoutAnSdkReadTheirIdsOverTheirDefaults)
+{
+    EXPECT_EQ(LoadNetworkAsset<M233Asset>().InterteristalCodeID, "999000003");
+    EXPECT_EQ(LoadNetworkAsset<MaxSdkAsset>().sdkKey, Settings::GetString("ads.maxSdkKey"));
+    EXPECT_EQ(LoadNetworkAsset<MaxSdkAsset>().sdkKey.size(), 86u);
+    EXPECT_TRUE(LoadNetworkAsset<FBAdAsset>().TestDeviceID.empty());
+    for (const std::string_view name :
+         BuiltInNames<AdmobAsset, FBAdAsset, GDTAdAsset, M233Asset, M4399Asset, MaxSdkAsset, MTGAdAsset, OppoAsset,
+                      TTAdAsset, EngineAdAsset, VivoAsset, VungleAdAsset, XiaoMiAsset>()) {
+        const auto text = Resources::Load<TextAsset>(name);
+        EXPECT_TRUE(text && Json::accept(text->Bytes())) << name;
+    }
+
+    Resources::AddOverlay(LATCHKEY_TEST_CONTENT);
+    Settings::Overlay(R"({"ads": {"maxSdkKey": "max-key"}})");
+    const M233Asset m233 = LoadNetworkAsset<M233Asset>();
+    EXPECT_EQ(std::tie(m233.AdAppId, m233.InterteristalCodeID, m233.RewardVideoCodeID, m233.FullScreenVideoCodeID),
+              std::tie("m233-app", "999000003", "m233-reward", "999000001"));
+    EXPECT_THAT(LoadNetworkAsset<FBAdAsset>().TestDeviceID, ElementsAre("device-1", "device-2"));
+
+    const MaxSdkAsset max = LoadNetworkAsset<MaxSdkAsset>();
+    EXPECT_EQ(max.sdkKey, "max-key");
+    EXPECT_EQ(std::tie(max.Banner_UnitID(), max.Inter_UnitID(), max.Rewarded_UnitID()),
+              std::tie("banner-android", "inter-android", "rewarded-android"));
+    Device::SetPlatform(RuntimePlatform::IPhonePlayer);
+    EXPECT_EQ(std::tie(max.Banner_UnitID(), max.Inter_UnitID(), max.Rewarded_UnitID()),
+              std::tie("banner-ios", "inter-ios", ""));
 }
 
 TEST_F(AdRoutingTest, AWeightedSampleHoldsNoNetworkTwice)
