@@ -49,6 +49,37 @@ TEST(TypedLine, PausesAreHiddenAndAnythingElseInBracesIsText)
     EXPECT_EQ(line.TextAt(5s), line.Text());
 }
 
+TEST(TypedLine, TagsTakeNoTimeAndAPauseIsKnownByItsPlaceInTheTaggedText)
+{
+    const TypedLine coloured("<color=#ff0000>ab</color>", 50ms);
+    EXPECT_FLOAT_EQ(coloured.Duration().count(), 0.10f);
+    EXPECT_EQ(coloured.CountAt(0.06s), 2u);
+
+    // The pause ends when the character after it shows, or the line ends.
+    struct Case {
+        std::string source;
+        int index;
+        float pauseEnds, seconds;
+        std::size_t shownInPause, shownAfter;
+    };
+    const Case cases[] = {
+        {"<color=#ff0000>ab</color>{1}c", 24, 1.05f, 1.10f, 2, 3},
+        {"a<color=#ff0000>{1}b</color>", 15, 1.00f, 1.05f, 1, 2},
+        {"<color=#ff0000>a{1}b</color>", 15, 1.00f, 1.05f, 1, 2},
+        {"你<color=#ff0000>好{1}</color>", 16, 1.05f, 1.05f, 2, 2},
+    };
+    for (const Case& each : cases) {
+        const TypedLine line(each.source, 50ms);
+        ASSERT_EQ(line.Pauses().size(), 1u) << each.source;
+        EXPECT_EQ(line.Pauses()[0].index, each.index) << each.source;
+        EXPECT_EQ(line.Pauses()[0].marker, "{1}");
+        EXPECT_FLOAT_EQ(line.Duration().count(), each.seconds) << each.source;
+        EXPECT_EQ(line.CountAt(Seconds(each.pauseEnds - 0.01f)), each.shownInPause) << each.source;
+        EXPECT_EQ(line.CountAt(Seconds(each.pauseEnds + 0.01f)), each.shownAfter) << each.source;
+    }
+    EXPECT_EQ(TypedLine("{2}ab", 50ms).Pauses()[0].index, -1);
+}
+
 TEST_F(DialogueTest, AnAnswerLeadsOnThroughABreakAndTheChainIsRecordedAtItsEnd)
 {
     InAttic([](Player& player) {

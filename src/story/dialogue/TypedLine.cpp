@@ -35,11 +35,13 @@ std::optional<Marker> LeadingMarker(std::string_view text)
 
 TypedLine::TypedLine(std::string_view source, Seconds perCharacter)
 {
-    // By the number of characters before them.
+    // By the number of characters that show before them.
     std::map<std::size_t, Seconds> pauses;
     while (!source.empty()) {
         if (const std::optional<Marker> marker = LeadingMarker(source)) {
             pauses[RichText::Parse(m_Text).characters.size()] += marker->pause;
+            const int before = static_cast<int>(Utf8::Length(m_Text)) - 1;
+            m_Pauses.push_back({before, marker->pause, std::string(source.substr(0, marker->length))});
             source.remove_prefix(marker->length);
         } else {
             m_Text += source.front();
