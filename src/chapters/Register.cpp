@@ -23,6 +23,7 @@
 #include "chapters/early/passage/M1_Item24.h"
 #include "chapters/early/prologue/M0RComputer.h"
 #include "chapters/early/prologue/M0Room.h"
+#include "puzzle/locks/sliding/LockKlotskiBase.h"
 
 namespace lk {
 
@@ -44,8 +45,8 @@ void RegisterChapters(ClassRegistry& classes)
 
     classes.Add<M1HTrousersLabyrinth, LockBase>();
     classes.Add<M1HTrousersItem, DragBase>();
-    classes.Add<M1401LRDoorKlotskiLock, LockBase>();
-    classes.Add<M1401LRDoorItem>();
+    classes.Add<M1401LRDoorKlotskiLock, LockKlotskiBase>();
+    classes.Add<M1401LRDoorItem, LockKlotskiDragItem>();
     classes.Add<M1401BTumblerToyLock, LockBase>();
 
     classes.Add<M1WaterPipeLock, LockBase>();

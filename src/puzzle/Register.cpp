@@ -55,6 +55,7 @@
 #include "puzzle/locks/wheels/LockSpriteBase.h"
 #include "puzzle/locks/wheels/LockTextBase.h"
 #include "puzzle/locks/wheels/LockTextItem.h"
+#include "puzzle/locks/wheels/WheelLock.h"
 #include "puzzle/operations/ItemMoveBase.h"
 #include "puzzle/operations/LookDetails.h"
 #include "puzzle/operations/OpenSaveComponent.h"
@@ -92,10 +93,11 @@ void RegisterPuzzle(ClassRegistry& classes)
     classes.Add<LockSpriteItem, LockWheel>();
     classes.Add<LockDifferentSpriteItem, LockSpriteItem>();
     classes.Add<LockTextItem, LockWheel>();
-    classes.Add<PictureWheelLock, LockBase>();
+    classes.Add<WheelLock, LockBase>();
+    classes.Add<PictureWheelLock, WheelLock>();
     classes.Add<LockSpriteBase, PictureWheelLock>();
     classes.Add<LockDifferentSpriteBase, PictureWheelLock>();
-    classes.Add<LockTextBase, LockBase>();
+    classes.Add<LockTextBase, WheelLock>();
     classes.Add<LockEnglishDifferentBase, LockBase>();
 
     classes.Add<LockInputBase, LockBase>();

@@ -160,6 +160,7 @@ TEST_F(EntranceTest, TheLatchNeedsOilAndSteadyPedalling)
         EXPECT_EQ(lift(), 0);
 
         pedal(46, 200ms);
+        WaitUntilStill(player, *bike);
         EXPECT_TRUE(bike->IsSolved());
         EXPECT_EQ(lift(), 90);
     });

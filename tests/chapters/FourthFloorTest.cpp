@@ -110,8 +110,10 @@ TEST_F(FourthFloorTest, TheDialTakesItsTurnsAfterAnyOthersButNotAcrossAClosing)
 
         walker.Tap("Door401");
         turn("RLLLRLR");
+        WaitUntilStill(player, *lock);
         EXPECT_FALSE(lock->IsSolved());
         turn("R");
+        WaitUntilStill(player, *lock);
         EXPECT_TRUE(lock->IsSolved());
     });
 }

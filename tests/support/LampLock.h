@@ -15,14 +15,12 @@ public:
     }
 
 private:
-    void Btn_TriggerClick(int lamp) override
+    Outcome Btn_TriggerClick(int lamp) override
     {
-        KeyLock::Btn_TriggerClick(lamp);
         for (int wired : m_Wires.at(lamp))
             m_MyKey.at(wired) ^= 1;
         Show(m_MyKey);
-        TouchSaveMykey();
-        EqualsLockOpen();
+        return Outcome::Moved;
     }
 
     void Show(std::span<const int> lit) override

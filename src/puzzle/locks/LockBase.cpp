@@ -47,10 +47,6 @@ void LockBase::Describe(Class<LockBase>& c)
     c.Field("m_GetItemInitPoint", &LockBase::m_GetItemInitPoint);
 
     c.Method("Btn_TouchTriggerClick", &LockBase::Btn_TouchTriggerClick);
-    c.Method("Btn_TriggerClick", [](LockBase& lock, int index) {
-        if (!lock.IsSolved())
-            lock.Btn_TriggerClick(index);
-    });
     c.Method("EqualsLockOpen", &LockBase::EqualsLockOpen);
     c.Method("LockOpen", &LockBase::LockOpen);
     c.Method("LockReset", &LockBase::Reset);
@@ -112,13 +108,28 @@ void LockBase::StopTriggers()
 
 void LockBase::Btn_TouchTriggerClick(int index)
 {
-    if (AcceptsTap())
-        Btn_TriggerClick(index);
+    if (!AcceptsTap())
+        return;
+    ++m_TouchRestrict.m_TouchCount;
+    PlayIfNamed(m_TriggersSound);
+    Settle(Btn_TriggerClick(index));
+}
+
+bool LockBase::AcceptsDrag()
+{
+    // The tap limit counts taps only.
+    if (IsSolved() || Input::TouchCount() > 1 || m_Flicker.IsPlaying())
+        return false;
+    if (IsItemSelect(true))
+        return true;
+    TouchMaxFail();
+    return false;
 }
 
 bool LockBase::AcceptsTap()
 {
-    if (IsSolved() || Input::TouchCount() > 1)
+    // The blink of a wrong answer blocks only the game view, and a lock may lie in a window.
+    if (IsSolved() || Input::TouchCount() > 1 || m_Flicker.IsPlaying())
         return false;
     if (IsItemSelect(true) && !IsShowTouchNumber())
         return true;
@@ -126,10 +137,29 @@ bool LockBase::AcceptsTap()
     return false;
 }
 
-void LockBase::Btn_TriggerClick(int /*index*/)
+Outcome LockBase::Btn_TriggerClick(int /*index*/)
 {
-    ++m_TouchRestrict.m_TouchCount;
-    PlayIfNamed(m_TriggersSound);
+    return Outcome::Refused;
+}
+
+void LockBase::Settle(Outcome outcome)
+{
+    if (outcome == Outcome::Refused || IsSolved())
+        return;
+    TouchSaveMykey();
+    if (outcome == Outcome::Entered && !IsWon())
+        return OnWrongAnswer();
+    m_IsJudgeOwed = true;
+    LateUpdate();
+}
+
+// A board is judged as it comes to rest, so that the player sees the winning move land before the lock gives way.
+void LockBase::LateUpdate()
+{
+    if (m_IsJudgeOwed && !IsMoving()) {
+        m_IsJudgeOwed = false;
+        EqualsLockOpen();
+    }
 }
 
 bool LockBase::IsShowTouchNumber()
@@ -218,6 +248,7 @@ void LockBase::Skip()
     if (IsSolved())
         return;
     CancelMoves();
+    m_IsJudgeOwed = false;
     m_IsSkip = true;
     LockOpen();
 }
@@ -227,6 +258,7 @@ void LockBase::Reset()
     if (IsSolved())
         return;
     CancelMoves();
+    m_IsJudgeOwed = false;
     LockReset();
 }
 

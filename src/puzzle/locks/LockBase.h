@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "puzzle/locks/BagPopBase.h"
 #include "puzzle/locks/LockRecords.h"
+#include "puzzle/locks/Outcome.h"
 
 #include <span>
 
@@ -25,8 +26,15 @@ enum class KeyType {
 // A pop that holds a puzzle. The player changes m_MyKey through the triggers until it equals m_Key.
 // Keys that are drawn or kept are stored under the operation name followed by the field's name.
 //
-// The base sees to three things, so that no lock needs a guard of its own:
-//  - it unlocks once, however often LockOpen is called;
+// Every move takes one road. A tap on a trigger, or a piece that is taken up, first meets what the lock needs
+// (mCItem: an item selected, operations done, each with its tip) and the tap limit; the base then counts the tap and
+// plays its sound, and asks the lock's rules what the move does (Btn_TriggerClick, or the lock's own handler of a
+// drop). The rules change the key and the look, and answer with an Outcome; the base saves m_MyKey when
+// m_IsSaveMyKey is set, and judges by IsWon once the lock's moves have ended. A whole answer that is wrong blinks
+// the fail light (OnWrongAnswer). A lock thus writes only its rules and its look.
+//
+// The base also sees to these, so that no lock needs a guard of its own:
+//  - it unlocks once, however often LockOpen is called, and takes no move once the unlock is under way;
 //  - Reset and Skip first end the lock's running moves (see Move);
 //  - it tests IsWon whenever the pop opens, so a board that was left solved still pays out.
 //
@@ -44,6 +52,8 @@ public:
 
     // What the player's controls call.
     void Btn_TouchTriggerClick(int index);
+    // A piece of the lock is about to be dragged. False, with the lock's needs shown, if it may not move now.
+    bool AcceptsDrag();
     void Reset();
     void Skip();
 
@@ -86,12 +96,16 @@ protected:
     virtual void OpenInit();
     virtual void CloseInit();
 
-    // An accepted tap. The base counts it and plays its sound.
-    virtual void Btn_TriggerClick(int index);
+    // The rules and the look of a tap on trigger `index`, which the base has counted and sounded.
+    virtual Outcome Btn_TriggerClick(int index);
     // A refused tap.
     virtual void TouchMaxFail() {}
-    // The win test. The base compares the keys; a lock without keys, or with more to it, says so here.
+    // The one win test. The base compares the keys; a lock without keys, or with another rule, says so here.
     virtual bool IsWon() const;
+    // A whole answer that IsWon refused. The base blinks the fail light.
+    virtual void OnWrongAnswer() { FlickerAction(); }
+    // The end of a move that did not come through Btn_TriggerClick, such as a drop: saves and judges.
+    void Settle(Outcome outcome);
     // The unlock has really begun: it was neither refused nor a repeat.
     virtual void OnUnlock() {}
     virtual void SetLightActive(bool active);
@@ -108,14 +122,19 @@ protected:
     // A wrong answer: blinks the fail light with touches blocked, then starts the fail chat and calls back.
     void FlickerAction(Action done = {});
 
-    // Whether a trigger tap may go on. For input that is no trigger with a number.
+    // Whether a tap may go on, for input that is no trigger with a number: refused once solved, with two fingers, or
+    // while what the lock needs is missing (its tip shows) or the tap limit is reached.
     bool AcceptsTap();
     // These two refuse by answering true; they then show the restriction's tip and reset the lock.
     bool IsShowTouchNumber();
     bool IsConditionLock();
     static bool IsNeedComplete(std::string_view operationNames);
 
-    void TouchSaveMykey();
+    // A key, or a number of the lock's own, stored like the keys under the operation name and the field's name.
+    void SaveKey(const std::string& field, const Key& key) const;
+    void SaveValue(const std::string& field, int value) const;
+    std::optional<int> LoadValue(const std::string& field) const;
+
     void SetMyKey(std::span<const int> key);
     void SetMyKeyEqualKey() { SetMyKey(m_Key); }
     void SetMyKeyToInitKey();
@@ -152,7 +171,6 @@ private:
     void InitResetKey();
     // A stored key that does not fit counts as absent.
     std::optional<Key> LoadKey(const std::string& field, Fits fits) const;
-    void SaveKey(const std::string& field, const Key& key) const;
     bool FitsBoard(const Key& key) const;
     bool FitsSolution(const Key& key) const;
     std::optional<Key> DrawUnlike(KeyType type, const Key& sceneKey, const Key& other) const;
@@ -160,10 +178,14 @@ private:
     Key DrawRow() const;
 
     void StopTriggers();
+    void TouchSaveMykey();
+    void LateUpdate() override;
 
     bool m_IsOneInit = false;
     bool m_IsUnlocking = false;
     bool m_HasUnlocked = false;
+    // A move changed the board while another still ran: it is judged when they have all ended.
+    bool m_IsJudgeOwed = false;
     std::vector<Tween> m_MoveTweens;
     std::vector<RoutineHandle> m_MoveRoutines;
     Tween m_Flicker;

@@ -79,6 +79,18 @@ void LockBase::SaveKey(const std::string& field, const Key& key) const
     GameDataMgr::SaveIntArray(m_OperationName + field, key);
 }
 
+void LockBase::SaveValue(const std::string& field, int value) const
+{
+    GameDataMgr::SaveInt(m_OperationName + field, value);
+}
+
+std::optional<int> LockBase::LoadValue(const std::string& field) const
+{
+    constexpr int kAbsent = std::numeric_limits<int>::min();
+    const int value = GameDataMgr::GetInt(m_OperationName + field, kAbsent);
+    return value == kAbsent ? std::nullopt : std::optional(value);
+}
+
 bool LockBase::FitsBoard(const Key& key) const
 {
     // A scene without a player key says nothing about the board.

@@ -27,31 +27,29 @@ void PhoneUnLock::Describe(Class<PhoneUnLock>& c)
     c.Method("InitText", &PhoneUnLock::InitText);
 }
 
-void PhoneUnLock::Btn_TriggerClick(int index)
+Outcome PhoneUnLock::Btn_TriggerClick(int index)
 {
-    // The blinking blocks only the game view, so the keys still hear taps.
-    if (IsFull())
-        return;
-    LockBase::Btn_TriggerClick(index);
     if (index == m_DeleteIndex)
         return Btn_Delete();
-
+    if (IsFull())
+        return Outcome::Refused;
     m_MyKey.at(m_MyKeyIndex) = index;
     FadeDot(m_PasswordImage.at(m_MyKeyIndex++), 1);
-    if (!IsFull())
-        return;
-    if (IsWon())
-        LockOpen();
-    else
-        FlickerAction({this, &PhoneUnLock::InitText});
+    return IsFull() ? Outcome::Entered : Outcome::Moved;
 }
 
-void PhoneUnLock::Btn_Delete()
+void PhoneUnLock::OnWrongAnswer()
 {
-    if (!IsSelectItem(true) || m_MyKeyIndex == 0)
-        return;
+    FlickerAction({this, &PhoneUnLock::InitText});
+}
+
+Outcome PhoneUnLock::Btn_Delete()
+{
+    if (m_MyKeyIndex == 0)
+        return Outcome::Refused;
     m_MyKey.at(--m_MyKeyIndex) = kNoDigit;
     FadeDot(m_PasswordImage.at(m_MyKeyIndex), 0);
+    return Outcome::Moved;
 }
 
 void PhoneUnLock::InitText()

@@ -14,9 +14,11 @@ public:
     void InitText();
 
 private:
-    void Btn_TriggerClick(int index) override;
+    Outcome Btn_TriggerClick(int index) override;
+    bool IsWon() const override { return IsFull() && LockBase::IsWon(); }
+    void OnWrongAnswer() override;
     void SetLightActive(bool active) override;
-    void Btn_Delete();
+    Outcome Btn_Delete();
     bool IsFull() const { return m_MyKeyIndex >= m_MaxKey; }
 
     int m_DeleteIndex = -1;

@@ -249,6 +249,7 @@ TEST_F(BoardLocks, SwingingDialsTurnBackAtBothEndsAlsoAfterAReset)
 
         PressReset(player);
         Taps({0, 1})(player, lock);
+        WaitUntilStill(player, lock);
         EXPECT_TRUE(lock.IsSolved());
     });
 }

@@ -31,7 +31,7 @@ TEST(SlidingBoard, BlocksStopAtEdgesAtEachOtherAndAcrossTheirAxis)
         SlidingBoard board = SmallTray();
         EXPECT_EQ(board.Reach(slide), reach);
         int moves = 0;
-        while (board.TryMove(slide))
+        while (board.TryMove(slide) == Outcome::Moved)
             ++moves;
         EXPECT_EQ(moves, reach);
     }
@@ -56,16 +56,38 @@ TEST(TileBoard, ATileTakesTheFirstEmptyNeighbourAndNeverWrapsRound)
         {{1, 2, 3, 0, 4, 5, 6, 7, 8}, 2, {}},  {{1, 2, 3, 4, 0, 0, 6, 7, 8}, 4, {}},
         {{-1, 0, 3, 4, 1, 5, 6, 7, 8}, 0, {}},
     };
+    for (const auto& [cells, tapped, target] : cases) {
+        TileBoard board{cells, TileBoard::KingSteps({3, 3}), 0};
+        EXPECT_EQ(board.Target(tapped), target) << testing::PrintToString(cells);
+        EXPECT_EQ(board.TryMove(tapped), target ? Outcome::Moved : Outcome::Refused);
+        if (target)
+            EXPECT_EQ(board.cells[*target], cells[tapped]);
+    }
+}
+
+// Tokens numbered from 0, with -1 for the empty slot, whose neighbours the scene lists: 0 - 1 - 2, and 3 under 1.
+TEST(TileBoard, ListedNeighboursAreTheOnlyWaysAndAreTriedInTheirOrder)
+{
+    const std::vector<std::string> ways{"1", "023", "1", "1"};
+    const struct {
+        std::vector<int> cells;
+        int tapped;
+        std::optional<int> target;
+    } cases[] = {
+        {{0, -1, 1, 2}, 0, 1}, {{0, -1, 1, 2}, 3, 1},  {{-1, 0, 1, 2}, 2, {}},
+        {{-1, 0, 1, 2}, 1, 0}, {{1, 0, -1, -1}, 1, 2}, {{1, 0, 2, -1}, 0, {}},
+    };
     for (const auto& [cells, tapped, target] : cases)
-        EXPECT_EQ((TileBoard{{3, 3}, cells}.TryMove(tapped)), target) << testing::PrintToString(cells);
+        EXPECT_EQ((TileBoard{cells, TileBoard::Listed(ways), -1}.Target(tapped)), target)
+            << testing::PrintToString(cells);
 }
 
 TEST(MazeBoard, AGapInTheOuterWallLeadsNowhere)
 {
     const std::vector<MazePointInfo> open(4, {{true, true, true, true}});
     MazeBoard board{{2, 2}, open, 1};
-    EXPECT_FALSE(board.TryMove(3));
-    EXPECT_TRUE(board.TryMove(1));
+    EXPECT_EQ(board.TryMove(3), Outcome::Refused);
+    EXPECT_EQ(board.TryMove(1), Outcome::Moved);
     EXPECT_EQ(board.now, 3);
 }
 

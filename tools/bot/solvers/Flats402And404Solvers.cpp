@@ -24,8 +24,8 @@ void SolveInsoles(Player& player, const M1404LRInsoleLock& lock)
 
 void SolveBox(Player& player, const M1404BPassWordBoxLock& lock)
 {
-    const auto keyOf = [](const TokenBoard& board) { return KeyOf(board.tokens); };
-    const auto isUnsolved = [&](const TokenBoard& board) { return board.tokens != lock.m_Key; };
+    const auto keyOf = [](const TileBoard& board) { return KeyOf(board.cells); };
+    const auto isUnsolved = [&](const TileBoard& board) { return board.cells != lock.m_Key; };
     for (const int slot : FindMoves(lock.Board(), EveryTrigger(lock.m_Key.size()), keyOf, isUnsolved))
         TapTrigger(player, lock, slot);
 }

@@ -23,16 +23,16 @@ struct Lining {
 
     Vec2 Position() const { return start + strides.Offset(Vec2(kStride)); }
 
-    bool TryMove(Cell step)
+    Outcome TryMove(Cell step)
     {
         const Vec2 next = Position() + step.Offset(Vec2(kStride));
         const auto isInTheWay = [&](const Rect& wall) {
             return glm::distance(next, glm::clamp(next, wall.min, wall.max)) < radius;
         };
         if (std::ranges::any_of(*walls, isInTheWay))
-            return false;
+            return Outcome::Refused;
         strides = strides + step;
-        return true;
+        return Outcome::Moved;
     }
 
     const std::vector<Rect>* walls = nullptr;

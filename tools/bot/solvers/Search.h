@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/Player.h"
+#include "puzzle/locks/Outcome.h"
 
 #include <numeric>
 #include <queue>
@@ -9,7 +10,7 @@
 namespace lk {
 
 // The moves that take a board to its goal. Throws Stuck if there are none.
-//  - `board.TryMove(move)` makes a move, or leaves the board as it was and answers false.
+//  - `board.TryMove(move)` makes a move, or leaves the board as it was and answers Outcome::Refused.
 //  - `keyOf(board)` is a string that is the same for boards that need not be told apart.
 //  - `distance(board)` is 0 at the goal. If it is 1 everywhere else the way is a shortest one; a real estimate finds a
 //    longer one sooner.
@@ -37,7 +38,7 @@ std::vector<Move> FindMoves(const Board& start, const std::vector<Move>& moves, 
 
         Board next = here.board;
         for (const Move& move : moves) {
-            if (!next.TryMove(move))
+            if (next.TryMove(move) == Outcome::Refused)
                 continue;
             if (seen.insert(keyOf(next)).second) {
                 const int left = distance(next);

@@ -39,8 +39,8 @@ void SolveTiles(Player& player, const LockChessMoveBase& lock)
         int steps = 0;
         for (int cell = 0; cell < std::ssize(board.cells); ++cell) {
             const auto home = std::ranges::find(lock.m_Key, board.cells[cell]) - lock.m_Key.begin();
-            const Cell way = board.grid.CellOf(static_cast<int>(home)) - board.grid.CellOf(cell);
-            if (board.cells[cell] > TileBoard::kEmpty)
+            const Cell way = lock.Tray().CellOf(static_cast<int>(home)) - lock.Tray().CellOf(cell);
+            if (board.HoldsTile(cell))
                 steps += std::max(std::abs(way.x), std::abs(way.y));
         }
         return kWeight * steps;

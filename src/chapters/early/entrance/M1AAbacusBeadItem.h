@@ -15,12 +15,12 @@ public:
 
     // Slides the beads to the count.
     void MoveBead(int count);
-    // These two show the answer, and nothing raised, at once.
+    // These show the answer, nothing raised, and any count, at once.
     void Complete() { Show(m_Key); }
     void BeadReset() { Show(0); }
+    void Show(int count);
 
 private:
-    void Show(int count);
     Vec2 PlaceOf(int bead, int count) const;
 
     // In the order in which they rise.

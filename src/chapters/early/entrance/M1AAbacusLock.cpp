@@ -17,43 +17,25 @@ void M1AAbacusLock::RandomInit()
         m_MoveTrans[rod]->Init(m_Key.at(rod));
 }
 
-void M1AAbacusLock::OpenInit()
+Outcome M1AAbacusLock::Btn_TriggerClick(int rod)
 {
-    ShowAnswer();
-    LockBase::OpenInit();
-}
-
-void M1AAbacusLock::Btn_TriggerClick(int rod)
-{
-    LockBase::Btn_TriggerClick(rod);
     M1AAbacusBeadItem& beads = *m_MoveTrans.at(rod);
     int& raised = m_MyKey.at(rod);
     raised = (raised + 1) % (beads.BeadCount() + 1);
     beads.MoveBead(raised);
-    EqualsLockOpen();
-}
-
-void M1AAbacusLock::LockOpen()
-{
-    if (m_IsSkip)
-        ShowAnswer();
-    LockBase::LockOpen();
+    return Outcome::Moved;
 }
 
 void M1AAbacusLock::LockReset()
 {
-    LockBase::LockReset();
+    KeyLock::LockReset();
     PlayEffect("RestSuanpan");
-    std::ranges::fill(m_MyKey, 0);
-    for (const Ref<M1AAbacusBeadItem>& rod : m_MoveTrans)
-        rod->BeadReset();
 }
 
-void M1AAbacusLock::ShowAnswer()
+void M1AAbacusLock::Show(std::span<const int> key)
 {
-    SetMyKeyEqualKey();
-    for (const Ref<M1AAbacusBeadItem>& rod : m_MoveTrans)
-        rod->Complete();
+    for (int rod = 0; rod < std::ssize(key); ++rod)
+        m_MoveTrans.at(rod)->Show(key[rod]);
 }
 
 } // namespace lk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/locks/LockBase.h"
+#include "puzzle/locks/KeyLock.h"
 
 namespace lk {
 
@@ -8,19 +8,16 @@ class M1AAbacusBeadItem;
 
 // An abacus. A tap on a rod raises one more bead, and one tap after the last drops them all.
 // It opens when every rod shows its number.
-class M1AAbacusLock : public LockBase {
+class M1AAbacusLock : public KeyLock {
 public:
     static void Describe(Class<M1AAbacusLock>& c);
 
-    void LockOpen() override;
     void LockReset() override;
 
 private:
     void RandomInit() override;
-    void OpenInit() override;
-    void Btn_TriggerClick(int rod) override;
-
-    void ShowAnswer();
+    Outcome Btn_TriggerClick(int rod) override;
+    void Show(std::span<const int> key) override;
 
     std::vector<Ref<M1AAbacusBeadItem>> m_MoveTrans;
 };

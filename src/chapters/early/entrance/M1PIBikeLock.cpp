@@ -25,9 +25,9 @@ bool HasFallenBack(float angle)
     return angle >= 359 || angle <= 90;
 }
 
-void Spin(Ref<Node> part, float degrees, Seconds time)
+Tween Spin(Ref<Node> part, float degrees, Seconds time)
 {
-    tween::RotateLocal(part, {0, 0, degrees}, time, RotateMode::LocalAxisAdd);
+    return tween::RotateLocal(part, {0, 0, degrees}, time, RotateMode::LocalAxisAdd);
 }
 
 } // namespace
@@ -40,7 +40,6 @@ void M1PIBikeLock::Describe(Class<M1PIBikeLock>& c)
     c.Field("m_ChainTrans", &M1PIBikeLock::m_ChainTrans);
     c.Field("m_LibTrans", &M1PIBikeLock::m_LibTrans);
     c.Field("m_MaxAngle", &M1PIBikeLock::m_MaxAngle);
-    c.Field("m_ComponentItem", &M1PIBikeLock::m_ComponentItem);
 }
 
 void M1PIBikeLock::InitOnce()
@@ -49,20 +48,19 @@ void M1PIBikeLock::InitOnce()
     m_IsCC = IsComplete();
 }
 
-void M1PIBikeLock::Btn_TriggerClick(int /*index*/)
+// A stroke changes no state itself: the latch turns while the pedals do.
+Outcome M1PIBikeLock::Btn_TriggerClick(int /*index*/)
 {
-    if (m_IsCC || !m_ComponentItem->IsComplete())
-        return;
-
     SoundManager::ContinuousPlayEffect("Bike");
     if (std::exchange(m_TouchButtonType, Motion::Pedalling) != Motion::Pedalling)
         m_ChainTrans->Play();
-    Spin(m_PedalTrans, kPedalStep, kStrokeTime);
-    Spin(m_PedalDishTrans, 2 * kPedalStep, kStrokeTime);
-    Spin(m_WheelTrans, -2 * kPedalStep, 2 * kStrokeTime);
+    Move(Spin(m_PedalTrans, kPedalStep, kStrokeTime));
+    Move(Spin(m_PedalDishTrans, 2 * kPedalStep, kStrokeTime));
+    Move(Spin(m_WheelTrans, -2 * kPedalStep, 2 * kStrokeTime));
 
     m_C.Kill();
-    m_C = Sequence(this).AppendInterval(kStrokeTime).OnComplete({this, &M1PIBikeLock::EndStroke});
+    m_C = Move(Sequence(this).AppendInterval(kStrokeTime).OnComplete({this, &M1PIBikeLock::EndStroke}));
+    return Outcome::Refused;
 }
 
 void M1PIBikeLock::EndStroke()
@@ -77,7 +75,8 @@ void M1PIBikeLock::Update()
         m_LibTrans->SetAngle(kOpenAngle);
     } else if (m_TouchButtonType == Motion::Pedalling && HasOpened(TurnLatch(-m_MaxAngle))) {
         m_LibTrans->SetAngle(kOpenAngle);
-        LockOpen();
+        m_IsCC = true;
+        Settle(Outcome::Moved);
     } else if (m_TouchButtonType == Motion::SpringingBack && HasFallenBack(TurnLatch(kSpringFactor * m_MaxAngle))) {
         m_LibTrans->SetAngle(kRestAngle);
         m_TouchButtonType = Motion::AtRest;

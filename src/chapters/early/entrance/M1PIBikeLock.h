@@ -4,7 +4,6 @@
 
 namespace lk {
 
-class OperationBase;
 class PlayFrameBySprites;
 
 // A bicycle that winds up a latch. Each tap pedals for a moment; in a pause the latch falls back three times as fast.
@@ -17,7 +16,8 @@ private:
     enum class Motion { AtRest, Pedalling, SpringingBack };
 
     void InitOnce() override;
-    void Btn_TriggerClick(int index) override;
+    Outcome Btn_TriggerClick(int index) override;
+    bool IsWon() const override { return m_IsCC; }
     void OnUnlock() override { m_IsCC = true; }
     void Update() override;
 
@@ -33,13 +33,11 @@ private:
     Ref<Node> m_LibTrans;
     // How fast pedalling turns it, in degrees a second.
     float m_MaxAngle = 10;
-    // Nothing turns until this is done.
-    Ref<OperationBase> m_ComponentItem;
 
     Motion m_TouchButtonType = Motion::AtRest;
     // The latch is open for good.
     bool m_IsCC = false;
-    // Ends the stroke. As a tween it runs on when the pop is closed.
+    // Ends the stroke. It runs on when the pop is closed.
     Tween m_C;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "puzzle/anim/AnimatorBase.h"
-#include "story/bag/Bag.h"
+#include "scene/TouchBlock.h"
 
 namespace lk {
 namespace {
@@ -58,8 +58,9 @@ void M1401BTumblerToyLock::OnOpen()
 void M1401BTumblerToyLock::LockOpen()
 {
     if (m_IsSkip) {
-        // The skip may have cut a fall short.
-        SetCanUITouch(true);
+        // The skip may have cut a change of places short.
+        for (std::size_t place = 0; place < m_Triggers.size(); ++place)
+            m_TumblerToyImage.at(place)->GetNode().SetWorldPosition(m_Triggers[place]->GetNode().WorldPosition());
         m_ChildAnim.at(TruthfulPlace())->PlayAnim(kSprung);
     }
     LockBase::LockOpen();
@@ -75,12 +76,12 @@ std::string M1401BTumblerToyLock::SentenceId(int riddle, int sentence)
 void M1401BTumblerToyLock::DrawRiddle()
 {
     m_RandomIndex = Random::Range(0, m_RandomCount);
-    GameDataMgr::SaveInt(m_OperationName + kRiddleField, m_RandomIndex);
+    SaveValue(kRiddleField, m_RandomIndex);
 }
 
 void M1401BTumblerToyLock::RandomKey()
 {
-    m_RandomIndex = GameDataMgr::GetInt(m_OperationName + kRiddleField, -1);
+    m_RandomIndex = LoadValue(kRiddleField).value_or(-1);
     if (m_RandomIndex < 0 || m_RandomIndex >= m_RandomCount)
         DrawRiddle();
     for (int sentence = 0; sentence < m_RandomCount; ++sentence)
@@ -101,7 +102,7 @@ void M1401BTumblerToyLock::NextRandomKey()
 {
     DrawRiddle();
     m_Key = GetNotRandomAssignment(m_Key);
-    GameDataMgr::SaveIntArray(m_OperationName + "m_Key", m_Key);
+    SaveKey("m_Key", m_Key);
     RandomKey();
 }
 
@@ -113,15 +114,13 @@ int M1401BTumblerToyLock::GetKeyForIndex(int sentence) const
 
 // A strike
 
-void M1401BTumblerToyLock::Btn_TriggerClick(int place)
+// The scene asks for the drumstick before any strike.
+Outcome M1401BTumblerToyLock::Btn_TriggerClick(int place)
 {
-    LockBase::Btn_TriggerClick(place);
-    if (!Bag()->ItemIsSelect(kDrumstick))
-        return ShowTop("T1_3_30");
-
     CloseAnswer();
-    SetCanUITouch(false);
-    Move(SentenceAt(place).m_IsKey ? Spring(place) : Topple(place));
+    m_HasSprung = SentenceAt(place).m_IsKey;
+    Move(m_HasSprung ? Spring(place) : Topple(place));
+    return m_HasSprung ? Outcome::Entered : Outcome::Moved;
 }
 
 Await<> M1401BTumblerToyLock::Played(int place, int state) const
@@ -131,15 +130,15 @@ Await<> M1401BTumblerToyLock::Played(int place, int state) const
 
 Routine M1401BTumblerToyLock::Spring(int place)
 {
-    LockOpen();
+    const TouchBlock block(TouchBlock::Layer::Interface);
     PlayEffect("spring");
     co_await Played(place, kSpring);
-    SetCanUITouch(true);
     m_ChildAnim.at(place)->PlayAnim(kSprung);
 }
 
 Routine M1401BTumblerToyLock::Topple(int place)
 {
+    TouchBlock block(TouchBlock::Layer::Interface);
     co_await Played(place, kFall);
     m_ChildAnim.at(place)->PlayAnim(kStand);
     // The first toy sets off by the old order, the others by the new.
@@ -147,7 +146,7 @@ Routine M1401BTumblerToyLock::Topple(int place)
     NextRandomKey();
     for (int other = 1; other < m_RandomCount; ++other)
         Glide(other);
-    SetCanUITouch(true);
+    block.Release();
     co_await ChatNoSave("C1_020");
 }
 
@@ -156,8 +155,8 @@ void M1401BTumblerToyLock::Glide(int place)
 {
     const Ref<Node> toy = &m_TumblerToyImage.at(place)->GetNode();
     const Ref<Node> home = &m_Triggers.at(place)->GetNode();
-    tween::MoveWorld(toy, m_Triggers.at(m_Key.at(place))->GetNode().WorldPosition(), kGlideTime)
-        .OnComplete({this, [toy, home] { toy->SetWorldPosition(home->WorldPosition()); }});
+    Move(tween::MoveWorld(toy, m_Triggers.at(m_Key.at(place))->GetNode().WorldPosition(), kGlideTime)
+             .OnComplete({this, [toy, home] { toy->SetWorldPosition(home->WorldPosition()); }}));
 }
 
 // The bubble

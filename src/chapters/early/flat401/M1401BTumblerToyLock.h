@@ -38,9 +38,9 @@ private:
     };
 
     void InitOnce() override;
-    void Btn_TriggerClick(int place) override;
-    // There is no board that could be left solved.
-    bool IsWon() const override { return false; }
+    Outcome Btn_TriggerClick(int place) override;
+    // Won by a strike, which no board keeps: it is not there to find when the pop opens again.
+    bool IsWon() const override { return m_HasSprung; }
 
     void RandomKey();
     void NextRandomKey();
@@ -58,6 +58,7 @@ private:
 
     std::array<TumblerToyData, m_RandomCount> m_TumblerToyDataList;
     int m_RandomIndex = -1;
+    bool m_HasSprung = false;
 
     // By place.
     std::vector<Ref<AnimatorBase>> m_ChildAnim;

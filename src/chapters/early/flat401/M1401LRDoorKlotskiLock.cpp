@@ -2,89 +2,97 @@
 
 #include "chapters/early/flat401/M1401LRDoorItem.h"
 #include "engine/tween/NodeTweens.h"
-#include "puzzle/operations/OperationItem.h"
 
 namespace lk {
 namespace {
 
-// In one drag event.
+// Of a finger's travel, however slowly it goes.
 constexpr float kLeastDrag = 5;
 constexpr Seconds kSlideTime = 500ms;
 
 } // namespace
 
-void M1401LRDoorKlotskiLock::Describe(Class<M1401LRDoorKlotskiLock>& c)
+void M1401LRDoorKlotskiLock::InitOnce()
 {
-    c.Field("m_SizeX", &M1401LRDoorKlotskiLock::m_SizeX);
-    c.Field("m_SizeY", &M1401LRDoorKlotskiLock::m_SizeY);
-    c.Field("m_GridSize", &M1401LRDoorKlotskiLock::m_GridSize);
-    c.Field("m_ExcursionPoint", &M1401LRDoorKlotskiLock::m_ExcursionPoint);
-    c.Field("m_AllItems", &M1401LRDoorKlotskiLock::m_AllItems);
-    c.Field("m_TargetX", &M1401LRDoorKlotskiLock::m_TargetX);
-    c.Field("m_TargetY", &M1401LRDoorKlotskiLock::m_TargetY);
-    c.Field("m_UseItem", &M1401LRDoorKlotskiLock::m_UseItem);
-}
-
-// The lock has no keys, and saves nothing but its done flag.
-void M1401LRDoorKlotskiLock::RandomInit()
-{
+    LockKlotskiBase::InitOnce();
     for (int block = 0; block < std::ssize(m_AllItems); ++block) {
-        m_AllItems[block]->Init(this, block);
-        if (m_AllItems[block]->m_IsOrigin)
+        m_AllItems[block]->GetNode().SetLocalScale(Vec3(1));
+        m_AllItems[block]->SetActive(true);
+        Item(block).RememberStart();
+        if (Item(block).m_IsOrigin)
             m_TargetItem = block;
     }
-    LayOut(&M1401LRDoorItem::AtStart);
+    LayOut(false);
 }
 
-void M1401LRDoorKlotskiLock::DragMove(int block, Vec2 delta)
+void M1401LRDoorKlotskiLock::DragBegin(LockKlotskiDragItem& /*item*/)
 {
-    if (!m_UseItem->IsComplete())
-        return ShowTop("T1_4_14");
-    if (IsSolved() || IsMoving())
-        return;
+    m_Travel = Vec2(0);
+}
 
-    const std::optional<Cell> step = StepFor(m_CheckBoard.Blocks().at(block), delta);
-    if (!step || !m_CheckBoard.TryMove({block, *step}))
+// A drag that goes on while a block slides does not count.
+void M1401LRDoorKlotskiLock::DragMove(LockKlotskiDragItem& item, Vec2 delta)
+{
+    if (IsMoving())
+        return;
+    m_Travel += delta;
+    const int block = IndexOf(item);
+    const std::optional<Cell> step = StepFor(block, m_Travel);
+    if (!step)
+        return;
+    m_Travel = Vec2(0);
+    if (m_CheckBoard.TryMove({block, *step}) == Outcome::Refused)
         return;
     PlayEffect("Block");
-    Move(tween::MoveAnchored(m_AllItems[block], PositionOf(block), kSlideTime))
-        .OnComplete({this, &M1401LRDoorKlotskiLock::EqualsLockOpen});
+    item.m_PosX = m_CheckBoard.CellOf(block).x;
+    item.m_PosY = m_CheckBoard.CellOf(block).y;
+    Move(tween::MoveAnchored(&item.GetNode(), PositionOf(block), kSlideTime));
+    Settle(Outcome::Moved);
 }
 
-// The first way that the drag points and the tray allows, whether or not another block lies there.
-std::optional<Cell> M1401LRDoorKlotskiLock::StepFor(const SlidingBlock& block, Vec2 delta) const
+// The way that the finger has mostly gone, if the tray allows it, whether or not another block lies there.
+std::optional<Cell> M1401LRDoorKlotskiLock::StepFor(int block, Vec2 travel) const
 {
-    const SlidingBoard alone(m_CheckBoard.Tray(), {block});
+    const SlidingBoard alone(m_CheckBoard.Tray(), {m_CheckBoard.Blocks().at(block)});
+    std::optional<Cell> best;
+    float farthest = kLeastDrag;
     for (const Cell step : Grid::kSteps) {
-        if (glm::dot(delta, step.Offset(Vec2(1))) >= kLeastDrag && alone.Reach({0, step}) > 0)
-            return step;
+        const float along = glm::dot(travel, step.Offset(Vec2(1)));
+        if (along >= farthest && alone.Reach({0, step}) > 0) {
+            best = step;
+            farthest = along;
+        }
     }
-    return std::nullopt;
-}
-
-bool M1401LRDoorKlotskiLock::IsWon() const
-{
-    return m_CheckBoard.CellOf(m_TargetItem) == Target();
+    return best;
 }
 
 void M1401LRDoorKlotskiLock::LockOpen()
 {
     if (m_IsSkip)
-        LayOut(&M1401LRDoorItem::AtEnd);
-    LockBase::LockOpen();
+        LayOut(true);
+    LockKlotskiBase::LockOpen();
 }
 
 void M1401LRDoorKlotskiLock::LockReset()
 {
-    LockBase::LockReset();
-    LayOut(&M1401LRDoorItem::AtStart);
+    LockKlotskiBase::LockReset();
+    LayOut(false);
 }
 
-void M1401LRDoorKlotskiLock::LayOut(SlidingBlock (M1401LRDoorItem::*where)() const)
+M1401LRDoorItem& M1401LRDoorKlotskiLock::Item(int block) const
+{
+    return *m_AllItems.at(block).As<M1401LRDoorItem>();
+}
+
+void M1401LRDoorKlotskiLock::LayOut(bool solved)
 {
     std::vector<SlidingBlock> blocks;
-    for (const Ref<M1401LRDoorItem>& item : m_AllItems)
-        blocks.push_back(std::invoke(where, *item));
+    for (int block = 0; block < std::ssize(m_AllItems); ++block) {
+        M1401LRDoorItem& item = Item(block);
+        blocks.push_back(solved ? item.AtEnd() : item.AtStart());
+        item.m_PosX = blocks.back().cell.x;
+        item.m_PosY = blocks.back().cell.y;
+    }
     m_CheckBoard = SlidingBoard({m_SizeX, m_SizeY}, std::move(blocks));
     for (int block = 0; block < std::ssize(m_AllItems); ++block)
         m_AllItems[block]->GetNode().SetAnchoredPosition(PositionOf(block));

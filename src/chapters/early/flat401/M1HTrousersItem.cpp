@@ -1,7 +1,7 @@
 #include "chapters/early/flat401/M1HTrousersItem.h"
 
+#include "chapters/early/flat401/M1HTrousersLabyrinth.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "puzzle/locks/LockBase.h"
 
 namespace lk {
 
@@ -22,15 +22,21 @@ void M1HTrousersItem::BackToStart() const
     GetNode().SetAnchoredPosition(m_InitPos);
 }
 
+void M1HTrousersItem::OnBeginDrag(const PointerEvent& pointer)
+{
+    if (m_Grip.Take(*m_Controller))
+        DragBase::OnBeginDrag(pointer);
+}
+
 void M1HTrousersItem::OnDrag(const PointerEvent& pointer)
 {
-    if (!m_Controller->IsSolved())
+    if (m_Grip.IsHeld() && !m_Controller->IsSolved())
         m_Trigger->MovePosition(m_parent->LocalToWorld(pointer.LocalPoint(m_parent)));
 }
 
 void M1HTrousersItem::OnTriggerEnter2D(Ref<Collider2D>)
 {
-    m_Controller->LockOpen();
+    m_Controller->ReachTear();
 }
 
 } // namespace lk

@@ -14,6 +14,12 @@ public:
 
     void Btn_TouchScale() override;
     void OnClose() override;
+    // The lost thing has come to the tear.
+    void ReachTear()
+    {
+        m_IsOut = true;
+        Settle(Outcome::Moved);
+    }
 
     // The maze.
     Ref<CanvasGroup> m_Lock;
@@ -23,6 +29,7 @@ public:
 private:
     void InitOnce() override;
     void LockReset() override;
+    bool IsWon() const override { return m_IsOut; }
 
     void Btn_Bag();
     Sequence NewReveal();
@@ -30,6 +37,7 @@ private:
     Ref<Node> m_TrousersTrans;
     // The maze coming or going.
     Sequence m_Reveal;
+    bool m_IsOut = false;
 };
 
 } // namespace lk

@@ -27,12 +27,12 @@ void M1WaterPipeLock::CloseInit()
     LayPipes(m_MyKey);
 }
 
-void M1WaterPipeLock::Btn_TriggerClick(int pipe)
+Outcome M1WaterPipeLock::Btn_TriggerClick(int pipe)
 {
-    LockBase::Btn_TriggerClick(pipe);
     int& steps = m_MyKey.at(pipe);
     steps = (steps + 1) % Block(pipe)->GetMaxRotateCount();
-    Move(Block(pipe)->BlockRotate(AngleOf(1), {this, &M1WaterPipeLock::EqualsLockOpen}));
+    Move(Block(pipe)->BlockRotate(AngleOf(1), {}));
+    return Outcome::Moved;
 }
 
 bool M1WaterPipeLock::IsInPlace(int pipe) const

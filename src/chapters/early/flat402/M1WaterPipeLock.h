@@ -18,7 +18,7 @@ private:
     void InitOnce() override;
     void OpenInit() override;
     void CloseInit() override;
-    void Btn_TriggerClick(int pipe) override;
+    Outcome Btn_TriggerClick(int pipe) override;
     bool IsWon() const override;
 
     void LayPipes(const Key& key) const;

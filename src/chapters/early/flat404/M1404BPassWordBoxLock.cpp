@@ -10,56 +10,29 @@ constexpr Seconds kSlideTime = 200ms;
 
 } // namespace
 
-std::optional<int> TokenBoard::TryMove(int slot)
-{
-    if (tokens.at(slot) == kEmpty || slot >= std::ssize(neighbours))
-        return std::nullopt;
-    for (const char digit : neighbours[slot]) {
-        if (const int target = digit - '0'; tokens.at(target) == kEmpty) {
-            std::swap(tokens[slot], tokens[target]);
-            return target;
-        }
-    }
-    return std::nullopt;
-}
-
 void M1404BPassWordBoxLock::Describe(Class<M1404BPassWordBoxLock>& c)
 {
     c.Field("m_moveTrigger", &M1404BPassWordBoxLock::m_moveTrigger);
     c.Field("m_moveIndex", &M1404BPassWordBoxLock::m_moveIndex);
 }
 
-// The open box hides its lid, so the tokens need not be placed.
-void M1404BPassWordBoxLock::OpenInit()
+Outcome M1404BPassWordBoxLock::Btn_TriggerClick(int slot)
 {
-    LockBase::OpenInit();
-}
-
-void M1404BPassWordBoxLock::Btn_TriggerClick(int slot)
-{
-    KeyLock::Btn_TriggerClick(slot);
-    TokenBoard board = Board();
-    const std::optional<int> target = board.TryMove(slot);
-    if (!target)
-        return;
-
-    m_MyKey = board.tokens;
+    TileBoard board = Board();
+    const std::optional<int> target = board.Target(slot);
+    if (board.TryMove(slot) == Outcome::Refused)
+        return Outcome::Refused;
+    m_MyKey = board.cells;
     const Ref<Node> token = m_moveTrigger.at(m_MyKey[*target]);
     tween::Complete(token);
     Move(tween::MoveAnchored(token, PositionOf(*target), kSlideTime));
-    EqualsLockOpen();
-}
-
-void M1404BPassWordBoxLock::LockReset()
-{
-    SetMyKeyToInitKey();
-    Show(m_MyKey);
+    return Outcome::Moved;
 }
 
 void M1404BPassWordBoxLock::Show(std::span<const int> key)
 {
     for (int slot = 0; slot < std::ssize(key); ++slot) {
-        if (key[slot] != TokenBoard::kEmpty)
+        if (key[slot] != kEmpty)
             m_moveTrigger.at(key[slot])->SetAnchoredPosition(PositionOf(slot));
     }
 }

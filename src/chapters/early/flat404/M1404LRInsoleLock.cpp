@@ -8,13 +8,14 @@ void M1404LRInsoleLock::Describe(Class<M1404LRInsoleLock>& c)
     c.Field("m_Sprites", &M1404LRInsoleLock::m_Sprites);
 }
 
-void M1404LRInsoleLock::Btn_TriggerClick(int place)
+Outcome M1404LRInsoleLock::Btn_TriggerClick(int place)
 {
-    KeyLock::Btn_TriggerClick(place);
-    if (Swapping::Tap(m_MyKey, chooseIndex, place) == Swapping::Outcome::Chosen)
-        return Swapping::OutlineChosen(m_chooseImage, chooseIndex);
-    Show(m_MyKey);
-    EqualsLockOpen();
+    const Outcome outcome = Swapping::Tap(m_MyKey, chooseIndex, place);
+    if (chooseIndex != Swapping::kNoChoice)
+        Swapping::OutlineChosen(m_chooseImage, chooseIndex);
+    else
+        Show(m_MyKey);
+    return outcome;
 }
 
 void M1404LRInsoleLock::Show(std::span<const int> key)

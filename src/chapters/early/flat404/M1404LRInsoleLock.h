@@ -13,7 +13,7 @@ public:
     int chooseIndex = Swapping::kNoChoice;
 
 private:
-    void Btn_TriggerClick(int place) override;
+    Outcome Btn_TriggerClick(int place) override;
     void Show(std::span<const int> key) override;
 
     std::vector<Ref<Image>> m_chooseImage;

@@ -29,12 +29,14 @@ void M1404LRTV::RandomInit()
     UpdateTV();
 }
 
-void M1404LRTV::Btn_TriggerClick(int knob)
+Outcome M1404LRTV::Btn_TriggerClick(int knob)
 {
-    LockRotateBase::Btn_TriggerClick(knob);
-    tween::RotateLocal(m_ChannelImage, kDialStep, kDialTime, RotateMode::LocalAxisAdd);
+    const Outcome outcome = LockRotateBase::Btn_TriggerClick(knob);
+    tween::Complete(m_ChannelImage);
+    Move(tween::RotateLocal(m_ChannelImage, kDialStep, kDialTime, RotateMode::LocalAxisAdd));
     m_Channel = (m_Channel + 1) % kChannels;
     UpdateTV();
+    return outcome;
 }
 
 void M1404LRTV::Btn_TV()

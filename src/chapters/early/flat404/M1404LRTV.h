@@ -11,7 +11,7 @@ public:
 
 private:
     void RandomInit() override;
-    void Btn_TriggerClick(int knob) override;
+    Outcome Btn_TriggerClick(int knob) override;
     void Btn_TV();
     void UpdateTV();
 

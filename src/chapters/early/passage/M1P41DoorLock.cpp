@@ -40,9 +40,8 @@ void M1P41DoorLock::OnOpen()
     LockBase::OnOpen();
 }
 
-void M1P41DoorLock::Btn_TriggerClick(int trigger)
+Outcome M1P41DoorLock::Btn_TriggerClick(int trigger)
 {
-    LockBase::Btn_TriggerClick(trigger);
     m_MyKeyStr += std::to_string(trigger);
     const Vec3 turn = AnglesAbout(m_RotateDirection, trigger == 0 ? m_Power : -m_Power);
     for (const Ref<Node>& dial : {m_moveTrans, m_MainMoveTrans}) {
@@ -51,7 +50,7 @@ void M1P41DoorLock::Btn_TriggerClick(int trigger)
         tween::Complete(dial);
         Move(tween::RotateLocal(dial, turn, kTurnTime, RotateMode::LocalAxisAdd));
     }
-    EqualsLockOpen();
+    return Outcome::Moved;
 }
 
 bool M1P41DoorLock::IsWon() const

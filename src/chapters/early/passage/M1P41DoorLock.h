@@ -16,7 +16,7 @@ public:
 private:
     void InitOnce() override;
     void CloseInit() override;
-    void Btn_TriggerClick(int trigger) override;
+    Outcome Btn_TriggerClick(int trigger) override;
     bool IsWon() const override;
     void LockReset() override;
 

@@ -33,14 +33,24 @@ void HanoiTowerPart::PutOnTop(Ref<Node> layout, int column, bool canBeTaken)
 
 void HanoiTowerPart::OnBeginDrag(const PointerEvent& pointer)
 {
+    if (!m_Grip.Take(*m_Lock))
+        return;
     DragBase::OnBeginDrag(pointer);
     m_LayoutElement->SetIgnored(true);
     // It is carried in front of the other columns.
     m_parent->SetAsLastSibling();
 }
 
+void HanoiTowerPart::OnDrag(const PointerEvent& pointer)
+{
+    if (m_Grip.IsHeld())
+        DragBase::OnDrag(pointer);
+}
+
 void HanoiTowerPart::OnEndDrag(const PointerEvent&)
 {
+    if (!m_Grip.Drop())
+        return;
     m_Lock->ChargeMove(*this);
     m_LayoutElement->SetIgnored(false);
     RebuildLayout(m_parent);
@@ -49,6 +59,7 @@ void HanoiTowerPart::OnEndDrag(const PointerEvent&)
 // A drag has no end when the pop closes under the finger.
 void HanoiTowerPart::OnDisable()
 {
+    m_Grip.Drop();
     if (m_LayoutElement)
         m_LayoutElement->SetIgnored(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puzzle/locks/LockPiece.h"
 #include "scene/DragBase.h"
 
 namespace lk {
@@ -17,6 +18,7 @@ public:
     void PutOnTop(Ref<Node> layout, int column, bool canBeTaken);
 
     void OnBeginDrag(const PointerEvent& pointer) override;
+    void OnDrag(const PointerEvent& pointer) override;
     void OnEndDrag(const PointerEvent& pointer) override;
 
     int m_ColIndex = 0;
@@ -28,6 +30,7 @@ private:
     Ref<LockHanoiTowerBase> m_Lock;
     Ref<LayoutElement> m_LayoutElement;
     Ref<Image> m_Trigger;
+    LockPiece m_Grip;
 };
 
 } // namespace lk

@@ -39,14 +39,24 @@ void JigsawPart::Init()
         SavedPosition::Restore(m_KeyName + kPositionKey, *m_trans);
 }
 
+void JigsawPart::OnBeginDrag(const PointerEvent& pointer)
+{
+    if (m_Grip.Take(*m_Controller))
+        DragBase::OnBeginDrag(pointer);
+}
+
 void JigsawPart::OnDrag(const PointerEvent& pointer)
 {
+    if (!m_Grip.IsHeld())
+        return;
     DragBase::OnDrag(pointer);
     m_trans->SetAsLastSibling();
 }
 
 void JigsawPart::OnEndDrag(const PointerEvent&)
 {
+    if (!m_Grip.Drop())
+        return;
     SavedPosition::Save(m_KeyName + kPositionKey, *m_trans);
     ChargeCorrect();
     m_Controller->ChargeCorrect();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puzzle/locks/LockPiece.h"
 #include "scene/DragBase.h"
 
 namespace lk {
@@ -19,6 +20,7 @@ public:
     void SetComplete();
     bool IsInPlace() const { return m_Complete; }
 
+    void OnBeginDrag(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
     void OnEndDrag(const PointerEvent& pointer) override;
 
@@ -32,6 +34,7 @@ private:
     float m_MistakeValue = 10;
     std::string m_KeyName;
     bool m_Complete = false;
+    LockPiece m_Grip;
 };
 
 } // namespace lk

@@ -44,10 +44,10 @@ void LockHanoiTowerBase::ChargeMove(const HanoiTowerPart& part)
     // Where two zones overlap, the one to the right takes it.
     for (int column = static_cast<int>(m_Infos.size()) - 1; column >= 0; --column) {
         if (m_Infos[column].DropZone().Contains(part.GetNode().WorldPosition())) {
-            m_Board.TryMove({part.m_ColIndex, column});
+            const Outcome outcome = m_Board.TryMove({part.m_ColIndex, column});
             PlayEffect("Put");
             Show();
-            return ChargeCorrect();
+            return Settle(outcome);
         }
     }
 }

@@ -27,7 +27,6 @@ public:
 
     // Moves the piece to the column that it was dropped on, if any.
     void ChargeMove(const HanoiTowerPart& part);
-    void ChargeCorrect() { EqualsLockOpen(); }
 
     const TowerBoard& Board() const { return m_Board; }
     TowerBoard Goal() const;

@@ -21,7 +21,7 @@ void LockJigsawBase::ChargeCorrect()
 {
     PlayEffect("Put");
     RaiseLoosePieces();
-    EqualsLockOpen();
+    Settle(Outcome::Moved);
 }
 
 bool LockJigsawBase::IsWon() const

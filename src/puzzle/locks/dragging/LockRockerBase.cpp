@@ -17,14 +17,15 @@ void LockRockerBase::InitOnce()
 void LockRockerBase::AddMyKey(int cell, const Tween& glide)
 {
     m_MyKey1 += std::to_string(cell);
-    if (m_MyKey1.size() < m_Key.size())
-        return;
+    m_Glide = glide;
+    Settle(m_MyKey1.size() < m_Key.size() ? Outcome::Moved : Outcome::Entered);
+}
 
-    EqualsLockOpen();
-    if (!IsSolved()) {
-        m_MyKey1.clear();
-        glide.OnComplete({m_Rocker, [rocker = m_Rocker] { rocker->ResetRocker(); }});
-    }
+// The knob goes back to its start once it has landed.
+void LockRockerBase::OnWrongAnswer()
+{
+    m_MyKey1.clear();
+    m_Glide.OnComplete({m_Rocker, [rocker = m_Rocker] { rocker->ResetRocker(); }});
 }
 
 } // namespace lk

@@ -22,7 +22,10 @@ public:
 private:
     void InitOnce() override;
     bool IsWon() const override { return !m_Key1.empty() && m_MyKey1 == m_Key1; }
+    void OnWrongAnswer() override;
     void OnUnlock() override { m_Rocker->Rest(); }
+
+    Tween m_Glide;
 };
 
 } // namespace lk

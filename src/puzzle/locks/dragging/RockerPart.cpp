@@ -48,13 +48,16 @@ void RockerPart::Rest()
 
 void RockerPart::OnBeginDrag(const PointerEvent& pointer)
 {
+    if (!m_Grip.Take(*m_Lock))
+        return;
     DragBase::OnBeginDrag(pointer);
-    m_IsHeld = true;
     m_Trigger->SetRaycastTarget(false);
 }
 
 void RockerPart::OnDrag(const PointerEvent& pointer)
 {
+    if (!m_Grip.IsHeld())
+        return;
     DragBase::OnDrag(pointer);
     const Vec2 distance = glm::abs(m_NowPos - m_RegionPos);
     if (std::max(distance.x, distance.y) > m_MinMoveDis) {
@@ -66,7 +69,8 @@ void RockerPart::OnDrag(const PointerEvent& pointer)
 
 void RockerPart::OnEndDrag(const PointerEvent&)
 {
-    m_IsHeld = false;
+    if (!m_Grip.Drop())
+        return;
     const Vec2 drag = m_trans->AnchoredPosition() - m_RegionPos;
     if (std::max(std::abs(drag.x), std::abs(drag.y)) < m_MinMoveDis) {
         GlideToCell();
@@ -79,7 +83,7 @@ void RockerPart::OnEndDrag(const PointerEvent&)
 // A drag has no end when the pop closes under the finger.
 void RockerPart::OnDisable()
 {
-    if (std::exchange(m_IsHeld, false))
+    if (m_Grip.Drop())
         GlideToCell();
 }
 

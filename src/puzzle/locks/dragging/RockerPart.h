@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "puzzle/locks/Grid.h"
+#include "puzzle/locks/LockPiece.h"
 #include "scene/DragBase.h"
 
 namespace lk {
@@ -50,7 +51,7 @@ private:
     Vec2 m_RegionPos{0};
     float m_MinMoveDis = 0;
     float m_MoveSpeed = 0;
-    bool m_IsHeld = false;
+    LockPiece m_Grip;
 };
 
 } // namespace lk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzle/locks/Outcome.h"
+
 #include <vector>
 
 namespace lk {
@@ -13,14 +15,14 @@ struct TowerBoard {
 
     std::vector<std::vector<int>> stacks;
 
-    bool TryMove(Lift lift)
+    Outcome TryMove(Lift lift)
     {
         std::vector<int>& source = stacks.at(lift.from);
         if (source.empty() || lift.from == lift.to)
-            return false;
+            return Outcome::Refused;
         stacks.at(lift.to).push_back(source.back());
         source.pop_back();
-        return true;
+        return Outcome::Moved;
     }
 
     bool operator==(const TowerBoard&) const = default;

@@ -10,23 +10,23 @@ void LockSequenceBase::CloseInit()
     InitSprite();
 }
 
-void LockSequenceBase::Btn_TriggerClick(int index)
+Outcome LockSequenceBase::Btn_TriggerClick(int index)
 {
-    LockBase::Btn_TriggerClick(index);
     if (m_TouchIndex < std::ssize(m_MyKey))
         m_MyKey[m_TouchIndex] = index;
     ShowPress(index);
     ++m_TouchIndex;
-
-    if (IsWon())
-        LockOpen();
-    else if (IsAttemptOver())
-        FlickerAction({this, &LockSequenceBase::InitSprite});
+    return IsAttemptOver() ? Outcome::Entered : Outcome::Moved;
 }
 
 bool LockSequenceBase::IsWon() const
 {
     return IsAttemptOver() && StartsWith(m_Key, m_MyKey);
+}
+
+void LockSequenceBase::OnWrongAnswer()
+{
+    FlickerAction({this, &LockSequenceBase::InitSprite});
 }
 
 void LockSequenceBase::LockReset()

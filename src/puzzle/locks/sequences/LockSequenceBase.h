@@ -15,8 +15,9 @@ public:
 
 protected:
     void CloseInit() override;
-    void Btn_TriggerClick(int index) override;
+    Outcome Btn_TriggerClick(int index) override;
     bool IsWon() const override;
+    void OnWrongAnswer() override;
     void SetLightActive(bool /*active*/) override {}
 
     // Starts an attempt.

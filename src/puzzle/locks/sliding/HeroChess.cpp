@@ -39,6 +39,8 @@ void HeroChess::ResetInfo()
 
 void HeroChess::OnBeginDrag(const PointerEvent& pointer)
 {
+    if (!m_Grip.Take(*m_BagPop))
+        return;
     DragBase::OnBeginDrag(pointer);
     m_Pos = m_NowPos = m_trans->AnchoredPosition();
     const auto isFree = [this](Cell step) { return m_BagPop->Board().Reach({m_BagPop->IndexOf(this), step}) > 0; };
@@ -48,6 +50,8 @@ void HeroChess::OnBeginDrag(const PointerEvent& pointer)
 
 void HeroChess::OnDrag(const PointerEvent& pointer)
 {
+    if (!m_Grip.IsHeld())
+        return;
     m_NowPos = glm::clamp(m_NowPos + pointer.delta, m_Min, m_Max);
     Vec2 shown = m_NowPos;
     if (HasLeftItsCell()) {
@@ -59,22 +63,22 @@ void HeroChess::OnDrag(const PointerEvent& pointer)
 
 void HeroChess::OnEndDrag(const PointerEvent&)
 {
+    if (!m_Grip.Drop())
+        return;
     // The drag was kept to the free cells, so the way it mostly went is open.
     const Cell step = Grid::StepOf(m_trans->AnchoredPosition() - m_Pos.value());
-    const bool moves = HasLeftItsCell() && m_BagPop->TryMove(this, step);
-    if (moves) {
+    if (HasLeftItsCell() && m_BagPop->Slide(this, step) == Outcome::Moved) {
         m_NowPosX += step.x;
         m_NowPosY += step.y;
         *m_Pos += step.Offset(Spacing());
     }
     m_trans->SetAnchoredPosition(*m_Pos);
-    if (moves && m_Type == Shape::Big)
-        m_BagPop->ChargeCaoCaoEscape();
 }
 
 // A drag has no end when the pop closes under the finger.
 void HeroChess::OnDisable()
 {
+    m_Grip.Drop();
     if (m_Pos)
         GetNode().SetAnchoredPosition(*m_Pos);
 }

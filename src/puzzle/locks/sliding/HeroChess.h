@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puzzle/locks/LockPiece.h"
 #include "puzzle/locks/sliding/SlidingBoard.h"
 #include "scene/DragBase.h"
 
@@ -39,6 +40,7 @@ private:
     int m_interval_y = 48;
     // Where it rests; known from its first drag on.
     std::optional<Vec2> m_Pos;
+    LockPiece m_Grip;
 };
 
 } // namespace lk

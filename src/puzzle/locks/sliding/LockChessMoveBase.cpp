@@ -20,27 +20,26 @@ void LockChessMoveBase::Describe(Class<LockChessMoveBase>& c)
 void LockChessMoveBase::OpenInit()
 {
     for (int cell = 0; cell < std::ssize(m_Key); ++cell) {
-        if (m_Key[cell] > TileBoard::kEmpty)
+        if (m_Key[cell] > kEmpty)
             m_MoveTrans.at(m_Key[cell] - 1)->SetAnchoredPosition(PositionOf(cell));
     }
     LockBase::OpenInit();
 }
 
-void LockChessMoveBase::Btn_TriggerClick(int cell)
+Outcome LockChessMoveBase::Btn_TriggerClick(int cell)
 {
-    LockBase::Btn_TriggerClick(cell);
     TileBoard board = Board();
-    const std::optional<int> target = board.TryMove(cell);
-    if (!target)
-        return;
+    const std::optional<int> target = board.Target(cell);
+    if (board.TryMove(cell) == Outcome::Refused)
+        return Outcome::Refused;
     m_MyKey = board.cells;
     Move(tween::MoveAnchored(m_MoveTrans.at(m_MyKey[*target] - 1), PositionOf(*target), kStepTime));
-    EqualsLockOpen();
+    return Outcome::Moved;
 }
 
 Vec2 LockChessMoveBase::PositionOf(int cell) const
 {
-    return m_RegionPos + Board().grid.CellOf(cell).Offset(m_Distance);
+    return m_RegionPos + Tray().CellOf(cell).Offset(m_Distance);
 }
 
 } // namespace lk

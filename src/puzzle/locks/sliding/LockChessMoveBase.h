@@ -11,11 +11,14 @@ class LockChessMoveBase : public LockBase {
 public:
     static void Describe(Class<LockChessMoveBase>& c);
 
-    TileBoard Board() const { return {Grid::Of(m_ColCount, m_MyKey.size()), m_MyKey}; }
+    TileBoard Board() const { return {m_MyKey, TileBoard::KingSteps(Tray()), kEmpty}; }
+    lk::Grid Tray() const { return Grid::Of(m_ColCount, m_MyKey.size()); }
 
 private:
+    static constexpr int kEmpty = 0;
+
     void OpenInit() override;
-    void Btn_TriggerClick(int cell) override;
+    Outcome Btn_TriggerClick(int cell) override;
 
     Vec2 PositionOf(int cell) const;
 

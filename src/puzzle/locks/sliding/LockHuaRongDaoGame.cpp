@@ -30,6 +30,13 @@ bool LockHuaRongDaoGame::IsWon() const
     return m_Checkerboard.CellOf(IndexOf(m_CaoCaoHero)) == kGate;
 }
 
+Outcome LockHuaRongDaoGame::Slide(Ref<HeroChess> piece, Cell step)
+{
+    const Outcome outcome = m_Checkerboard.TryMove({IndexOf(piece), step});
+    Settle(outcome);
+    return outcome;
+}
+
 int LockHuaRongDaoGame::IndexOf(Ref<HeroChess> piece) const
 {
     return static_cast<int>(std::ranges::find(m_Pieces, piece) - m_Pieces.begin());

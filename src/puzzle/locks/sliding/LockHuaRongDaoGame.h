@@ -13,8 +13,8 @@ public:
 
     static void Describe(Class<LockHuaRongDaoGame>& c);
 
-    bool TryMove(Ref<HeroChess> piece, Cell step) { return m_Checkerboard.TryMove({IndexOf(piece), step}); }
-    void ChargeCaoCaoEscape() { EqualsLockOpen(); }
+    // A piece is let go a cell further.
+    Outcome Slide(Ref<HeroChess> piece, Cell step);
 
     const SlidingBoard& Board() const { return m_Checkerboard; }
     // In the order of the board's blocks.

@@ -16,13 +16,17 @@ void LockKlotskiBase::Describe(Class<LockKlotskiBase>& c)
     c.Field("m_GridSize", &LockKlotskiBase::m_GridSize);
     c.Field("m_TargetX", &LockKlotskiBase::m_TargetX);
     c.Field("m_TargetY", &LockKlotskiBase::m_TargetY);
+    c.Field("m_AllItems", &LockKlotskiBase::m_AllItems);
 }
 
 void LockKlotskiBase::InitOnce()
 {
+    if (m_AllItems.empty()) {
+        for (const Ref<Image>& trigger : m_Triggers)
+            m_AllItems.push_back(trigger->GetComponent<LockKlotskiDragItem>());
+    }
     std::vector<SlidingBlock> blocks;
-    for (const Ref<Image>& trigger : m_Triggers) {
-        const auto item = m_AllItems.emplace_back(trigger->GetComponent<LockKlotskiDragItem>());
+    for (const Ref<LockKlotskiDragItem>& item : m_AllItems) {
         item->Init(this);
         blocks.push_back(item->Block());
     }
@@ -57,14 +61,16 @@ void LockKlotskiBase::DragEnd(LockKlotskiDragItem& item)
     const bool isVertical = std::abs(drag.x) < kLeastDrag || std::abs(drag.y) >= kLeastDrag;
     const Vec2 along = isVertical ? Vec2(0, drag.y) : Vec2(drag.x, 0);
     const Slide slide{IndexOf(item), Grid::StepOf(along)};
-    for (float left = glm::length(along); left > 0 && m_CheckBoard.TryMove(slide); left -= m_GridSize)
+    Outcome outcome = Outcome::Refused;
+    for (float left = glm::length(along); left > 0 && m_CheckBoard.TryMove(slide) == Outcome::Moved;
+         left -= m_GridSize) {
         m_regionPos += slide.step.Offset(Vec2(m_GridSize));
+        outcome = Outcome::Moved;
+    }
     item.m_PosX = m_CheckBoard.CellOf(slide.block).x;
     item.m_PosY = m_CheckBoard.CellOf(slide.block).y;
     PutDown();
-
-    if (IsWon())
-        LockBase::LockOpen();
+    Settle(outcome);
 }
 
 void LockKlotskiBase::OnClose()
@@ -75,7 +81,7 @@ void LockKlotskiBase::OnClose()
 
 bool LockKlotskiBase::IsWon() const
 {
-    return m_CheckBoard.CellOf(0) == Target();
+    return m_CheckBoard.CellOf(MarkedBlock()) == Target();
 }
 
 int LockKlotskiBase::IndexOf(LockKlotskiDragItem& item) const

@@ -13,9 +13,9 @@ void LockKlotskiDragItem::Describe(Class<LockKlotskiDragItem>& c)
     c.Field("m_MoveType", &LockKlotskiDragItem::m_MoveType);
 }
 
-SlidingBlock LockKlotskiDragItem::Block() const
+SlidingBlock LockKlotskiDragItem::At(Cell cell) const
 {
-    return {.cell = {m_PosX, m_PosY},
+    return {.cell = cell,
             .size = {m_SizeX, m_SizeY},
             .movesSideways = m_MoveType != MoveType::UpAndDown,
             .movesUpAndDown = m_MoveType != MoveType::Sideways};
@@ -23,17 +23,26 @@ SlidingBlock LockKlotskiDragItem::Block() const
 
 void LockKlotskiDragItem::OnBeginDrag(const PointerEvent&)
 {
-    m_Lock->DragBegin(*this);
+    if (m_Grip.Take(*m_Lock))
+        m_Lock->DragBegin(*this);
 }
 
 void LockKlotskiDragItem::OnDrag(const PointerEvent& pointer)
 {
-    m_Lock->DragMove(*this, pointer.delta);
+    if (m_Grip.IsHeld())
+        m_Lock->DragMove(*this, pointer.delta);
 }
 
 void LockKlotskiDragItem::OnEndDrag(const PointerEvent&)
 {
-    m_Lock->DragEnd(*this);
+    if (m_Grip.Drop())
+        m_Lock->DragEnd(*this);
+}
+
+// A drag has no end when the pop closes under the finger.
+void LockKlotskiDragItem::OnDisable()
+{
+    m_Grip.Drop();
 }
 
 } // namespace lk

@@ -46,17 +46,16 @@ void LockMazeBase::CloseInit()
     LockBase::CloseInit();
 }
 
-void LockMazeBase::Btn_TriggerClick(int direction)
+Outcome LockMazeBase::Btn_TriggerClick(int direction)
 {
-    LockBase::Btn_TriggerClick(direction);
     MazeBoard board = Board();
-    if (!board.TryMove(direction))
-        return;
+    if (board.TryMove(direction) == Outcome::Refused)
+        return Outcome::Refused;
     m_NowIndex = board.now;
     tween::Complete(&m_ItemImage->GetNode());
     Move(tween::MoveAnchored(m_ItemImage, PositionOf(m_NowIndex), kStepTime));
     GameDataMgr::SaveInt(m_OperationName + "Pos", m_NowIndex);
-    EqualsLockOpen();
+    return Outcome::Moved;
 }
 
 void LockMazeBase::Btn_SetItem()

@@ -24,7 +24,7 @@ public:
 private:
     void OpenInit() override;
     void CloseInit() override;
-    void Btn_TriggerClick(int direction) override;
+    Outcome Btn_TriggerClick(int direction) override;
     bool IsWon() const override { return m_NowIndex == m_FinishIndex; }
 
     void ShowPlacedMarker();

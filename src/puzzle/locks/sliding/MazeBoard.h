@@ -2,6 +2,7 @@
 
 #include "engine/scene/reflection/Reflection.h"
 #include "puzzle/locks/Grid.h"
+#include "puzzle/locks/Outcome.h"
 
 namespace lk {
 
@@ -19,14 +20,14 @@ struct MazeBoard {
     std::span<const MazePointInfo> cells;
     int now = 0;
 
-    bool TryMove(int direction)
+    Outcome TryMove(int direction)
     {
         const Cell from = grid.CellOf(now);
         const Cell to = from + Grid::kSteps.at(direction);
         if (!grid.Contains(from) || !grid.Contains(to) || !cells[now].m_CanMove.at(direction))
-            return false;
+            return Outcome::Refused;
         now = grid.IndexOf(to);
-        return true;
+        return Outcome::Moved;
     }
 };
 

@@ -32,13 +32,13 @@ int SlidingBoard::Reach(Slide slide) const
     return reach;
 }
 
-bool SlidingBoard::TryMove(Slide slide)
+Outcome SlidingBoard::TryMove(Slide slide)
 {
     const Cell target = CellOf(slide.block) + slide.step;
     if (!Allows(slide) || !Fits(slide.block, target))
-        return false;
+        return Outcome::Refused;
     m_Blocks[slide.block].cell = target;
-    return true;
+    return Outcome::Moved;
 }
 
 bool SlidingBoard::Allows(Slide slide) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/locks/Grid.h"
+#include "puzzle/locks/Outcome.h"
 
 #include <vector>
 
@@ -33,7 +34,7 @@ public:
     bool Fits(int block, Cell cell) const;
     // How many times in a row the slide can be made.
     int Reach(Slide slide) const;
-    bool TryMove(Slide slide);
+    Outcome TryMove(Slide slide);
 
 private:
     bool Allows(Slide slide) const;

@@ -1,35 +1,34 @@
 #pragma once
 
 #include "puzzle/locks/Grid.h"
+#include "puzzle/locks/Outcome.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace lk {
 
-// Numbered tiles, row by row. A tile steps like a chess king, into the first empty cell that it finds.
+// Tiles on cells, some of which are empty. A tapped tile steps into the first empty cell among its neighbours, in
+// the order in which they are listed. Tiles are numbered from 0 or 1; below 0 nothing stands, not even a tile.
 struct TileBoard {
-    static constexpr int kEmpty = 0;
+    using Neighbours = std::vector<std::vector<int>>;
 
-    Grid grid;
-    // A tile's number from 1, kEmpty, or -1 where nothing can stand.
     std::vector<int> cells;
+    // For each cell, the cells that a tile on it may step to, in the order in which they are tried.
+    Neighbours neighbours;
+    // What an empty cell holds.
+    int empty = 0;
 
-    // The cell that the tile went to.
-    std::optional<int> TryMove(int from)
-    {
-        // Sideways first, then the row above, then the row below.
-        constexpr std::array<Cell, 8> kOrder{{{1, 0}, {-1, 0}, {0, -1}, {-1, -1}, {1, -1}, {0, 1}, {-1, 1}, {1, 1}}};
-        if (cells.at(from) <= kEmpty)
-            return std::nullopt;
-        for (const Cell step : kOrder) {
-            const Cell to = grid.CellOf(from) + step;
-            if (grid.Contains(to) && cells.at(grid.IndexOf(to)) == kEmpty) {
-                std::swap(cells[from], cells[grid.IndexOf(to)]);
-                return grid.IndexOf(to);
-            }
-        }
-        return std::nullopt;
-    }
+    // A chess king's steps on the grid: sideways first, then the row above, then the row below.
+    static Neighbours KingSteps(Grid grid);
+    // For each cell, a string of digits that name its neighbours.
+    static Neighbours Listed(const std::vector<std::string>& digits);
+
+    bool HoldsTile(int cell) const { return cells.at(cell) >= 0 && cells[cell] != empty; }
+    // The cell that the tile would step to.
+    std::optional<int> Target(int from) const;
+    Outcome TryMove(int from);
 };
 
 } // namespace lk

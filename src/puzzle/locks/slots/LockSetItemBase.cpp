@@ -44,15 +44,15 @@ void LockSetItemBase::CloseInit()
     LockBase::CloseInit();
 }
 
-void LockSetItemBase::Btn_TriggerClick(int slot)
+Outcome LockSetItemBase::Btn_TriggerClick(int slot)
 {
-    LockBase::Btn_TriggerClick(slot);
     if (m_MyKey.at(slot) != kEmpty)
-        TakeBack(slot);
-    else if (Bag()->IsSelectItem())
-        PutSelectedItem(slot);
-    else if (!m_TipsID.empty())
+        return TakeBack(slot);
+    if (Bag()->IsSelectItem())
+        return PutSelectedItem(slot);
+    if (!m_TipsID.empty())
         ShowTop(m_TipsID);
+    return Outcome::Refused;
 }
 
 bool LockSetItemBase::IsWon() const
@@ -60,20 +60,20 @@ bool LockSetItemBase::IsWon() const
     return std::ranges::equal(m_MyKey, std::views::iota(0, static_cast<int>(m_Triggers.size())));
 }
 
-void LockSetItemBase::PutSelectedItem(int slot)
+Outcome LockSetItemBase::PutSelectedItem(int slot)
 {
     const auto selected = std::ranges::find_if(m_ItemNames, [](const auto& id) { return Bag()->ItemIsSelect(id); });
     const auto item = static_cast<int>(selected - m_ItemNames.begin());
     if (selected == m_ItemNames.end() || (!m_CanGet && item != slot))
-        return;
+        return Outcome::Refused;
 
     Extension::Show(Fill(slot, item, m_CanGet), kFade);
     Store(slot, item);
     Bag()->UseItem(true);
-    EqualsLockOpen();
+    return Outcome::Moved;
 }
 
-void LockSetItemBase::TakeBack(int slot)
+Outcome LockSetItemBase::TakeBack(int slot)
 {
     const std::string& id = m_ItemNames.at(m_MyKey[slot]);
     Store(slot, kEmpty);
@@ -81,6 +81,7 @@ void LockSetItemBase::TakeBack(int slot)
     // A restart has put it back on the bar already.
     if (!Bag()->GetItemByID(id))
         Bag()->AddItem(id, false);
+    return Outcome::Moved;
 }
 
 void LockSetItemBase::Store(int slot, int item)

@@ -23,12 +23,12 @@ protected:
     void RandomInit() override;
     void OpenInit() override;
     void CloseInit() override;
-    void Btn_TriggerClick(int slot) override;
+    Outcome Btn_TriggerClick(int slot) override;
     bool IsWon() const override;
 
 private:
-    void PutSelectedItem(int slot);
-    void TakeBack(int slot);
+    Outcome PutSelectedItem(int slot);
+    Outcome TakeBack(int slot);
     void Store(int slot, int item);
     std::string SlotKey(int slot) const;
 

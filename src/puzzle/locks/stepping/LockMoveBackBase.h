@@ -16,15 +16,14 @@ public:
 private:
     static constexpr Seconds kSlideTime = 100ms;
 
-    void Btn_TriggerClick(int part) override
+    Outcome Btn_TriggerClick(int part) override
     {
-        LockBase::Btn_TriggerClick(part);
         ShuttleBoard board = Board();
-        board.TryMove(part);
+        const Outcome outcome = board.TryMove(part);
         m_MyKey = board.heights;
         UpOrDown = board.way;
         SlidePart(part, kSlideTime);
-        EqualsLockOpen();
+        return outcome;
     }
 
     int UpOrDown = 1;

@@ -20,11 +20,11 @@ private:
         m_Stepper = PartStepper(m_MyKey, m_MaxKey, m_IsRebound);
     }
 
-    void Btn_TriggerClick(int part) override
+    Outcome Btn_TriggerClick(int part) override
     {
-        LockBase::Btn_TriggerClick(part);
         m_Stepper.Step(m_MyKey, part);
-        SlidePart(part, kSlideTime).OnComplete({this, [this] { EqualsLockOpen(); }});
+        SlidePart(part, kSlideTime);
+        return Outcome::Moved;
     }
 
     bool m_IsRebound = false;

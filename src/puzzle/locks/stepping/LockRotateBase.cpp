@@ -43,15 +43,14 @@ void LockRotateBase::CloseInit()
     InitRotate();
 }
 
-void LockRotateBase::Btn_TriggerClick(int part)
+Outcome LockRotateBase::Btn_TriggerClick(int part)
 {
-    LockBase::Btn_TriggerClick(part);
     const int way = m_Stepper.Step(m_MyKey, part);
     for (const Ref<Node>& node : WithCopies(part, m_moveTrans, m_MainMoveTrans)) {
         tween::Complete(node);
         Move(tween::RotateLocal(node, AnglesOf(way), kTurnTime, RotateMode::LocalAxisAdd));
     }
-    EqualsLockOpen();
+    return Outcome::Moved;
 }
 
 void LockRotateBase::LockOpen()

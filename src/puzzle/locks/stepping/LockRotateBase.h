@@ -18,7 +18,7 @@ protected:
     void InitOnce() override;
     void OpenInit() override;
     void CloseInit() override;
-    void Btn_TriggerClick(int part) override;
+    Outcome Btn_TriggerClick(int part) override;
 
     // Goes back to the reset key.
     void InitRotate();

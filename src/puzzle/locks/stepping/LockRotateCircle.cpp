@@ -38,14 +38,13 @@ void LockRotateCircle::InitOnce()
     LockBase::InitOnce();
 }
 
-void LockRotateCircle::Btn_TriggerClick(int ring)
+Outcome LockRotateCircle::Btn_TriggerClick(int ring)
 {
-    LockBase::Btn_TriggerClick(ring);
     if (!isComplete) {
         CenterRotateKey(ring);
         CenterRotate(ring);
     }
-    EqualsLockOpen();
+    return Outcome::Moved;
 }
 
 void LockRotateCircle::LockReset()

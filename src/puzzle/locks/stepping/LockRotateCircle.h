@@ -24,7 +24,7 @@ private:
 
     void Start() override { Init(); }
     void InitOnce() override;
-    void Btn_TriggerClick(int ring) override;
+    Outcome Btn_TriggerClick(int ring) override;
     bool IsWon() const override { return FirstKey == TrueKey; }
 
     void CenterRotateKey(int ring);

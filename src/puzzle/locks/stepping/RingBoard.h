@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzle/locks/Outcome.h"
+
 #include <array>
 #include <vector>
 
@@ -14,12 +16,12 @@ struct RingBoard {
     // The places of each ring. A turn hands every bead to the place listed before its own.
     std::array<std::vector<int>, kRings> rings;
 
-    bool TryMove(int ring)
+    Outcome TryMove(int ring)
     {
         const std::vector<int>& places = rings.at(ring);
         for (std::size_t k = 1; k < places.size(); ++k)
             std::swap(colours.at(places[k - 1]), colours.at(places[k]));
-        return true;
+        return Outcome::Moved;
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzle/locks/Outcome.h"
+
 #include <vector>
 
 namespace lk {
@@ -11,13 +13,13 @@ struct ShuttleBoard {
     // 1 up, -1 down.
     int way = 1;
 
-    bool TryMove(int part)
+    Outcome TryMove(int part)
     {
         int& height = heights.at(part);
         if (way > 0 ? height >= top : height <= 0)
             way = -way;
         height += way;
-        return true;
+        return Outcome::Moved;
     }
 };
 

@@ -17,14 +17,14 @@ void ChooseExchangeLock::CloseInit()
     KeyLock::CloseInit();
 }
 
-void ChooseExchangeLock::Btn_TriggerClick(int place)
+Outcome ChooseExchangeLock::Btn_TriggerClick(int place)
 {
-    LockBase::Btn_TriggerClick(place);
-    if (Swapping::Tap(m_MyKey, chooseIndex, place) == Swapping::Outcome::Chosen)
+    const Outcome outcome = Swapping::Tap(m_MyKey, chooseIndex, place);
+    if (outcome == Outcome::Refused)
         Swapping::TintChosen(m_chooseImage, chooseIndex);
     else
         Show(m_MyKey);
-    EqualsLockOpen();
+    return Outcome::Moved;
 }
 
 void ChooseExchangeLock::Show(std::span<const int> key)

@@ -14,7 +14,7 @@ public:
 
 private:
     void CloseInit() override;
-    void Btn_TriggerClick(int place) override;
+    Outcome Btn_TriggerClick(int place) override;
     void Show(std::span<const int> key) override;
 
     // Hides the base's, which draws a solution: this draws the start.

@@ -13,15 +13,13 @@ void ExchangeChooseSpriteBase::Describe(Class<ExchangeChooseSpriteBase>& c)
     c.Method("UseDessert", &ExchangeChooseSpriteBase::UpdateSprite);
 }
 
-void ExchangeChooseSpriteBase::Btn_TriggerClick(int place)
+Outcome ExchangeChooseSpriteBase::Btn_TriggerClick(int place)
 {
-    LockBase::Btn_TriggerClick(place);
-    const Swapping::Outcome outcome = Swapping::Tap(m_MyKey, m_ChooseIndex, place);
+    const Outcome outcome = Swapping::Tap(m_MyKey, m_ChooseIndex, place);
     OutlineChosen();
-    if (outcome == Swapping::Outcome::Swapped) {
+    if (outcome == Outcome::Moved)
         UpdateSprite();
-        EqualsLockOpen();
-    }
+    return outcome;
 }
 
 void ExchangeChooseSpriteBase::Show(std::span<const int>)

@@ -15,7 +15,7 @@ public:
     int m_ChooseIndex = Swapping::kNoChoice;
 
 private:
-    void Btn_TriggerClick(int place) override;
+    Outcome Btn_TriggerClick(int place) override;
     void Show(std::span<const int> key) override;
 
     void OutlineChosen();

@@ -23,13 +23,11 @@ void LockExchangeBrick::CloseInit()
     LockBase::CloseInit();
 }
 
-void LockExchangeBrick::Btn_TriggerClick(int brick)
+Outcome LockExchangeBrick::Btn_TriggerClick(int brick)
 {
-    LockBase::Btn_TriggerClick(brick);
     Swapping::Tap(key, m_NowSelect, brick);
     Show(key);
-    if (IsWon())
-        LockBase::LockOpen();
+    return Outcome::Moved;
 }
 
 void LockExchangeBrick::LockReset()

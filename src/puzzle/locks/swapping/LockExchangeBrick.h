@@ -20,7 +20,7 @@ public:
 private:
     void OpenInit() override;
     void CloseInit() override;
-    void Btn_TriggerClick(int brick) override;
+    Outcome Btn_TriggerClick(int brick) override;
     bool IsWon() const override { return IsEquals(key, TrueKey, static_cast<int>(TrueKey.size())); }
 
     void Show(std::span<const int> pictures);

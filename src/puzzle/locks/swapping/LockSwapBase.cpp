@@ -17,17 +17,17 @@ void LockSwapBase::OpenInit()
         Extension::InVisiable(text);
 }
 
-void LockSwapBase::Btn_TriggerClick(int slot)
+Outcome LockSwapBase::Btn_TriggerClick(int slot)
 {
-    LockBase::Btn_TriggerClick(slot);
     const int first = m_NowSelect;
-    const Swapping::Outcome outcome = Swapping::Tap(m_MyKey, m_NowSelect, slot);
+    const bool chooses = first == Swapping::kNoChoice;
+    Swapping::Tap(m_MyKey, m_NowSelect, slot);
     Swapping::TintChosen(m_Triggers, m_NowSelect);
-    if (outcome == Swapping::Outcome::Chosen)
-        return;
+    if (chooses)
+        return Outcome::Refused;
     for (const int changed : {first, slot})
         m_Texts.at(changed)->SetText(std::to_string(m_MyKey[changed]));
-    EqualsLockOpen();
+    return Outcome::Moved;
 }
 
 bool LockSwapBase::IsWon() const

@@ -18,7 +18,7 @@ public:
 
 private:
     void OpenInit() override;
-    void Btn_TriggerClick(int slot) override;
+    Outcome Btn_TriggerClick(int slot) override;
     bool IsWon() const override;
     void OnUnlock() override;
 

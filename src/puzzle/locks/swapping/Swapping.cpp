@@ -8,11 +8,11 @@ Outcome Tap(std::vector<int>& values, int& chosen, int place)
 {
     if (chosen == kNoChoice) {
         chosen = place;
-        return Outcome::Chosen;
+        return Outcome::Refused;
     }
     const int first = std::exchange(chosen, kNoChoice);
     std::swap(values.at(first), values.at(place));
-    return first == place ? Outcome::Dropped : Outcome::Swapped;
+    return first == place ? Outcome::Refused : Outcome::Moved;
 }
 
 void TintChosen(std::span<const Ref<Image>> tiles, int chosen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics/Image.h"
+#include "puzzle/locks/Outcome.h"
 
 #include <span>
 
@@ -9,9 +10,8 @@ namespace lk::Swapping {
 
 inline constexpr int kNoChoice = -1;
 
-enum class Outcome { Chosen, Dropped, Swapped };
-
-// The first tap chooses a place. The second ends the choice and, if it is on another place, exchanges the two values.
+// The first tap chooses a place, which changes no value: Refused. The second ends the choice and, if it is on another
+// place, exchanges the two values: Moved.
 Outcome Tap(std::vector<int>& values, int& chosen, int place);
 
 // Greys the chosen tile and no other.

@@ -27,27 +27,30 @@ void LockColorBase::OpenInit()
 
 void LockColorBase::CloseInit()
 {
-    InitColor();
+    PaintAll();
     LockBase::CloseInit();
 }
 
-void LockColorBase::Btn_TriggerClick(int part)
+Outcome LockColorBase::Btn_TriggerClick(int part)
 {
-    LockBase::Btn_TriggerClick(part);
     Paint(part, Cycle(m_MyKey.at(part), m_ColorVaule.size()));
-    if (StartsWith(m_Key, m_MyKey))
-        LockOpen();
+    return Outcome::Moved;
+}
+
+bool LockColorBase::IsWon() const
+{
+    return StartsWith(m_Key, m_MyKey);
 }
 
 void LockColorBase::LockReset()
 {
     LockBase::LockReset();
-    InitColor();
+    SetMyKeyToInitKey();
+    PaintAll();
 }
 
-void LockColorBase::InitColor()
+void LockColorBase::PaintAll()
 {
-    SetMyKeyToInitKey();
     for (int part = 0; part < std::ssize(m_Triggers); ++part)
         Paint(part, m_MyKey.at(part));
 }

@@ -15,10 +15,12 @@ public:
 protected:
     void OpenInit() override;
     void CloseInit() override;
-    void Btn_TriggerClick(int part) override;
+    Outcome Btn_TriggerClick(int part) override;
+    // The parts that there are must be right.
+    bool IsWon() const override;
 
 private:
-    void InitColor();
+    void PaintAll();
     void Paint(int part, int value);
 
     // The parts, and two sets of them in the room.

@@ -36,16 +36,18 @@ void LockImageShowBase::CloseInit()
     LockBase::CloseInit();
 }
 
-void LockImageShowBase::Btn_TriggerClick(int index)
+Outcome LockImageShowBase::Btn_TriggerClick(int index)
 {
-    LockBase::Btn_TriggerClick(index);
     const int value = Cycle(m_MyKey.at(index), m_MaxKey);
     FadeSwitch(m_SpriteImage.at(index), value, kTapFade);
-    if (StartsWith(m_Key, m_MyKey))
-        LockOpen();
-    // A refused unlock has reset the key by now.
     if (const Ref<Image> copy = PartAt(m_MainSpriteImage, index))
-        FadeSwitch(copy, m_MyKey[index], kSlowFade);
+        FadeSwitch(copy, value, kSlowFade);
+    return Outcome::Moved;
+}
+
+bool LockImageShowBase::IsWon() const
+{
+    return StartsWith(m_Key, m_MyKey);
 }
 
 void LockImageShowBase::LockReset()

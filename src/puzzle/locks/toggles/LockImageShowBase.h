@@ -15,7 +15,9 @@ protected:
     void InitOnce() override;
     void OpenInit() override;
     void CloseInit() override;
-    void Btn_TriggerClick(int index) override;
+    Outcome Btn_TriggerClick(int index) override;
+    // The pictures that there are must be right.
+    bool IsWon() const override;
 
 private:
     void InitImage();

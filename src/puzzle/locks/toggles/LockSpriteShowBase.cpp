@@ -28,11 +28,10 @@ void LockSpriteShowBase::CloseInit()
     UpdateLock();
 }
 
-void LockSpriteShowBase::Btn_TriggerClick(int index)
+Outcome LockSpriteShowBase::Btn_TriggerClick(int index)
 {
-    LockBase::Btn_TriggerClick(index);
     FadeSwitch(m_Image.at(index), Cycle(m_MyKey.at(index), m_MaxKey), kFade);
-    EqualsLockOpen();
+    return Outcome::Moved;
 }
 
 void LockSpriteShowBase::LockReset()

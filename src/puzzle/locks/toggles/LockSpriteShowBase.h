@@ -15,7 +15,7 @@ public:
 protected:
     void OpenInit() override;
     void CloseInit() override;
-    void Btn_TriggerClick(int index) override;
+    Outcome Btn_TriggerClick(int index) override;
 
 private:
     void UpdateLock();

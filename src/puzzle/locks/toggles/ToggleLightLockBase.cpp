@@ -23,14 +23,17 @@ void ToggleLightLockBase::CloseInit()
     LockInit();
 }
 
-void ToggleLightLockBase::Btn_TriggerClick(int light)
+Outcome ToggleLightLockBase::Btn_TriggerClick(int light)
 {
-    LockBase::Btn_TriggerClick(light);
     Toggle(light);
     for (const int wired : m_meterBoxInfo.at(light).m_lightIndex)
         Toggle(wired);
-    if (StartsWith(m_Key, m_MyKey))
-        LockOpen();
+    return Outcome::Moved;
+}
+
+bool ToggleLightLockBase::IsWon() const
+{
+    return StartsWith(m_Key, m_MyKey);
 }
 
 void ToggleLightLockBase::LockOpen()

@@ -23,7 +23,9 @@ public:
 
 protected:
     void CloseInit() override;
-    void Btn_TriggerClick(int light) override;
+    Outcome Btn_TriggerClick(int light) override;
+    // The lights that there are must be right.
+    bool IsWon() const override;
 
 private:
     void LockInit();

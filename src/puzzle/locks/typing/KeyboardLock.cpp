@@ -17,20 +17,19 @@ void KeyboardLock::Describe(Class<KeyboardLock>& c)
     c.Field("m_ChooseImage", &KeyboardLock::m_ChooseImage);
 }
 
-void KeyboardLock::Btn_TriggerClick(int key)
+Outcome KeyboardLock::Btn_TriggerClick(int key)
 {
-    LockBase::Btn_TriggerClick(key);
     if (m_ChooseImage)
         Highlight(key);
+    m_IsConfirmed = key == m_OkIndex;
 
     if (key == m_DeleteIndex)
         Btn_Delete();
     else if (key == m_ClearIndex)
         Btn_Clear();
-    else if (key == m_OkIndex)
-        Judge();
-    else
-        Type(key);
+    else if (!m_IsConfirmed)
+        return Type(key);
+    return m_IsConfirmed ? Outcome::Entered : Outcome::Moved;
 }
 
 void KeyboardLock::LockReset()
@@ -39,12 +38,9 @@ void KeyboardLock::LockReset()
     InitText();
 }
 
-void KeyboardLock::Judge()
+void KeyboardLock::OnWrongAnswer()
 {
-    if (IsRight())
-        LockOpen();
-    else
-        FlickerAction({this, &KeyboardLock::InitText});
+    FlickerAction({this, &KeyboardLock::InitText});
 }
 
 void KeyboardLock::Highlight(int key)

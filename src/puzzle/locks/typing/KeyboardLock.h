@@ -23,10 +23,12 @@ public:
     bool m_IsTouchOK = false;
 
 protected:
-    void Btn_TriggerClick(int key) override;
-    bool IsWon() const override { return !m_IsTouchOK && IsRight(); }
+    Outcome Btn_TriggerClick(int key) override;
+    bool IsWon() const override { return (!m_IsTouchOK || m_IsConfirmed) && IsRight(); }
+    void OnWrongAnswer() override;
 
-    virtual void Type(int key) = 0;
+    // Entered once the entry is whole, or right, unless it waits for the OK key.
+    virtual Outcome Type(int key) = 0;
     virtual void Btn_Delete() = 0;
     virtual void Btn_Clear() = 0;
     // Wipes the entry, also in the room view.
@@ -34,14 +36,13 @@ protected:
     // The entry is whole, and it is the answer.
     virtual bool IsRight() const = 0;
 
-    // Opens the lock, or blinks and wipes.
-    void Judge();
-
 private:
     void Highlight(int key);
 
     Ref<Image> m_ChooseImage;
     Tween m_Highlight;
+    // The last key was OK.
+    bool m_IsConfirmed = false;
 };
 
 } // namespace lk

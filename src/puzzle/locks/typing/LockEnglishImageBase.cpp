@@ -38,26 +38,23 @@ void LockEnglishImageBase::SetLightActive(bool active)
         place->SetActive(active);
 }
 
-void LockEnglishImageBase::Type(int key)
+Outcome LockEnglishImageBase::Type(int key)
 {
     if (IsFull())
-        return;
+        return Outcome::Refused;
     m_MyKey.at(m_ContentIndex) = key;
     Put(m_ContentIndex++, key, kFadeIn);
-    if (IsFull() && !m_IsTouchOK)
-        Judge();
+    return IsFull() && !m_IsTouchOK ? Outcome::Entered : Outcome::Moved;
 }
 
 void LockEnglishImageBase::Btn_Delete()
 {
-    if (IsSelectItem(true) && !IsEmpty())
+    if (!IsEmpty())
         Erase(m_ContentText.at(--m_ContentIndex));
 }
 
 void LockEnglishImageBase::Btn_Clear()
 {
-    if (!IsSelectItem(true))
-        return;
     std::ranges::for_each(m_ContentText, Erase);
     m_ContentIndex = 0;
 }

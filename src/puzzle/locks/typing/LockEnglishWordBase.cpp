@@ -33,25 +33,22 @@ void LockEnglishWordBase::SetLightActive(bool active)
     m_ContentText->SetActive(active);
 }
 
-void LockEnglishWordBase::Type(int key)
+Outcome LockEnglishWordBase::Type(int key)
 {
     if (LineLength() >= m_MaxKey)
-        return;
+        return Outcome::Refused;
     SetLine(m_CorrectMyKeys + m_KeyWord.at(key));
-    if (!m_IsTouchOK && (IsRight() || LineLength() == m_MaxKey))
-        Judge();
+    return !m_IsTouchOK && (IsRight() || LineLength() == m_MaxKey) ? Outcome::Entered : Outcome::Moved;
 }
 
 void LockEnglishWordBase::Btn_Delete()
 {
-    if (IsSelectItem(true) && !IsEmpty())
+    if (!IsEmpty())
         SetLine(std::string(Utf8::Substring(m_CorrectMyKeys, 0, LineLength() - 1)));
 }
 
 void LockEnglishWordBase::Btn_Clear()
 {
-    if (!IsSelectItem(true))
-        return;
     m_CorrectMyKeys.clear();
     m_ContentText->SetText("");
 }

@@ -18,7 +18,7 @@ protected:
     void OpenInit() override;
     void SetLightActive(bool active) override;
 
-    void Type(int key) override;
+    Outcome Type(int key) override;
     void Btn_Delete() override;
     void Btn_Clear() override;
     void InitText() override;

@@ -31,14 +31,13 @@ void LockEnglishWordsBase::SetLightActive(bool active)
         slot->SetActive(active);
 }
 
-void LockEnglishWordsBase::Type(int key)
+Outcome LockEnglishWordsBase::Type(int key)
 {
     if (IsFull())
-        return;
+        return Outcome::Refused;
     m_MyKey[++m_MyKeyIndex] = key;
     m_ContentText.at(m_MyKeyIndex)->SetText(m_KeyWord.at(key));
-    if (IsFull())
-        Judge();
+    return IsFull() ? Outcome::Entered : Outcome::Moved;
 }
 
 void LockEnglishWordsBase::Btn_Delete()

@@ -18,7 +18,7 @@ protected:
     void CloseInit() override;
     void SetLightActive(bool active) override;
 
-    void Type(int key) override;
+    Outcome Type(int key) override;
     void Btn_Delete() override;
     void Btn_Clear() override { InitText(); }
     void InitText() override;

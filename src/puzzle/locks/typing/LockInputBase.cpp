@@ -38,37 +38,34 @@ void LockInputBase::CloseInit()
     LockBase::CloseInit();
 }
 
-void LockInputBase::Btn_TriggerClick(int key)
+Outcome LockInputBase::Btn_TriggerClick(int key)
 {
-    LockBase::Btn_TriggerClick(key);
     if (displayText)
         Extension::Visiable(displayText);
 
-    if (key == kOkKey)
-        Complete();
-    else if (key == kClearKey)
+    m_IsConfirmed = key == kOkKey;
+    if (key == kClearKey)
         stringList.clear();
-    else if (key != kDeleteKey)
+    else if (key < kDeleteKey)
         stringList.push_back(std::to_string(key));
-    else if (!stringList.empty())
+    else if (key == kDeleteKey && !stringList.empty())
         stringList.pop_back();
 
-    if (length > 0 && stringList.size() >= length && Entry() != needString)
-        Refuse();
+    const bool isFull = length > 0 && stringList.size() >= length;
     UpdataShow();
-    if (autoComplete && key != kOkKey)
-        Complete();
+    return isFull || m_IsConfirmed ? Outcome::Entered : Outcome::Moved;
 }
 
 bool LockInputBase::IsWon() const
 {
-    return autoComplete && !stringList.empty() && Entry() == needString;
+    return (autoComplete || m_IsConfirmed) && !stringList.empty() && Entry() == needString;
 }
 
-void LockInputBase::Complete()
+// A short entry that OK tried is only left as it is.
+void LockInputBase::OnWrongAnswer()
 {
-    if (!IsSolved() && Entry() == needString)
-        LockOpen();
+    if (length > 0 && stringList.size() >= length && Entry() != needString)
+        Refuse();
 }
 
 void LockInputBase::Refuse()

@@ -26,11 +26,11 @@ public:
 
 protected:
     void CloseInit() override;
-    void Btn_TriggerClick(int key) override;
+    Outcome Btn_TriggerClick(int key) override;
     bool IsWon() const override;
+    void OnWrongAnswer() override;
 
 private:
-    void Complete();
     void Refuse();
     void Wipe();
     void EnableKeys(bool enabled);
@@ -44,6 +44,8 @@ private:
     std::size_t length = 0;
     Color textDefaultColor;
     Tween m_Flash;
+    // The last key was OK.
+    bool m_IsConfirmed = false;
 };
 
 } // namespace lk

@@ -28,16 +28,28 @@ void PasswordTextLock::OpenInit()
 
 void PasswordTextLock::Btn_TriggerClick(const std::string& letter)
 {
+    if (AcceptsTap())
+        Settle(Type(letter));
+}
+
+Outcome PasswordTextLock::Type(const std::string& letter)
+{
     if (std::cmp_greater_equal(Utf8::Length(m_CorrectKeys), m_maxKey))
-        return;
+        return Outcome::Refused;
     SetTyped(m_CorrectKeys + letter);
-    EqualsLockOpen();
+    return Outcome::Moved;
 }
 
 void PasswordTextLock::Btn_Delete()
 {
-    if (!m_CorrectKeys.empty())
+    if (AcceptsTap() && !m_CorrectKeys.empty())
         SetTyped(std::string(Utf8::Substring(m_CorrectKeys, 0, Utf8::Length(m_CorrectKeys) - 1)));
+}
+
+void PasswordTextLock::Btn_Clear()
+{
+    if (AcceptsTap())
+        SetTyped("");
 }
 
 bool PasswordTextLock::IsWon() const
@@ -47,9 +59,6 @@ bool PasswordTextLock::IsWon() const
 
 void PasswordTextLock::SetTyped(std::string text)
 {
-    // The buttons of a solved lock still take taps.
-    if (IsSolved())
-        return;
     m_CorrectKeys = std::move(text);
     m_ContentText->SetText(m_CorrectKeys);
 }

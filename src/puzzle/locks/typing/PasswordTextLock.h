@@ -7,7 +7,8 @@ namespace lk {
 class Text;
 
 // Letter buttons that spell a short word. The right word opens, in any case; a wrong one stays until it is deleted.
-// The buttons are no triggers: the scene binds each to its letter, and no tap is counted or refused.
+// The buttons are no triggers: the scene binds each to its letter, and no tap is counted. They take the road of a
+// trigger all the same, so a lock that needs something refuses them until it is there.
 class PasswordTextLock : public LockBase {
 public:
     static void Describe(Class<PasswordTextLock>& c);
@@ -16,13 +17,17 @@ public:
     std::string m_Key1;
     std::string m_CorrectKeys;
 
+    // What the buttons call.
+    void Btn_TriggerClick(const std::string& letter);
+    void Btn_Delete();
+    void Btn_Clear();
+
 protected:
     using LockBase::Btn_TriggerClick;
 
     void OpenInit() override;
-    virtual void Btn_TriggerClick(const std::string& letter);
-    void Btn_Delete();
-    virtual void Btn_Clear() { SetTyped(""); }
+    // The rules of a letter typed.
+    virtual Outcome Type(const std::string& letter);
     bool IsWon() const override;
 
 private:

@@ -25,13 +25,16 @@ void LockEnglishDifferentBase::CloseInit()
     Show(m_MyKey);
 }
 
-void LockEnglishDifferentBase::Btn_TriggerClick(int slot)
+Outcome LockEnglishDifferentBase::Btn_TriggerClick(int slot)
 {
-    LockBase::Btn_TriggerClick(slot);
     Cycle(m_MyKey.at(slot), Utf8::Length(m_contentStr.at(slot)));
     Show(m_MyKey);
-    if (StartsWith(m_Key, m_MyKey))
-        LockOpen();
+    return Outcome::Moved;
+}
+
+bool LockEnglishDifferentBase::IsWon() const
+{
+    return StartsWith(m_Key, m_MyKey);
 }
 
 void LockEnglishDifferentBase::Show(std::span<const int> key)

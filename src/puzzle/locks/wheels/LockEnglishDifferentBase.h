@@ -15,7 +15,9 @@ public:
 protected:
     void OpenInit() override;
     void CloseInit() override;
-    void Btn_TriggerClick(int slot) override;
+    Outcome Btn_TriggerClick(int slot) override;
+    // The slots that there are must be right.
+    bool IsWon() const override;
 
 private:
     void Show(std::span<const int> key);

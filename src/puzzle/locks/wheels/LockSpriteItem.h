@@ -16,7 +16,7 @@ public:
 
     // Shows value 0.
     void Init(bool slides, Vec2 itemSpace, Pictures pictures);
-    Tween MoveImage(int index, Vec2 itemSpace) { return Slide(index, itemSpace); }
+    Tween MoveImage(int index, Vec2 itemSpace) { return SlideTo(index, itemSpace); }
     void SetNativeSize();
     // Whether every picture that comes up is shown at its own size.
     void KeepNativeSize(bool keep) { m_IsNativeSize = keep; }

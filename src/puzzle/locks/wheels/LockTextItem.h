@@ -13,7 +13,7 @@ public:
 
     // Shows value 0.
     void Init(bool slides, Vec2 itemSpace);
-    Tween MoveText(int index, Vec2 itemSpace) { return Slide(index, itemSpace); }
+    Tween MoveText(int index, Vec2 itemSpace) { return SlideTo(index, itemSpace); }
 
     const std::string& TextOf(int index) const { return m_TextValue.at(index); }
 

@@ -16,7 +16,7 @@ void LockWheel::SetIndex(int index)
         m_MoveTrans->SetAnchoredPosition({0, 0});
 }
 
-Tween LockWheel::Slide(int index, Vec2 itemSpace)
+Tween LockWheel::SlideTo(int index, Vec2 itemSpace)
 {
     if (!m_MoveTrans)
         return {};

@@ -12,13 +12,12 @@ public:
 
     // Shows the value at once.
     void SetIndex(int index);
+    // Ends the slide before it, and starts one that ends on the value. A wheel without a strip stays as it is.
+    Tween SlideTo(int index, Vec2 itemSpace);
 
 protected:
     // Draws the value, and on the strip the one after it.
     virtual void Draw(int index) = 0;
-
-    // Ends the slide before it, and starts one that ends on the value. A wheel without a strip stays as it is.
-    Tween Slide(int index, Vec2 itemSpace);
     static void PlaceNext(Ref<Node> next, bool slides, Vec2 itemSpace);
 
     Ref<Node> m_MoveTrans;

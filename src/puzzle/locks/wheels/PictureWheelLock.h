@@ -1,32 +1,27 @@
 #pragma once
 
-#include "puzzle/locks/KeyLock.h"
+#include "puzzle/locks/wheels/LockSpriteItem.h"
+#include "puzzle/locks/wheels/WheelLock.h"
 
 namespace lk {
 
-class LockSpriteItem;
-
-// What the two locks of picture wheels share: all but where the pictures come from.
-class PictureWheelLock : public KeyLock {
+// Wheels with pictures: what the two locks of picture wheels share, all but where the pictures come from.
+class PictureWheelLock : public WheelLock {
 public:
     static void Describe(Class<PictureWheelLock>& c);
 
 protected:
-    void Btn_TriggerClick(int wheel) override;
-    void Show(std::span<const int> key) override;
+    LockWheel& WheelAt(int wheel) const override { return *m_SpriteItem.at(wheel); }
+    int ValueCount(int wheel) const override { return std::ssize(m_SpriteItem.at(wheel)->GetPictures()); }
+    void ShowCopy(int wheel, int value) override;
 
     // Turns each wheel by a random number of steps, if the scene asks for that.
     void Tilt();
 
     std::vector<Ref<LockSpriteItem>> m_SpriteItem;
     bool m_IsNativeSize = true;
-    bool m_IsSlider = false;
-    // From a value to the next on a strip.
-    Vec2 m_ItemSpace{0};
 
 private:
-    void ShowCopy(int wheel, int value);
-
     // The wheels as the room shows them.
     std::vector<Ref<Image>> m_MainSpriteImage;
     bool m_IsRotate = false;

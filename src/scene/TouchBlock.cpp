@@ -1,0 +1,55 @@
+#include "scene/TouchBlock.h"
+
+#include "scene/GameBase.h"
+
+#include <array>
+
+namespace lk {
+namespace {
+
+// How many blocks are held on each layer.
+std::array<int, 2> g_Held{};
+int g_Hidden = 0;
+
+void Allow(TouchBlock::Layer layer, bool canTouch)
+{
+    if (layer == TouchBlock::Layer::Game)
+        GameBase::SetCanTouch(canTouch);
+    else
+        GameBase::SetCanUITouch(canTouch);
+}
+
+} // namespace
+
+TouchBlock::TouchBlock(Layer layer)
+    : m_Layer(layer)
+{
+    ++g_Held.at(static_cast<std::size_t>(layer));
+    Allow(layer, false);
+}
+
+void TouchBlock::Release()
+{
+    if (std::exchange(m_IsHeld, false) && --g_Held.at(static_cast<std::size_t>(m_Layer)) == 0)
+        Allow(m_Layer, true);
+}
+
+HiddenUI::HiddenUI()
+{
+    ++g_Hidden;
+    GameBase::HideUI();
+}
+
+void HiddenUI::Release()
+{
+    if (std::exchange(m_IsHeld, false) && --g_Hidden == 0)
+        GameBase::ShowUI();
+}
+
+void HiddenUI::HandOver()
+{
+    if (std::exchange(m_IsHeld, false))
+        --g_Hidden;
+}
+
+} // namespace lk
