@@ -1,6 +1,8 @@
 #include "scene/TouchBlock.h"
 
 #include "scene/GameBase.h"
+#include "scene/GameRoot.h"
+#include "ui/UIRoot.h"
 
 #include <array>
 
@@ -11,11 +13,12 @@ namespace {
 std::array<int, 2> g_Held{};
 int g_Hidden = 0;
 
+// A block may end with the game, after the screen's roots.
 void Allow(TouchBlock::Layer layer, bool canTouch)
 {
-    if (layer == TouchBlock::Layer::Game)
+    if (layer == TouchBlock::Layer::Game && GameRoot::Instance)
         GameBase::SetCanTouch(canTouch);
-    else
+    else if (layer == TouchBlock::Layer::Interface && UIRoot::Instance)
         GameBase::SetCanUITouch(canTouch);
 }
 
@@ -42,7 +45,7 @@ HiddenUI::HiddenUI()
 
 void HiddenUI::Release()
 {
-    if (std::exchange(m_IsHeld, false) && --g_Hidden == 0)
+    if (std::exchange(m_IsHeld, false) && --g_Hidden == 0 && GameRoot::Instance)
         GameBase::ShowUI();
 }
 

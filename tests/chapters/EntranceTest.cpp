@@ -5,6 +5,7 @@
 #include "bot/walk/Walker.h"
 #include "data/config/TaskData.h"
 #include "data/records/GameDataMgr.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "story/phone/Window_Phone.h"
 #include "support/LockTest.h"
@@ -125,6 +126,20 @@ TEST_F(EntranceTest, TheLedgerCountsEachRodAndAFullRodFallsBack)
             const Ref<Node> row = player.Find(fmt::format("Ledger/Row{}", rod));
             EXPECT_EQ(row->GetComponentsInChildren<Image>().size(), abacus->m_Key.at(rod));
         }
+    });
+}
+
+TEST_F(EntranceTest, ASkipInTheMiddleOfAStrokeLeavesTheBicycleStill)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("UseM1_Item2"); };
+    PlayIn(kLobby, [](Player& player) {
+        const Ref<LockBase> bike = OpenLock(player, "M1PIBikeLock");
+        bike->Btn_TouchTriggerClick(0);
+        player.Wait(100ms);
+        bike->Skip();
+        for (const char* part : {"Pedal", "Dish", "Wheel"})
+            EXPECT_FALSE(tween::IsTweening(player.Find(part))) << part;
+        EXPECT_FALSE(bike->IsMoving());
     });
 }
 

@@ -1,6 +1,7 @@
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "scene/pops/PopMgr.h"
 #include "story/bag/Bag.h"
@@ -74,6 +75,20 @@ bool Says(Player& player, const std::string& words)
 std::string TopPop()
 {
     return PopMgr::IsHavePop() ? PopMgr::GetLasePopBase()->Name() : "";
+}
+
+TEST_F(Flats402And404Test, AResetInTheMiddleOfATurnLeavesTheChannelDialAtRest)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("UseM1_Item11"); };
+    PlayIn(kLivingRoom, [](Player& player) {
+        Walker(player).Tap("Television");
+        const auto tv = FindIn<LockBase>(player, "M1404LRTV");
+        const Ref<Node> dial = tv->GetNode().Find("Dial");
+        player.Tap("Knob0");
+        tv->Reset();
+        EXPECT_FALSE(tween::IsTweening(dial));
+        EXPECT_NEAR(std::remainder(dial->Angle(), 90.0f), 0, 0.01);
+    });
 }
 
 TEST_F(Flats402And404Test, TwoPipesThatStopTogetherGiveOneKey)

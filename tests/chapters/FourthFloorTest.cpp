@@ -265,6 +265,25 @@ TEST_F(FourthFloorTest, ASkipDuringAFallGivesTheTouchesBack)
     });
 }
 
+TEST_F(FourthFloorTest, ASkipWhileTheTumblersChangePlacesLeavesEachOnItsOwn)
+{
+    Given({}, {"M1_Item28"});
+    PlayIn(kBedroom, [](Player& player) {
+        Walker(player).Tap("Tumblers");
+        const auto lock = FindIn<Tumblers>(player, "M1401BTumblerToyLock");
+        SelectItem(player, "M1_Item28");
+        player.Tap(lock->m_Triggers.at((lock->TruthfulPlace() + 1) % Tumblers::m_RandomCount));
+        player.Wait(1600ms);
+        ASSERT_TRUE(lock->IsMoving());
+        lock->Skip();
+        player.Wait(150ms);
+        for (int place = 0; place < Tumblers::m_RandomCount; ++place) {
+            const Vec2 toy(player.Find(fmt::format("Toy{}", place))->WorldPosition());
+            EXPECT_LT(glm::distance(toy, Vec2(lock->m_Triggers.at(place)->GetNode().WorldPosition())), 0.001f) << place;
+        }
+    });
+}
+
 TEST_F(FourthFloorTest, DoorBlocksWaitForTheRedOneAndKeepToTheirWays)
 {
     Given({}, {"M1_Item5"});
@@ -288,6 +307,26 @@ TEST_F(FourthFloorTest, DoorBlocksWaitForTheRedOneAndKeepToTheirWays)
         EXPECT_EQ(push(8, {30, 0}), Cell()) << "across its length";
         EXPECT_EQ(push(8, {0, -30}), Grid::kDown);
         EXPECT_EQ(push(0, {200, 0}), Grid::kRight) << "during a slide";
+    });
+}
+
+// A finger that takes its time moves only a little between two frames.
+TEST_F(FourthFloorTest, ASlowDragOfOneCellPushesADoorBlockOneCell)
+{
+    Given({"UseM1_Item5"}, {});
+    PlayIn(kLivingRoom, [](Player& player) {
+        Walker(player).Tap("BedroomDoor");
+        const auto lock = FindIn<M1401LRDoorKlotskiLock>(player, "M1401LRDoorKlotskiLock");
+        const Cell before = lock->Board().CellOf(1);
+        const Vec2 grip = player.SpotOn(lock->m_AllItems.at(1));
+        // The drag sets off upwards, where the square is blocked, and then goes right 4 units a frame.
+        player.Press(grip);
+        player.MoveTo(grip + Vec2(0, 12));
+        for (int step = 1; step <= 25; ++step)
+            player.MoveTo(grip + Vec2(4.0f * static_cast<float>(step), 12));
+        player.Release();
+        WaitUntilStill(player, *lock);
+        EXPECT_EQ(lock->Board().CellOf(1) - before, Grid::kRight);
     });
 }
 

@@ -152,6 +152,20 @@ TEST_F(LockBaseTest, AWrongAnswerFlickersWithTouchesBlocked)
     });
 }
 
+// The blink's own end would give them back, but a tween dies with its target.
+TEST_F(LockBaseTest, ABlinkCutShortWithItsLockGivesTheTouchesBack)
+{
+    Resume([](Player& player) {
+        const Ref<SlowLock> lock = MakeSlowLock();
+        lock->FlickerAction();
+        player.Wait(300ms);
+        EXPECT_FALSE(GameBase::CanTouch());
+        lock->GetNode().Destroy();
+        player.Wait(2s);
+        EXPECT_TRUE(GameBase::CanTouch());
+    });
+}
+
 TEST_F(LockBaseTest, ABoardLeftSolvedPaysOutWhenItsPopOpens)
 {
     PlayIn("M9Shed", [](Player& player) {

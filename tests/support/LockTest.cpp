@@ -22,12 +22,16 @@ void LetItPlayOut(Player& player)
     Settle(player);
 }
 
-// Counts how often a lock pays out.
+// Counts how often a lock pays out, also when its room is entered again and the lock is made anew.
 class Rewards {
 public:
-    explicit Rewards(Ref<LockBase> lock)
-        : m_Lock(lock)
+    explicit Rewards(Ref<LockBase> lock) { Watch(lock); }
+
+    void Watch(Ref<LockBase> lock)
     {
+        if (lock == m_Lock)
+            return;
+        m_Lock = lock;
         lock->m_Complete.m_CompleteCall.m_CallBackEvent.Add(Unowned([count = m_Count] { ++*count; }));
     }
 
@@ -87,15 +91,21 @@ void PrintTo(const LockCase& row, std::ostream* out)
     *out << row.room << '/' << row.lock;
 }
 
-Ref<LockBase> OpenLock(Player& player, const std::string& name)
+Ref<LockBase> FindLock(const std::string& name)
 {
     const auto locks = PanelMgr::openedPanelBase->GetNode().GetComponentsInChildren<LockBase>(Search::IncludeInactive);
     const auto found = std::ranges::find(locks, name, [](const Ref<LockBase>& lock) { return lock->Name(); });
     if (found == locks.end())
         throw Stuck("The room has no closed lock " + name);
-    (*found)->OpenPop();
-    LetItPlayOut(player);
     return *found;
+}
+
+Ref<LockBase> OpenLock(Player& player, const std::string& name)
+{
+    const Ref<LockBase> lock = FindLock(name);
+    lock->OpenPop();
+    LetItPlayOut(player);
+    return lock;
 }
 
 std::multiset<std::string> LookOf(Ref<Node> root)
@@ -139,8 +149,9 @@ TEST_P(LockTest, OpensOnlyToItsAnswerAndPaysOnce)
 
     beforeRoom = [] {};
     PlayIn(row.room, [&](Player& player) {
+        // Watched before the pop opens, which is when a board left solved would pay.
+        const Rewards rewards(FindLock(row.lock));
         const Ref<LockBase> lock = OpenLock(player, row.lock);
-        const Rewards rewards(lock);
         Snapshot(player, row.lock + "_3_solved");
         Pester(player, lock);
         rewards.ExpectPaid(0);
@@ -154,13 +165,18 @@ TEST_P(LockTest, ResetsAndSkipsInTheMiddleOfAMove)
         const Ref<LockBase> lock = OpenLock(player, row.lock);
         const Rewards rewards(lock);
 
-        if (lock->GetComponent<ComponentReset>()) {
+        // A lock without the button is reset all the same by a tap limit's chat.
+        const bool hasButton = static_cast<bool>(lock->GetComponent<ComponentReset>());
+        if (hasButton || row.resets) {
             const auto firstLook = LookOf(lock);
             row.wrongMove(player, *lock);
-            PressReset(player);
+            if (hasButton)
+                PressReset(player);
+            else
+                lock->Reset();
             LetItPlayOut(player);
             ASSERT_FALSE(lock->IsSolved());
-            if (row.resetRestoresLook)
+            if (hasButton && row.resetRestoresLook)
                 EXPECT_THAT(LookOf(lock), testing::ContainerEq(firstLook));
         }
 
@@ -184,6 +200,7 @@ TEST_P(LockTest, CanStillBeSolvedAfterAMonkey)
     options.seed = GTEST_FLAG_GET(random_seed) + 1;
     PlayIn(row.room, [&](Player& player) {
         Ref<LockBase> lock = OpenLock(player, row.lock);
+        Rewards rewards(lock);
         Monkey monkey(player, *options.seed);
         const auto letMonkeyPlay = [&] {
             monkey.DwellOn(lock);
@@ -191,8 +208,12 @@ TEST_P(LockTest, CanStillBeSolvedAfterAMonkey)
             Walker(player).CloseWindows();
             if (!lock)
                 EnterRoom(player, row.room);
-            if (!lock || !lock->GetNode().IsActiveInHierarchy())
+            if (!lock || !lock->GetNode().IsActiveInHierarchy()) {
+                if (!lock)
+                    rewards.Watch(FindLock(row.lock));
                 lock = OpenLock(player, row.lock);
+            }
+            rewards.Watch(lock);
         };
 
         for (int round = 0; round < kRounds; ++round)
@@ -200,7 +221,8 @@ TEST_P(LockTest, CanStillBeSolvedAfterAMonkey)
         if (!lock->IsSolved())
             Solvers::Solve(player, lock);
         letMonkeyPlay();
-        Rewards(lock).ExpectPaid(0);
+        LetItPlayOut(player);
+        rewards.ExpectPaid(1);
     });
 }
 

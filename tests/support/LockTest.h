@@ -33,6 +33,8 @@ struct LockCase {
     std::vector<std::string> flags = {};
     // Off for a lock that does not look as at first after a reset, such as one that never stands still.
     bool resetRestoresLook = true;
+    // Off for a lock that nothing resets, not even a tap limit, because it has none.
+    bool resets = true;
     int chapter = 9;
 };
 
@@ -44,6 +46,8 @@ protected:
 std::string NameOfLock(const testing::TestParamInfo<LockCase>& info);
 void PrintTo(const LockCase& row, std::ostream* out);
 
+// A lock of the open room, opened or not.
+Ref<LockBase> FindLock(const std::string& name);
 // Opens the pop of a lock of the open room, without looking for its hotspot.
 Ref<LockBase> OpenLock(Player& player, const std::string& name);
 

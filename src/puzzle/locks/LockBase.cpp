@@ -300,6 +300,7 @@ void LockBase::CancelMoves()
     const bool wasMoving = IsMoving();
     if (m_Flicker.IsPlaying())
         SetLightActive(true);
+    m_FlickerBlock.reset();
 
     for (const RoutineHandle& routine : std::exchange(m_MoveRoutines, {}))
         routine.Stop();
@@ -323,7 +324,7 @@ void LockBase::OnClose()
 
 void LockBase::FlickerAction(Action done)
 {
-    SetCanTouch(false);
+    m_FlickerBlock.emplace(TouchBlock::Layer::Game);
     PlayIfNamed(m_FailFlickerSoundName);
 
     const Sequence blinks(this);
@@ -334,7 +335,7 @@ void LockBase::FlickerAction(Action done)
         if (!m_FailFlickerChat.empty())
             StartChat(m_FailFlickerChat);
         Guarded(done);
-        SetCanTouch(true);
+        m_FlickerBlock.reset();
     };
     m_Flicker = Move(blinks.OnComplete({this, finish}));
 }

@@ -5,6 +5,7 @@
 #include "puzzle/locks/BagPopBase.h"
 #include "puzzle/locks/LockRecords.h"
 #include "puzzle/locks/Outcome.h"
+#include "scene/TouchBlock.h"
 
 #include <span>
 
@@ -189,6 +190,8 @@ private:
     std::vector<Tween> m_MoveTweens;
     std::vector<RoutineHandle> m_MoveRoutines;
     Tween m_Flicker;
+    // Held while the fail light blinks, and given back however the blink ends, also with the lock's room.
+    std::optional<TouchBlock> m_FlickerBlock;
 };
 
 } // namespace lk

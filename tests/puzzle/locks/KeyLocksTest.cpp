@@ -85,7 +85,7 @@ const LockCase kLocks[] = {
     {kRoom, "Colours"},
     {kRoom, "Chimes", MissLastKey},
     {kRoom, "Trigrams", MissLastKey},
-    {kRoom, "Shrine", SwapTwoOfferings, kOfferings},
+    {.room = kRoom, .lock = "Shrine", .wrongMove = SwapTwoOfferings, .items = kOfferings, .resets = false},
 };
 INSTANTIATE_TEST_SUITE_P(KeyLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 

@@ -4,6 +4,7 @@
 #include "core/extensions/TextExtensions.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/graphics/Text.h"
+#include "scene/TouchBlock.h"
 #include "ui/curtains/UITransition.h"
 
 namespace lk {
@@ -34,7 +35,7 @@ void M1_VorlaneExternal::Opened()
 
 Routine M1_VorlaneExternal::OpeningTitles()
 {
-    HideUI();
+    HiddenUI hidden;
     m_BlankScreen->SetActive(true);
     co_await tween::Type(m_Text.at(0), Extension::ToLanguage("T1_0_14"), 2100ms);
     co_await tween::Type(m_Text.at(1), Extension::ToLanguage("T1_0_15"), 1200ms);
@@ -42,7 +43,7 @@ Routine M1_VorlaneExternal::OpeningTitles()
     co_await UICurtainIn(1s);
 
     LockPhone();
-    ShowUI();
+    hidden.Release();
     m_BlankScreen->SetActive(false);
     UITransition::Hide({}, 500ms);
     GameDataMgr::SaveDo(kTitlesShown);

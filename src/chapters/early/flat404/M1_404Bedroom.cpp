@@ -4,6 +4,7 @@
 #include "puzzle/locks/BagPopBase.h"
 #include "puzzle/operations/OperationItem.h"
 #include "scene/GameRoot.h"
+#include "scene/TouchBlock.h"
 
 namespace lk {
 namespace {
@@ -31,42 +32,44 @@ void M1_404Bedroom::Describe(Class<M1_404Bedroom>& c)
 
 Routine M1_404Bedroom::Faint()
 {
-    HideUI();
-    SetCanUITouch(false);
+    TouchBlock block(TouchBlock::Layer::Interface);
     co_await ShieldTo(1);
     co_await CurtainIn(kCurtainTime);
-    SetCanUITouch(true);
+    block.Release();
     co_await ChatNoSave("C1_073");
 }
 
 Routine M1_404Bedroom::ComeTo()
 {
-    SetCanUITouch(false);
+    TouchBlock block(TouchBlock::Layer::Interface);
     co_await ShieldTo(0);
     GameRoot::Instance->HideShiled();
-    SetCanUITouch(true);
+    block.Release();
     co_await Chat("C1_074");
-    ShowUI();
 }
 
 Routine M1_404Bedroom::FlowerCuttingFail()
 {
+    const HiddenUI hidden;
     co_await Faint();
-    SetCanUITouch(false);
+    TouchBlock block(TouchBlock::Layer::Interface);
     m_FlowerAnim->AnimRewind();
     m_FlowerPop->Btn_Close();
     m_MirrorPop->OpenPop();
     co_await CurtainOut(kCurtainTime);
+    block.Release();
     co_await ComeTo();
 }
 
 Routine M1_404Bedroom::BlankScreen()
 {
-    HideUI();
-    SetCanUITouch(false);
+    HiddenUI hidden;
+    TouchBlock block(TouchBlock::Layer::Interface);
     co_await Played(m_BlankScreen);
-    SetCanUITouch(true);
+    block.Release();
     co_await ChatNoSave("C1_080");
+    // The next room shows the HUD as it opens.
+    hidden.HandOver();
     PanelMgr::OpenPanel("M1Passage4_2");
 }
 

@@ -7,6 +7,7 @@
 #include "puzzle/operations/OperationItem.h"
 #include "puzzle/rooms/MissionBase.h"
 #include "puzzle/rooms/MissionMgr.h"
+#include "scene/TouchBlock.h"
 #include "story/dialogue/Window_Chat.h"
 
 namespace lk {
@@ -46,20 +47,22 @@ bool M1Passage4_2::IsOpenLetterPaper() const
 
 Routine M1Passage4_2::ThrowBack()
 {
+    HiddenUI hidden;
     co_await M1_404Bedroom::Faint();
     const Ref<PanelBase> room = co_await Await<Ref<PanelBase>>(
         [](PanelMgr::RoomCallback opened) { PanelMgr::OpenPanel("M1_404Bedroom", opened, 0s); });
     const Ref<M1_404Bedroom> bedroom = room.As<M1_404Bedroom>();
     bedroom->m_MirrorPop->OpenPop();
     co_await M1_404Bedroom::ComeTo();
+    hidden.Release();
     bedroom->m_phoneGuide->OnPointerClick(true);
 }
 
 Routine M1Passage4_2::MeetTheGirl()
 {
     m_DoorArrow->SetActive(false);
-    HideUI();
-    SetCanTouch(false);
+    HiddenUI hidden;
+    TouchBlock block(TouchBlock::Layer::Game);
     co_await Played(m_GhostAnim);
     co_await CurtainIn(500ms);
     co_await ChatNoSave("C1_091");
@@ -69,8 +72,8 @@ Routine M1Passage4_2::MeetTheGirl()
     // The curtain is down already. OpenPanel would lift it for a moment to lower it anew.
     const Ref<PanelBase> landing = co_await Await<Ref<PanelBase>>(
         [](PanelMgr::RoomCallback loaded) { PanelMgr::GetPanel("M1Passage4_1", loaded); });
-    SetCanTouch(true);
-    ShowUI();
+    block.Release();
+    hidden.Release();
     PanelMgr::DoOpen(landing, 1s, {});
 }
 

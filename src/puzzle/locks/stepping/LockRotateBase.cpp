@@ -40,7 +40,8 @@ void LockRotateBase::OpenInit()
 void LockRotateBase::CloseInit()
 {
     LockBase::CloseInit();
-    InitRotate();
+    m_Stepper = PartStepper(m_MyKey, m_MaxKey, m_IsRebound);
+    Show(m_MyKey);
 }
 
 Outcome LockRotateBase::Btn_TriggerClick(int part)

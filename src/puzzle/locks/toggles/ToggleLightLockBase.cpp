@@ -16,9 +16,11 @@ void ToggleLightLockBase::Describe(Class<ToggleLightLockBase>& c)
     c.Field("m_meterBoxInfo", &ToggleLightLockBase::m_meterBoxInfo);
 }
 
+// A kept board goes back to where it first stood.
 void ToggleLightLockBase::CloseInit()
 {
-    m_InitKey = m_MyKey;
+    if (!m_IsSaveMyKey)
+        m_InitKey = m_MyKey;
     LockBase::CloseInit();
     LockInit();
 }
@@ -46,12 +48,12 @@ void ToggleLightLockBase::LockOpen()
 void ToggleLightLockBase::LockReset()
 {
     LockBase::LockReset();
+    SetMyKeyToInitKey();
     LockInit();
 }
 
 void ToggleLightLockBase::LockInit()
 {
-    SetMyKeyToInitKey();
     for (std::size_t light = 0; light < m_LightImage.size(); ++light)
         FadeSwitch(m_LightImage[light], m_MyKey.at(light), kFade);
 }
