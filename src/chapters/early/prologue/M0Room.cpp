@@ -97,7 +97,7 @@ void M0Room::NextMission()
 
 Routine M0Room::FirstVideo()
 {
-    const VideoFile file{.pointer = {-200, -154}, .zoomed = {640, 400}};
+    const VideoFile file{.pointer = {-148, -130}, .zoomed = {640, 400}};
     co_await OpenFile(file);
     ShowVideo(0);
     co_await ChatNoSave("C0_011");
@@ -117,7 +117,7 @@ Routine M0Room::FirstVideo()
 
 Routine M0Room::SecondVideo()
 {
-    co_await OpenFile({.pointer = {88, -154}, .zoomed = {-200, 400}});
+    co_await OpenFile({.pointer = {88, -130}, .zoomed = {-200, 400}});
     m_Anim->SetPlayerType(kAtTheDoor);
     ShowVideo(1);
     GameRoot::SetShake(true);
