@@ -30,7 +30,6 @@ void M1401BTumblerToyLock::Describe(Class<M1401BTumblerToyLock>& c)
     c.Field("m_ShowAnswerText", &M1401BTumblerToyLock::m_ShowAnswerText);
     c.Field("m_TitleText", &M1401BTumblerToyLock::m_TitleText);
     c.Field("m_NameColors", &M1401BTumblerToyLock::m_NameColors);
-    c.Field("m_LetterText", &M1401BTumblerToyLock::m_LetterText);
     c.Field("m_AnswerImage", &M1401BTumblerToyLock::m_AnswerImage);
     c.Field("m_AnswerText", &M1401BTumblerToyLock::m_AnswerText);
     c.Field("m_Item", &M1401BTumblerToyLock::m_Item);
@@ -68,6 +67,11 @@ void M1401BTumblerToyLock::LockOpen()
 
 // The riddle
 
+std::string M1401BTumblerToyLock::NameText(int name)
+{
+    return Extension::ToLanguage(fmt::format("T1_3_{}", 50 + name));
+}
+
 std::string M1401BTumblerToyLock::SentenceId(int riddle, int sentence)
 {
     return fmt::format("T1_3_{}", m_RandomCount * riddle + sentence + 1);
@@ -92,8 +96,7 @@ void M1401BTumblerToyLock::RandomKey()
     m_Item->SetWorldPosition(m_Triggers.at(TruthfulPlace())->GetNode().WorldPosition());
     for (int place = 0; place < m_RandomCount; ++place) {
         m_ShowAnswerText.at(place)->SetText(Extension::ToLanguage(SentenceAt(place).m_Title));
-        m_TitleText.at(place)->SetText(std::string(m_TitleName.at(m_Key[place])));
-        m_LetterText.at(place)->SetText({static_cast<char>('A' + m_Key[place])});
+        m_TitleText.at(place)->SetText(NameText(m_Key[place]));
         m_TitleText.at(place)->SetColor(m_NameColors.at(m_Key[place]));
     }
 }

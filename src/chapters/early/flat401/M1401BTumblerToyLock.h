@@ -21,6 +21,8 @@ public:
     // The true sentence of each riddle.
     static constexpr std::array<int, m_RandomCount> m_KeyIndex{1, 3, 0, 4, 2};
     static constexpr std::array<std::string_view, m_RandomCount> m_TitleName{"甲", "乙", "丙", "丁", "戊"};
+    // How the toys are labelled in the player's language, as the sentences name them.
+    static std::string NameText(int name);
     static constexpr const char* kDrumstick = "M1_Item28";
 
     static void Describe(Class<M1401BTumblerToyLock>& c);
@@ -65,8 +67,6 @@ private:
     std::vector<Ref<Image>> m_TumblerToyImage;
     std::vector<Ref<Text>> m_ShowAnswerText;
     std::vector<Ref<Text>> m_TitleText;
-    // A to E, which stand for the names in English.
-    std::vector<Ref<Text>> m_LetterText;
     // By name; the sentences use the same.
     std::vector<Color> m_NameColors;
     // The speech bubble.
