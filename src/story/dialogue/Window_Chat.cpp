@@ -279,6 +279,8 @@ void Window_Chat::Init()
     WindowBase::Init();
     m_Left = ChatSide({m_LeftImage, m_ChNameBgLeftTrans, m_ChNameLeftText, false});
     m_Right = ChatSide({m_RightImage, m_ChNameBgRightTrans, m_ChNameRightText, true});
+    // Nothing shows before the first line has been set.
+    m_ChatTopCanvas->SetActive(false);
 }
 
 void Window_Chat::Close()
@@ -333,13 +335,15 @@ void Window_Chat::Play(const std::string& id, ChatCallback finished, bool record
     StartRoutine(ShowFirstLine());
 }
 
+// The box appears with its first speaker and line already in it. The tap that began the dialogue is not taken for
+// one that skips its first line.
 Routine Window_Chat::ShowFirstLine()
 {
     m_IsStarting = true;
+    SetContentText();
     m_ChatTopCanvas->SetActive(true);
     co_await NextFrame{};
     m_IsStarting = false;
-    SetContentText();
 }
 
 void Window_Chat::Btn_ContentClick()
