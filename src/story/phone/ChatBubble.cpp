@@ -13,10 +13,19 @@ namespace {
 
 constexpr Seconds kTypingCycle = 2s;
 constexpr int kTypingDots = 3;
-constexpr int kTypingDotSize = 36;
+constexpr int kTypingDotSize = 32;
 constexpr float kRoomAroundText = 60;
 constexpr float kRoomAroundPicture = 70;
 constexpr float kSendFailInset = 92;
+
+// Spaced dots, the way a phone shows that someone is typing.
+std::string TypingDots(int count)
+{
+    std::string dots;
+    for (int dot = 0; dot < count; ++dot)
+        dots += dot == 0 ? "•" : " •";
+    return dots;
+}
 
 } // namespace
 
@@ -40,10 +49,13 @@ void ChatBubble::PlayWaitAnim()
     m_C = StartRoutine(WaitAnim(kTypingCycle));
 }
 
+// The bubble keeps the size of all the dots, so that it does not shrink to a sliver around one.
 Routine ChatBubble::WaitAnim(Seconds cycle)
 {
+    FitAround(TypingDots(kTypingDots));
+    m_BubbleBg->SetFitsWidth(false);
     for (int dots = 1;; dots = dots % kTypingDots + 1) {
-        FitAround(std::string(dots, '.'));
+        m_Text->SetText(TypingDots(dots));
         co_await (cycle / kTypingDots);
     }
 }
