@@ -146,16 +146,18 @@ void UIRoot::ShowTop(const std::string& textId) const
     std::string text = LanguageMgr::GetText(textId);
     if (textId == kUselessItemText && Bag::Instance && Bag::Instance->IsSelectItem())
         text = ReplaceAll(text, kItemPlaceholder, LanguageMgr::GetText(Bag::Instance->SelectedItem()->Id()));
-    PlaceTopBanner();
+    // Placed once the words are in, since the plate grows with them.
     topTopFloatText->Show(text);
+    PlaceTopBanner();
 }
 
 void UIRoot::PlaceTopBanner() const
 {
-    // The open phone fills the place under the HUD, so a remark goes over the bag, below the phone's buttons.
+    // The open phone fills the place under the HUD, so a remark stands on its screen, above the buttons under it,
+    // and clear of the bag.
     if (const Ref<Window_Phone> phone = Window_Phone::GetWindow();
-        phone && phone->GetNode().IsActiveInHierarchy() && Bag::Instance)
-        topTopFloatText->StandOver(Bag::Instance->Bar());
+        phone && phone->GetNode().IsActiveInHierarchy() && phone->TurnButton())
+        topTopFloatText->StandOver(phone->TurnButton());
     else
         topTopFloatText->StandBelow(m_IsShowMoveName ? Ref<Node>(m_MapBg) : Ref<Node>());
 }

@@ -8,7 +8,7 @@ namespace lk {
 
 namespace {
 
-constexpr float kGapBelow = 8;
+constexpr float kGap = 8;
 
 } // namespace
 
@@ -54,7 +54,7 @@ void UITopFloatText::StandBelow(Ref<Node> above) const
         const Rect bounds = above->WorldBounds();
         const Node& parent = *banner.Parent();
         if (const std::optional<Vec2> bottom = parent.WorldToLocal({bounds.Centre().x, bounds.min.y}))
-            y = std::min(y, bottom->y - parent.LocalRect().max.y - kGapBelow);
+            y = std::min(y, bottom->y - parent.LocalRect().max.y - kGap);
     }
     banner.SetAnchoredPosition({banner.AnchoredPosition().x, y});
 }
@@ -63,9 +63,10 @@ void UITopFloatText::StandOver(Ref<Node> spot) const
 {
     Node& banner = GetNode();
     const Node& parent = *banner.Parent();
-    if (const std::optional<Vec2> centre = parent.WorldToLocal(spot->WorldBounds().Centre()))
+    const Rect bounds = spot->WorldBounds();
+    if (const std::optional<Vec2> top = parent.WorldToLocal({bounds.Centre().x, bounds.max.y}))
         banner.SetAnchoredPosition(
-            {banner.AnchoredPosition().x, centre->y - parent.LocalRect().max.y + m_Plate->Size().y / 2});
+            {banner.AnchoredPosition().x, top->y - parent.LocalRect().max.y + m_Plate->Size().y + kGap});
 }
 
 } // namespace lk
