@@ -1,5 +1,6 @@
 #include "chapters/early/entrance/M1PIBikeLock.h"
 
+#include "engine/ui/graphics/Image.h"
 #include "scene/OperationBase.h"
 #include "shell/SoundManager.h"
 #include "ui/effects/PlayFrameBySprites.h"
@@ -39,6 +40,7 @@ void M1PIBikeLock::Describe(Class<M1PIBikeLock>& c)
     c.Field("m_WheelTrans", &M1PIBikeLock::m_WheelTrans);
     c.Field("m_ChainTrans", &M1PIBikeLock::m_ChainTrans);
     c.Field("m_LibTrans", &M1PIBikeLock::m_LibTrans);
+    c.Field("m_LampGlow", &M1PIBikeLock::m_LampGlow);
     c.Field("m_MaxAngle", &M1PIBikeLock::m_MaxAngle);
 }
 
@@ -82,6 +84,17 @@ void M1PIBikeLock::Update()
         m_TouchButtonType = Motion::AtRest;
         PlayEffect("Close2");
     }
+    ShowProgress();
+}
+
+void M1PIBikeLock::ShowProgress() const
+{
+    if (!m_LampGlow)
+        return;
+    // How far the latch has been wound from its rest; a little past the rest, in a frame, is no way at all.
+    const float turned = glm::mod(kRestAngle - m_LibTrans->Angle(), kRestAngle);
+    const float wound = m_IsCC ? 1 : turned > 180 ? 0 : turned / (kRestAngle - kOpenAngle);
+    m_LampGlow->SetAlpha(std::clamp(wound, 0.f, 1.f));
 }
 
 float M1PIBikeLock::TurnLatch(float degreesPerSecond)

@@ -4,6 +4,7 @@
 
 namespace lk {
 
+class Image;
 class PlayFrameBySprites;
 
 // A bicycle that winds up a latch. Each tap pedals for a moment; in a pause the latch falls back three times as fast.
@@ -22,6 +23,8 @@ private:
     void Update() override;
 
     void EndStroke();
+    // The lamp brightens as the latch winds up, so that pedalling shows how far it has got.
+    void ShowProgress() const;
     // Gives the new angle, from 0 to 360.
     float TurnLatch(float degreesPerSecond);
 
@@ -31,6 +34,7 @@ private:
     Ref<PlayFrameBySprites> m_ChainTrans;
     // The latch, whose angle is the puzzle's state.
     Ref<Node> m_LibTrans;
+    Ref<Image> m_LampGlow;
     // How fast pedalling turns it, in degrees a second.
     float m_MaxAngle = 10;
 
