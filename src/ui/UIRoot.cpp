@@ -73,6 +73,16 @@ std::string CurrentTaskName()
     return task ? LanguageMgr::GetText(task->name()) : "";
 }
 
+// A remark may have a variant for an item that the player holds out, named as the remark and the item joined by
+// an underscore: "T1_3_41_M1_Item14".
+std::string ForSelectedItem(const std::string& textId)
+{
+    if (!Bag::Instance || !Bag::Instance->IsSelectItem())
+        return textId;
+    const std::string variant = textId + "_" + Bag::Instance->SelectedItem()->Id();
+    return LanguageMgr::GetText(variant) != variant ? variant : textId;
+}
+
 } // namespace
 
 void UIRoot::Describe(Class<UIRoot>& c)
@@ -143,7 +153,7 @@ void UIRoot::ShowFloatingText(const std::string& text, bool restart)
 
 void UIRoot::ShowTop(const std::string& textId) const
 {
-    std::string text = LanguageMgr::GetText(textId);
+    std::string text = LanguageMgr::GetText(ForSelectedItem(textId));
     if (textId == kUselessItemText && Bag::Instance && Bag::Instance->IsSelectItem())
         text = ReplaceAll(text, kItemPlaceholder, LanguageMgr::GetText(Bag::Instance->SelectedItem()->Id()));
     // Placed once the words are in, since the plate grows with them.
