@@ -2,6 +2,7 @@
 
 #include "data/config/Tables.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "shell/LanguageMgr.h"
@@ -213,6 +214,33 @@ TEST_F(DialogueTest, AnAbandonedDialogueLeavesNothingBehind)
         Read(player);
         Window_Chat::StartChat("C9_Moth");
         EXPECT_FALSE(Player::FindReachable("Answer0"));
+    });
+}
+
+TEST_F(DialogueTest, TheBoxNeverShowsWithoutItsLine)
+{
+    InAttic([](Player& player) {
+        int framesShown = 0;
+        player.AfterEachFrame(Unowned([&] {
+            const std::vector<Ref<Node>> box = Player::FindAll("Window_Chat/Stage/Box/Line");
+            if (box.empty())
+                return;
+            ++framesShown;
+            EXPECT_NE(box.front()->GetComponent<Text>()->GetText(), "") << "in frame " << framesShown;
+        }));
+        // Begun by a tap, as a player begins one, and by the game.
+        player.Tap("Letter");
+        player.Find("Cursor");
+        Read(player);
+        player.Tap("Answer0");
+        player.Wait(1s);
+        for (const char* paragraph : {"C9_Girl", "C9_Moth"}) {
+            Window_Chat::StartChatNoSave(paragraph);
+            player.Find("Cursor");
+            Read(player);
+            player.Wait(1s);
+        }
+        EXPECT_GT(framesShown, 0);
     });
 }
 

@@ -527,7 +527,7 @@ void Window_Chat::SetContentText()
     ShowSpeaker(*line);
     m_Line = TypedLine(LineText(*line), m_PerWordSpeed);
     m_TestContentText->SetText(m_Line.Text());
-    m_ContentText->SetText({});
+    m_ContentText->SetText(m_Line.TextAt(0s));
     const auto type = [this](float progress) { m_ContentText->SetText(m_Line.TextAt(m_Line.Duration() * progress)); };
     m_Typing.Kill();
     m_Typing = tween::Drive(this, m_Line.Duration(), [type] { return type; });
