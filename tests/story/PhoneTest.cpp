@@ -1,7 +1,13 @@
 #include "StoryTest.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/PointerTargets.h"
+#include "engine/ui/graphics/Text.h"
+#include "scene/GameBase.h"
 #include "scene/GameRoot.h"
+#include "story/bag/Bag.h"
 #include "story/dialogue/Window_Chat.h"
 #include "story/phone/Window_Phone.h"
+#include "ui/UITopFloatText.h"
 
 namespace lk {
 namespace {
@@ -173,6 +179,24 @@ TEST_F(PhoneTest, TheBatteryDiesInMidThreadAndTheRestIsReadOnceItIsCharged)
         EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::ChatList);
         EXPECT_FALSE(Shows(kFlat));
         EXPECT_FALSE(Player::FindAll("TheirMessage").empty());
+    });
+}
+
+// Where it stands while the phone fills the screen: above the buttons under the phone, and so clear of the bag.
+TEST_F(PhoneTest, ARemarkOverTheOpenPhoneCoversNeitherItsButtonsNorTheBag)
+{
+    InAttic([](Player& player) {
+        OpenOn(player, PhoneType::ChatList);
+        for (const char* remark : {"T9_Locked", "Phone_Charged"}) {
+            GameBase::ShowTop(remark);
+            player.Wait(500ms);
+            const Rect words = PointerTargets::ScreenBounds(&UITopFloatText::Instance->m_Text->GetNode());
+            const Rect button = PointerTargets::ScreenBounds(Window_Phone::GetWindow()->TurnButton());
+            const Rect bag = PointerTargets::ScreenBounds(Bag::Instance->Bar());
+            EXPECT_GT(words.min.y, button.max.y) << remark;
+            EXPECT_GT(words.min.y, bag.max.y) << remark;
+            EXPECT_LT(words.max.y, Screen::Size().y) << remark;
+        }
     });
 }
 
