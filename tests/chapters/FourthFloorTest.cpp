@@ -147,6 +147,36 @@ TEST_F(FourthFloorTest, TheLandingsNameDoesNotFollowHerIntoAPassageThatSpeaksFir
     });
 }
 
+// Su Li says the turns as the card gave them and as her hand made them.
+TEST_F(FourthFloorTest, WhatSuLiSaysOfTheDialAreTheTurnsThatOpenedIt)
+{
+    Given({"M1PhoneBuzzes", "GetM1_Item24", "M1ScratchCard"}, {"M1_Item24"});
+    PlayIn(kLanding, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Door401");
+        const auto lock = FindIn<LockBase>(player, "M1P41DoorLock");
+        ASSERT_EQ(lock->m_Triggers.at(0)->GetNode().Name(), "TurnLeft");
+        const LockBase::Key turns = lock->m_Key;
+        for (const int turn : turns)
+            player.Tap(lock->m_Triggers.at(turn));
+        const auto isHers = [](const std::string& text) { return text.ends_with("all along."); };
+        player.WaitUntil([&] { return std::ranges::any_of(Player::Texts(), isHers); }, "her words at the door");
+        const std::vector<std::string> texts = Player::Texts();
+        const std::string said = *std::ranges::find_if(texts, isHers);
+
+        std::string lower = said;
+        std::ranges::transform(lower, lower.begin(), [](char c) { return std::tolower(c); });
+        LockBase::Key named;
+        for (std::size_t at = 0; at < lower.size(); ++at) {
+            if (lower.compare(at, 4, "left") == 0)
+                named.push_back(0);
+            else if (lower.compare(at, 5, "right") == 0)
+                named.push_back(1);
+        }
+        EXPECT_EQ(named, turns) << said;
+    });
+}
+
 TEST_F(FourthFloorTest, TheAdGateWaitsForItsGuideAndIsPassedOnce)
 {
     Given({"M1PhoneBuzzes"});
@@ -215,6 +245,39 @@ TEST_F(FourthFloorTest, EveryRiddleInEveryLanguageHasOneSolutionWhichIsTheLocks)
                     << LanguageMgr::GetText(Tumblers::SentenceId(riddle, 0));
             }
         }
+    });
+}
+
+TEST_F(FourthFloorTest, TheRabbitLanternAnswersTheRedCandle)
+{
+    Given({}, {"M1_Item14"});
+    PlayIn(kBedroom, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Rabbit");
+        EXPECT_THAT(Player::Texts(), Contains(HasSubstr("My rabbit lantern.")));
+        player.Wait(5s);
+        walker.Use("M1_Item14", "Rabbit");
+        EXPECT_THAT(Player::Texts(), Contains(HasSubstr("It was the third that never was.")));
+    });
+}
+
+// A doll is labelled as its sentence names it, in each language: 甲 in Chinese, A in English and Japanese.
+TEST_F(FourthFloorTest, TheDollsWearTheNamesThatTheirSentencesUse)
+{
+    PlayIn(kBedroom, [](Player&) {
+        for (int language = 1; language <= LanguageMgr::kTraditionalChinese; ++language) {
+            LanguageMgr::SetLanguage(language);
+            for (int riddle = 0; riddle < Tumblers::m_RandomCount; ++riddle) {
+                for (int speaker = 0; speaker < Tumblers::m_RandomCount; ++speaker) {
+                    const std::string sentence = LanguageMgr::GetText(Tumblers::SentenceId(riddle, speaker));
+                    const std::size_t name = sentence.find('>') + 1;
+                    EXPECT_EQ(sentence.substr(name, sentence.find("</color>") - name), Tumblers::NameText(speaker))
+                        << sentence;
+                }
+            }
+        }
+        LanguageMgr::SetLanguage(LanguageMgr::kEnglish);
+        EXPECT_EQ(Tumblers::NameText(0), "A");
     });
 }
 
