@@ -154,6 +154,11 @@ TEST_P(RemarksTest, EveryThingThatTakesATapAnswersIt)
 const RoomCase kRooms[] = {
     {0, "M0Room"},
     {1, "M1_ApartmentExternal"},
+    {1, "M1_ApartmentExternal", {"ShowM1AText", "P1_003", "M1RucksackLock", "P1_003_2", "UseM1_Item0"}, "YardLater"},
+    {1,
+     "M1_ApartmentInterior",
+     {"M1AAbacusLock", "UseM1_Item2", "M1PIBikeLock", "M1MailboxLock", "M1ScratchCard"},
+     "LobbyLater"},
     {1, "M1_ApartmentInterior"},
     {1, "M1Passage4_1"},
     {1, "M1_401LivingRoom"},
