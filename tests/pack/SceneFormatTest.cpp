@@ -79,6 +79,7 @@ children:
   Lid: {color: brass, children: {Knob: {size: 10}}}
   Lock: {size: 5}
 )");
+        Write("templates/spot.yaml", "params: {word: ~, other: ~}\none_of: [word, other]\nProbe: {word: $word}");
     }
 
     static Probe& At(Ref<Node> root, std::string_view path) { return *root->Find(path)->GetComponent<Probe>(); }
@@ -210,6 +211,7 @@ TEST_F(SceneFormat, AMistakeIsReportedWithFileLineAndName)
         {"color: bras", "unknown colour 'bras'"},
         {"use: bxo", "unknown template 'bxo'"},
         {"use: box", "'key' is missing"},
+        {"use: spot", "give it one of word, other"},
         {"use: Room", "uses itself"},
         {"use: box, key: 1, opens: Nowhere", "unknown node 'Nowhere'"},
         {"use: box, key: 1, sound: clack", "unknown sound 'clack'"},

@@ -10,8 +10,8 @@ namespace {
 constexpr int kDeepestNesting = 64;
 
 // Keys that shape the tree and say nothing of the node itself.
-const std::set<std::string_view> kStructure{"use",      "extends", "params", "templates", "bundle",
-                                            "children", "repeat",  "if",     "before"};
+const std::set<std::string_view> kStructure{"use",    "extends",  "params", "templates", "bundle",
+                                            "one_of", "children", "repeat", "if",        "before"};
 
 void MarkAsArgument(Value& value)
 {
@@ -58,6 +58,7 @@ public:
                 taken.insert(param.key);
             }
         }
+        RequireOneOf(body, scope, user);
         std::set<std::string> inherited = ApplyTemplates(node, "extends", {body, scope, &user});
         Apply(node, body, scope, inherited);
         taken.merge(inherited);
@@ -66,6 +67,21 @@ public:
     }
 
 private:
+    // `one_of` lists parameters of which the user must give at least one, such as what a tap on a hotspot does.
+    static void RequireOneOf(const Value& body, const Scope& scope, const User& user)
+    {
+        const Value* oneOf = body.Find("one_of");
+        if (!oneOf)
+            return;
+        std::vector<std::string> names;
+        for (const Value& name : oneOf->Entries()) {
+            if (const Value* given = scope.Find(name.Text()); given && given->IsSet())
+                return;
+            names.push_back(name.Text());
+        }
+        throw ContentError(user.body.keyWhere, "give it one of {}", fmt::join(names, ", "));
+    }
+
     // The outermost user's wins, unless a template on the way declares a parameter of that name for itself.
     static std::optional<Value> Argument(const std::string& name, const User& user)
     {
