@@ -217,16 +217,29 @@ TEST_F(DialogueTest, AnAbandonedDialogueLeavesNothingBehind)
     });
 }
 
+// Nor does it appear with a speaker's name still to come: the plate is whole in its first frame.
 TEST_F(DialogueTest, TheBoxNeverShowsWithoutItsLine)
 {
     InAttic([](Player& player) {
         int framesShown = 0;
+        int namesShown = 0;
         player.AfterEachFrame(Unowned([&] {
             const std::vector<Ref<Node>> box = Player::FindAll("Window_Chat/Stage/Box/Line");
-            if (box.empty())
+            if (box.empty()) {
+                framesShown = 0;
                 return;
+            }
             ++framesShown;
             EXPECT_NE(box.front()->GetComponent<Text>()->GetText(), "") << "in frame " << framesShown;
+            for (const char* side : {"LeftPlate", "RightPlate"}) {
+                const Ref<Node> plate = Player::FindAll(side).front();
+                const Ref<Text> name = plate->Find("Name")->GetComponent<Text>();
+                // The listener's plate is folded away with its old name in it.
+                if (framesShown > 1 || plate->SizeDelta().x == 0)
+                    continue;
+                ++namesShown;
+                EXPECT_GE(plate->SizeDelta().x, name->PreferredWidth()) << name->GetText();
+            }
         }));
         // Begun by a tap, as a player begins one, and by the game.
         player.Tap("Letter");
@@ -240,7 +253,7 @@ TEST_F(DialogueTest, TheBoxNeverShowsWithoutItsLine)
             Read(player);
             player.Wait(1s);
         }
-        EXPECT_GT(framesShown, 0);
+        EXPECT_GT(namesShown, 0);
     });
 }
 

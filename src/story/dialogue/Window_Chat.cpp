@@ -341,6 +341,9 @@ Routine Window_Chat::ShowFirstLine()
 {
     m_IsStarting = true;
     SetContentText();
+    // The name comes with the box, where a change of speaker later lets it grow.
+    for (const Ref<Node>& plate : {m_ChNameBgLeftTrans, m_ChNameBgRightTrans})
+        tween::Complete(plate);
     m_ChatTopCanvas->SetActive(true);
     co_await NextFrame{};
     m_IsStarting = false;
