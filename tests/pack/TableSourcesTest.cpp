@@ -13,16 +13,20 @@ using namespace testing;
 
 class TableSources : public Test {
 protected:
-    CompiledTables Compile(const std::vector<std::string>& sources)
+    CompiledTables Compile(const std::vector<std::string>& sources, const std::vector<std::string>& lentSources = {})
     {
-        std::vector<std::filesystem::path> files;
-        for (const std::string& source : sources) {
-            files.push_back(m_Folder / fmt::format("{}.tables.yaml", files.size()));
-            WriteFileAtomically(files.back(), source);
-        }
-        return CompileTables(files, [](const std::string& room) {
+        const auto write = [this](const std::vector<std::string>& texts, std::string_view kind) {
+            std::vector<std::filesystem::path> files;
+            for (const std::string& text : texts) {
+                files.push_back(m_Folder / fmt::format("{}{}.tables.yaml", kind, files.size()));
+                WriteFileAtomically(files.back(), text);
+            }
+            return files;
+        };
+        const auto bundleOf = [](const std::string& room) {
             return room == "M1Nowhere" ? std::nullopt : std::optional("bundle of " + room);
-        });
+        };
+        return CompileTables(write(sources, ""), bundleOf, write(lentSources, "lent"));
     }
 
     template <class Table>
@@ -105,6 +109,21 @@ Rooms:
     EXPECT_THAT(tables.ids.rooms, ElementsAre("Attic", "M2Hall"));
     EXPECT_THAT(tables.ids.paragraphs, ElementsAre("C1", "C2"));
     EXPECT_THAT(tables.ids.texts, IsSupersetOf({"Hint4_41", "M2_Item1_Info", "M2Hall", "Role02"}));
+}
+
+// A folder that borrows the game's rows plays its own chapters, whatever the game has released.
+TEST_F(TableSources, TheLastReleasedChapterIsTheFoldersOwn)
+{
+    const std::string game =
+        "maxChapter: 1\nRooms: {M1Attic: 阁楼 | 閣樓 | 屋根裏 | Attic, M4Roof: 屋顶 | 屋頂 | 屋上 | Roof}";
+    const auto lastReleased = [](const CompiledTables& tables) {
+        EXPECT_THAT(tables.errors, IsEmpty());
+        return nlohmann::json::parse(tables.resources.at("ChapterAbCfgs"))["maxChapter"].get<int>();
+    };
+
+    EXPECT_EQ(lastReleased(Compile({game})), 1);
+    EXPECT_EQ(lastReleased(Compile({"Rooms: {M9Hall: 厅 | 廳 | 広間 | Hall}"}, {game})), 9);
+    EXPECT_EQ(lastReleased(Compile({"maxChapter: 4"}, {game})), 4);
 }
 
 TEST_F(TableSources, MistakesAreReportedWithFileAndLine)

@@ -70,17 +70,20 @@ bool IsTableSource(const std::filesystem::path& file)
     return name == "tables.yaml" || name.ends_with(".tables.yaml");
 }
 
-CompiledTables CompileTables(std::span<const std::filesystem::path> sources, const BundleOfTemplate& bundleOf)
+CompiledTables CompileTables(std::span<const std::filesystem::path> sources, const BundleOfTemplate& bundleOf,
+                             std::span<const std::filesystem::path> lent)
 {
     TableRows rows;
     for (const auto& source : sources)
         ReadTableSource(source, rows);
+    for (const auto& source : lent)
+        ReadTableSource(source, rows, true);
     // A source that was not read to its end would only add errors about the rows that it still holds.
     if (rows.Errors().empty())
         CheckTables(rows);
 
     CompiledTables result;
-    ordered_json fileList{{"_time", NewestChange(sources)}};
+    ordered_json fileList{{"_time", std::max(NewestChange(sources), NewestChange(lent))}};
     for (const auto* table : TableRows::Tables()) {
         std::string bytes = Encode(*table, rows.Of(table->name()));
         fileList["bytedata"].push_back(

@@ -41,7 +41,9 @@ using BundleOfTemplate = std::function<std::optional<std::string>(const std::str
 // True for "tables.yaml" and "NAME.tables.yaml".
 bool IsTableSource(const std::filesystem::path& file);
 
-// Gathers the rows of all the sources (see "Tables" in docs/content.md), checks them and encodes the tables.
-CompiledTables CompileTables(std::span<const std::filesystem::path> sources, const BundleOfTemplate& bundleOf);
+// Gathers the rows of all the sources (see "Tables" in docs/content.md), checks them and encodes the tables. The
+// lent sources belong to another content folder: they add rows, but the last released chapter is this folder's own.
+CompiledTables CompileTables(std::span<const std::filesystem::path> sources, const BundleOfTemplate& bundleOf,
+                             std::span<const std::filesystem::path> lent = {});
 
 } // namespace lk

@@ -99,9 +99,10 @@ std::optional<int> ChapterInId(const std::string& id)
 
 class SourceReader {
 public:
-    SourceReader(std::filesystem::path file, TableRows& rows)
+    SourceReader(std::filesystem::path file, TableRows& rows, bool isLent)
         : m_File(std::move(file))
         , m_Rows(rows)
+        , m_IsLent(isLent)
     {
     }
 
@@ -135,6 +136,8 @@ private:
     {
         const std::string table = Scalar(key);
         if (table == "maxChapter") {
+            if (m_IsLent)
+                return;
             if (std::exchange(m_Rows.maxChapter, rows.as<int>()))
                 throw SourceFault{key.Mark(), "maxChapter is given twice"};
             return;
@@ -359,13 +362,14 @@ private:
 
     std::filesystem::path m_File;
     TableRows& m_Rows;
+    bool m_IsLent;
 };
 
 } // namespace
 
-void ReadTableSource(const std::filesystem::path& file, TableRows& rows)
+void ReadTableSource(const std::filesystem::path& file, TableRows& rows, bool isLent)
 {
-    SourceReader(file, rows).Read();
+    SourceReader(file, rows, isLent).Read();
 }
 
 } // namespace lk
