@@ -10,7 +10,7 @@ namespace lk {
 namespace {
 
 // The rooms of the last chapter that can be entered so far, and the order a player meets them.
-const std::vector<std::string> kRooms = {"M4Staircase", "M4SuLi", "M4Room1"};
+const std::vector<std::string> kRooms = {"M4Staircase", "M4SuLi", "M4Room1", "M4Altar", "M4Rooftop"};
 
 // What a tap may bring about: words on the screen, a close-up, or another room.
 struct Look {
