@@ -10,7 +10,9 @@ namespace lk {
 namespace {
 
 // The rooms of the last chapter that can be entered so far, and the order a player meets them.
-const std::vector<std::string> kRooms = {"M4Staircase", "M4SuLi", "M4Room1", "M4Altar", "M4Rooftop"};
+const std::vector<std::string> kRooms = {
+    "M4Staircase",       "M4SuLi",         "M4Room1",     "M4MuYiZhou", "M4404BedroomMan",
+    "M4404BedroomWomen", "M4_ViewingRoom", "M4_Mortuary", "M4Altar",    "M4Rooftop"};
 
 // What a tap may bring about: words on the screen, a close-up, or another room.
 struct Look {
