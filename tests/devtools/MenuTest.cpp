@@ -1,6 +1,7 @@
 #include "devtools/Menu.h"
 
 #include "compliance/AuthData.h"
+#include "data/config/ChapterAbCfgs.h"
 #include "data/config/Tables.h"
 #include "data/records/GameDataMgr.h"
 #include "devtools/log/LogViewer.h"
@@ -260,6 +261,12 @@ TEST_F(MenuTest, JumpsLeadToAChapterAndThenToItsRoomsOnly)
         player.Tap("Btn_M1Passage4_1");
         waitForRoom("M1Passage4_1");
         EXPECT_THAT(Player::FindAll("Window_Map"), IsEmpty());
+
+        // A chapter that players cannot reach yet is open to its developers.
+        ASSERT_LT(GameDataMgr::ChapterAbCfgs().maxChapter, 4);
+        PressInMenu({kJumps, "四章"});
+        waitForRoom("M4Staircase");
+        EXPECT_THAT(Player::FindAll("Window_Preview"), IsEmpty());
     });
 }
 
@@ -267,7 +274,7 @@ TEST_F(MenuTest, AJumpToAChapterWithoutRoomsChangesNothing)
 {
     PlayIn("M9Hall", [](Player&) {
         const int phone = GameDataMgr::GetPhoneType();
-        PressInMenu({kJumps, "四章"});
+        PressInMenu({kJumps, "二章"});
         EXPECT_TRUE(MissionMgr::NowMission);
         EXPECT_FALSE(GameDataMgr::_ChapterData->IsEnd());
         EXPECT_EQ(GameDataMgr::GetPhoneType(), phone);

@@ -23,7 +23,8 @@ void JumpTo(int chapter)
     if (std::ranges::count(GameDataMgr::ChapterAbCfgs().cfgs, chapter, &ChapterAbCfg::ID) == 0)
         return Log::w("Develope", fmt::format("There is no chapter {}", chapter));
 
-    MissionMgr::NowMission->NextChapter(chapter);
+    // Developers may play a chapter before it is released; players reach it only once it is.
+    MissionMgr::NowMission->NextChapter(chapter, true);
     if (chapter >= kFirstChapterWithPhone)
         GameDataMgr::SetPhoneType(kPhoneForChatting);
 }

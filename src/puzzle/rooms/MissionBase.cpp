@@ -64,13 +64,13 @@ void MissionBase::SaveEnd()
     GameDataMgr::_ChapterData->SetEnd();
 }
 
-void MissionBase::NextChapter(int next)
+void MissionBase::NextChapter(int next, bool evenUnreleased)
 {
     SaveEnd();
     if (GameDataMgr::isReview)
         return GameMgr::BackToStart();
 
-    if (next > GameDataMgr::ChapterAbCfgs().maxChapter) {
+    if (next > GameDataMgr::ChapterAbCfgs().maxChapter && !evenUnreleased) {
         Window_Preview::OpenWindow();
         Window_Main::HideWindow();
         return;
@@ -80,7 +80,7 @@ void MissionBase::NextChapter(int next)
     Close();
     GameDataMgr::SetNowMission(next);
     GameDataMgr::_ChapterData->SaveData();
-    MissionMgr::StartMission(next);
+    MissionMgr::StartMission(next, false, evenUnreleased);
 }
 
 } // namespace lk

@@ -16,7 +16,8 @@ public:
     void Close();
 
     void SaveEnd();
-    void NextChapter(int next);
+    // `evenUnreleased` is for the developer menu: it goes on into a chapter that players cannot reach yet.
+    void NextChapter(int next, bool evenUnreleased = false);
     void ChapterEnd() {}
 
     int missionID = 0;

@@ -110,9 +110,9 @@ Routine Enter(int chapter)
 
 } // namespace
 
-void MissionMgr::StartMission(int missionID, bool /*isReView*/)
+void MissionMgr::StartMission(int missionID, bool /*isReView*/, bool evenUnreleased)
 {
-    if (missionID > GameDataMgr::ChapterAbCfgs().maxChapter)
+    if (missionID > GameDataMgr::ChapterAbCfgs().maxChapter && !evenUnreleased)
         return UITransition::Play(ShowPreview, kCoverTime);
 
     GameDataMgr::LoadChapterData(missionID, false);

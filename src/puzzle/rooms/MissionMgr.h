@@ -11,8 +11,10 @@ class MissionBase;
 // Starts chapters and owns the one being played.
 class MissionMgr {
 public:
-    // A replay is chosen through the review switch of GameDataMgr, before the call; `isReView` changes nothing.
-    static void StartMission(int missionID, bool isReView = false);
+    // A replay is chosen through the review switch of GameDataMgr, before the call; `isReView` changes nothing. A
+    // chapter after the last released one shows "to be continued", unless its developers ask for it with
+    // `evenUnreleased`.
+    static void StartMission(int missionID, bool isReView = false, bool evenUnreleased = false);
     static void LoadAbByChapter(Action loaded = {});
     // Closes the pops and the chapter, on the way back to the title.
     static void Clear();
