@@ -1,7 +1,10 @@
 // The rules of chapter 4's puzzles, without a screen.
 
+#include "chapters/late/KnotSwing.h"
+#include "chapters/late/LanternColours.h"
 #include "chapters/late/RopeTangle.h"
 #include "chapters/late/StaircaseClimb.h"
+#include "chapters/late/TalismanWords.h"
 #include "chapters/late/WashingLine.h"
 
 #include <gmock/gmock.h>
@@ -146,6 +149,81 @@ TEST(WashingLine, NeighboursThatShareAColourAreEnoughWhateverTheOrder)
     EXPECT_THAT(line.order, ElementsAre(0, 2, 1));
     EXPECT_EQ(line.TryMove(5), W::Refused);
     EXPECT_TRUE((WashingLine{.order = {0}, .colours = {{4}}}).IsSolved()) << "one piece has no neighbour";
+}
+
+TEST(TalismanWords, OnlyHitsOnOneCandidateInARowWriteIt)
+{
+    using T = TalismanWords::Outcome;
+    TalismanWords words{.hitsToWrite = {3, 2, 2, 2, 2}};
+    const std::pair<int, T> taps[] = {
+        {0, T::Counted}, {5, T::Counted}, {5, T::Counted}, {12, T::Emptied}, // the other candidate, then a distractor
+        {0, T::Counted}, {0, T::Counted}, {0, T::Written},                   // level 0 writes its first word
+        {0, T::Emptied},                                                     // a word left over from level 0
+        {6, T::Counted}, {6, T::Written},                                    // level 1 writes its second word
+    };
+    for (const auto& [word, outcome] : taps)
+        EXPECT_EQ(words.TryMove(word), outcome) << "word " << word << " at level " << words.level;
+    EXPECT_THAT(words.written, ElementsAre(0, 6));
+    EXPECT_FALSE(words.isGood) << "one word of the seal spoils the talisman for good";
+
+    EXPECT_EQ(words.TryMove(2), T::Counted);
+    EXPECT_FLOAT_EQ(words.Fill(0), 0.5f);
+    EXPECT_EQ(words.Skip(0), T::Written);
+    EXPECT_EQ(words.Skip(1), T::Written);
+    EXPECT_EQ(words.Skip(0), T::Finished);
+    EXPECT_THAT(words.written, ElementsAre(0, 6, 2, 8, 4));
+    EXPECT_EQ(words.TryMove(4), T::Refused);
+    EXPECT_EQ(words.Skip(0), T::Refused);
+}
+
+TEST(TalismanWords, FiveFirstCandidatesKeepItGood)
+{
+    TalismanWords words{.hitsToWrite = {1, 1, 1, 1, 1}};
+    for (int level = 0; level < TalismanWords::kLevels; ++level)
+        words.TryMove(level);
+    EXPECT_TRUE(words.IsOver());
+    EXPECT_TRUE(words.isGood);
+}
+
+TEST(KnotSwing, APressWithinTheToleranceTiesAKnotAndAMissUntiesThemAll)
+{
+    using K = KnotSwing::Outcome;
+    KnotSwing swing{.mark = 30};
+    const std::pair<float, K> presses[] = {
+        {35.9f, K::Tied}, {36, K::Missed}, {29, K::Tied}, {25, K::Tied}, {30, K::Held}};
+    for (const auto& [angle, outcome] : presses) {
+        swing.angle = angle;
+        EXPECT_EQ(swing.TryMove(30), outcome) << "at " << angle;
+    }
+    EXPECT_EQ(swing.TryMove(30), K::Refused);
+}
+
+TEST(KnotSwing, ThePointerTurnsBackBeyondEachLimit)
+{
+    KnotSwing swing{.angle = -60};
+    for (int frame = 0; frame < 72; ++frame)
+        swing.Advance(1.0f / 60);
+    EXPECT_NEAR(swing.angle, 60, 0.01) << "a sweep from one limit to the other takes 1.2 s";
+    swing.Advance(0.05f);
+    EXPECT_EQ(swing.direction, -1);
+}
+
+TEST(LanternColours, EachColumnCountsItsPlateInTheStoredOrder)
+{
+    // A board of five columns and five rows; each column's cells are taken from the bottom up.
+    std::array<std::array<int, 4>, 4> orders{};
+    for (int column = 0; column < 4; ++column)
+        for (int place = 0; place < 4; ++place)
+            orders[column][place] = column + 5 * (3 - place);
+    const std::vector<int> colours = LanternColours::Colour(std::vector{2, 0, 4, 1}, orders, 5, 5);
+    const auto column = [&](int c) {
+        return std::vector{colours[c], colours[c + 5], colours[c + 10], colours[c + 15]};
+    };
+    EXPECT_THAT(column(0), ElementsAre(1, 1, 0, 0)) << "two in colour 0, from the bottom";
+    EXPECT_THAT(column(1), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(column(2), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(column(3), ElementsAre(0, 0, 0, 1)) << "one in colour 1, at the bottom";
+    EXPECT_THAT(LanternColours::Colour({}, orders, 5, 5), testing::Each(0)) << "with no counts nothing is coloured";
 }
 
 } // namespace
