@@ -1,0 +1,99 @@
+// The rooms of chapter 3, before the chapter can be played through: each opens, and each thing in it answers a tap.
+
+#include "engine/ui/PointerTargets.h"
+#include "puzzle/rooms/PanelBase.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "scene/pops/PopMgr.h"
+#include "shell/LanguageMgr.h"
+#include "support/RoomTest.h"
+
+namespace lk {
+namespace {
+
+const std::vector<std::string> kRooms = {
+    "M3_Bathroom",    "M3_LadiesRoom",      "M3Passage3_1",  "M3_PreparationRoom", "M3_ViewingRoom",
+    "M3_StorageRoom", "M3_303PharmacyRoom", "M3_303Bedroom", "M3303BQiaoLinPop",   "M3_403Room",
+};
+
+std::string OpenRoom()
+{
+    const Ref<PanelBase> room = PanelMgr::GetOpenedPanelBase();
+    return room ? room->GetNode().Name() : "";
+}
+
+// What a tap on this node could have changed that a player would notice.
+struct Answer {
+    std::vector<std::string> texts;
+    bool pop = false;
+    std::string room;
+
+    static Answer Now() { return {Player::Texts(), PopMgr::IsHavePop(), OpenRoom()}; }
+    bool operator==(const Answer&) const = default;
+};
+
+bool IsIn(Ref<Node> node, const Node& room)
+{
+    for (; node; node = node->Parent()) {
+        if (node.Get() == &room)
+            return true;
+    }
+    return false;
+}
+
+// The things of the open room that a finger reaches, by their place on the screen.
+std::vector<Vec2> ThingsInTheRoom()
+{
+    const Node& room = PanelMgr::GetOpenedPanelBase()->GetNode();
+    std::vector<Vec2> spots;
+    for (const Ref<Node>& node : PointerTargets::All()) {
+        const std::optional<Vec2> spot = PointerTargets::FindSpot(node);
+        if (spot && IsIn(node, room) && PointerTargets::TapTargetAt(*spot) == node)
+            spots.push_back(*spot);
+    }
+    return spots;
+}
+
+class ThirdFloorTest : public RoomTest {
+protected:
+    ThirdFloorTest() { chapter = 3; }
+
+    void VisitEveryRoom(const std::string& language)
+    {
+        PlayIn(kRooms.front(), [&](Player& player) {
+            for (const std::string& room : kRooms) {
+                EnterRoom(player, room);
+                ASSERT_EQ(OpenRoom(), room);
+                // Long enough for the banner of the last room to go.
+                player.Wait(4s);
+                Snapshot(player, fmt::format("{}-{}", room, language));
+                for (const Vec2 spot : ThingsInTheRoom()) {
+                    const Answer before = Answer::Now();
+                    player.TapAt(spot);
+                    player.Wait(0.6s);
+                    EXPECT_NE(Answer::Now(), before) << "a tap at " << spot.x << ", " << spot.y << " in " << room;
+                    while (PopMgr::IsHavePop()) {
+                        Settle(player);
+                        ClosePop(player);
+                    }
+                    if (OpenRoom() != room)
+                        EnterRoom(player, room);
+                    Settle(player);
+                }
+            }
+        });
+    }
+};
+
+TEST_F(ThirdFloorTest, EveryRoomOpensAndEverythingInItSaysSomething)
+{
+    VisitEveryRoom("en");
+}
+
+TEST_F(ThirdFloorTest, EveryRoomOpensInChinese)
+{
+    options.language = LanguageMgr::kSimplifiedChinese;
+    VisitEveryRoom("zh");
+}
+
+} // namespace
+} // namespace lk
