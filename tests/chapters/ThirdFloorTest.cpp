@@ -3,8 +3,10 @@
 #include "engine/ui/PointerTargets.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
+#include "scene/pops/PopBase.h"
 #include "scene/pops/PopMgr.h"
 #include "shell/LanguageMgr.h"
+#include "story/bag/Bag.h"
 #include "support/RoomTest.h"
 
 namespace lk {
@@ -66,11 +68,13 @@ protected:
                 // Long enough for the banner of the last room to go.
                 player.Wait(4s);
                 Snapshot(player, fmt::format("{}-{}", room, language));
+                int answers = 0;
                 for (const Vec2 spot : ThingsInTheRoom()) {
                     const Answer before = Answer::Now();
                     player.TapAt(spot);
                     player.Wait(0.6s);
                     EXPECT_NE(Answer::Now(), before) << "a tap at " << spot.x << ", " << spot.y << " in " << room;
+                    Snapshot(player, fmt::format("{}-{}-{}", room, language, ++answers));
                     while (PopMgr::IsHavePop()) {
                         Settle(player);
                         ClosePop(player);
@@ -87,6 +91,23 @@ protected:
 TEST_F(ThirdFloorTest, EveryRoomOpensAndEverythingInItSaysSomething)
 {
     VisitEveryRoom("en");
+}
+
+// Like Granny He's note, it is read in the bag: its herbs, their weights and the drawers that hold them.
+TEST_F(ThirdFloorTest, ThePrescriptionIsReadInTheBag)
+{
+    PlayIn("M3_303PharmacyRoom", [](Player& player) {
+        Bag::Instance->GetItems({"M3_Item16"}, false);
+        Settle(player);
+        while (PopMgr::IsHavePop())
+            ClosePop(player);
+        SelectItem(player, "M3_Item16");
+        player.Wait(1s);
+        ASSERT_TRUE(PopMgr::IsHavePop());
+        EXPECT_EQ(PopMgr::GetLasePopBase()->GetNode().Name(), "M3_Item16");
+        EXPECT_THAT(Player::Texts(), testing::Contains("Polygala root, 8 qian"));
+        Snapshot(player, "M3_Item16-en");
+    });
 }
 
 TEST_F(ThirdFloorTest, EveryRoomOpensInChinese)
