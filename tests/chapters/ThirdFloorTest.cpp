@@ -1,6 +1,7 @@
 // The rooms of chapter 3, before the chapter can be played through: each opens, and each thing in it answers a tap.
 
 #include "engine/ui/PointerTargets.h"
+#include "puzzle/anim/AnimBase.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/pops/PopBase.h"
@@ -107,6 +108,47 @@ TEST_F(ThirdFloorTest, ThePrescriptionIsReadInTheBag)
         EXPECT_EQ(PopMgr::GetLasePopBase()->GetNode().Name(), "M3_Item16");
         EXPECT_THAT(Player::Texts(), testing::Contains("Polygala root, 8 qian"));
         Snapshot(player, "M3_Item16-en");
+    });
+}
+
+// What the room scripts of the chapter load by name lies in the bundles they name, and the cut-scenes end.
+TEST_F(ThirdFloorTest, TheCutScenesAndTheVariantsOfEarlierRoomsLoadWhereTheScriptsLookForThem)
+{
+    PlayIn("M3_LadiesRoom", [](Player& player) {
+        const std::vector<std::pair<std::string, std::string>> anims = {
+            {"M3_LadiesRoomDreamAnim", "M3_LadiesRoomLadderAnim"},
+            {"M3_LadiesRoomOutAnim", "M3_LadiesRoomOutAnim"},
+            {"M3_LadiesRoomDreamAnim", "M3_LadiesRoomDreamAnim"},
+        };
+        for (const auto& [bundle, asset] : anims) {
+            Ref<AnimBase> anim;
+            GameBase::CrateAnim(bundle, asset, Unowned([&anim](Ref<AnimBase> made) { anim = made; }));
+            player.WaitUntil([&] { return bool(anim); }, asset);
+            bool ended = false;
+            anim->PlayAnim(Unowned([&ended] { ended = true; }));
+            player.Wait(1.5s);
+            Snapshot(player, asset);
+            player.WaitUntil([&] { return ended; }, asset + " to end");
+            anim->GetNode().Destroy();
+        }
+
+        const std::vector<std::tuple<std::string, std::string, std::string>> variants = {
+            {"M1_404DiningRoom", "M3BM1_404DiningRoom", "Canteen4"},
+            {"M1Passage4_1", "M3BM1Passage4_1", "Stool"},
+            {"M2Passage4B", "M3M2Passage4B", "Backdrop"},
+        };
+        for (const auto& [bundle, asset, part] : variants) {
+            Ref<Node> variant;
+            GameBase::CrateObject(bundle, asset, Unowned([&variant](Ref<Node> made) { variant = made; }));
+            player.WaitUntil([&] { return bool(variant); }, asset);
+            variant->SetActive(true);
+            const Ref<Node> shown = variant->Find(part);
+            ASSERT_TRUE(shown) << asset;
+            shown->SetActive(true);
+            player.Wait(0.5s);
+            Snapshot(player, asset);
+            variant->Destroy();
+        }
     });
 }
 
