@@ -23,6 +23,7 @@
 #include "chapters/early/passage/M1_Item24.h"
 #include "chapters/early/prologue/M0RComputer.h"
 #include "chapters/early/prologue/M0Room.h"
+#include "chapters/late/RegisterThirdFloor.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
 namespace lk {
@@ -58,6 +59,8 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M1404LRTV, LockRotateBase>();
     classes.Add<M1404LRInsoleLock, LockBase>();
     classes.Add<M1404BPassWordBoxLock, LockBase>();
+
+    RegisterThirdFloor(classes);
 }
 
 } // namespace lk

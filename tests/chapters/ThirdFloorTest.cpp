@@ -1,21 +1,30 @@
 // The rooms of chapter 3, before the chapter can be played through: each opens, and each thing in it answers a tap.
 
+#include "chapters/late/flat303/M3303BQiaoLinPop.h"
+#include "data/assets/ABMgr.h"
+#include "data/records/GameDataMgr.h"
 #include "engine/ui/PointerTargets.h"
+#include "engine/ui/graphics/Image.h"
 #include "puzzle/anim/AnimBase.h"
+#include "puzzle/rooms/MissionBase.h"
+#include "puzzle/rooms/MissionMgr.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/pops/PopBase.h"
 #include "scene/pops/PopMgr.h"
+#include "shell/GameMgr.h"
 #include "shell/LanguageMgr.h"
 #include "story/bag/Bag.h"
 #include "support/RoomTest.h"
+#include "ui/windows/WindowBase.h"
 
 namespace lk {
 namespace {
 
+// The last room, behind the curtain, hands over to chapter 4 as soon as it opens: it has a test of its own.
 const std::vector<std::string> kRooms = {
     "M3_Bathroom",    "M3_LadiesRoom",      "M3Passage3_1",  "M3_PreparationRoom", "M3_ViewingRoom",
-    "M3_StorageRoom", "M3_303PharmacyRoom", "M3_303Bedroom", "M3303BQiaoLinPop",   "M3_403Room",
+    "M3_StorageRoom", "M3_303PharmacyRoom", "M3_303Bedroom", "M3_403Room",
 };
 
 std::string OpenRoom()
@@ -62,6 +71,7 @@ protected:
 
     void VisitEveryRoom(const std::string& language)
     {
+        beforeRoom = [] { GameDataMgr::SaveDo("M3Passage3_1CG"); };
         PlayIn(kRooms.front(), [&](Player& player) {
             for (const std::string& room : kRooms) {
                 EnterRoom(player, room);
@@ -108,6 +118,89 @@ TEST_F(ThirdFloorTest, ThePrescriptionIsReadInTheBag)
         EXPECT_EQ(PopMgr::GetLasePopBase()->GetNode().Name(), "M3_Item16");
         EXPECT_THAT(Player::Texts(), testing::Contains("Polygala root, 8 qian"));
         Snapshot(player, "M3_Item16-en");
+    });
+}
+
+TEST_F(ThirdFloorTest, ThePassageOpensThePreparationRoomOnceAndAfterwardsStandsOpen)
+{
+    PlayIn("M3Passage3_1", [](Player& player) {
+        Snapshot(player, "M3Passage3_1-first");
+        EXPECT_TRUE(GameDataMgr::IsDo("M3Passage3_1CG"));
+        // The door swings for three seconds, while she speaks.
+        player.Wait(3s);
+        const Node& passage = PanelMgr::GetOpenedPanelBase()->GetNode();
+        EXPECT_FALSE(passage.Find("OldStreet")->IsActive());
+        EXPECT_FLOAT_EQ(passage.Find("PrepDoor")->LocalScale().x, 0);
+
+        EnterRoom(player, "M3_PreparationRoom");
+        EnterRoom(player, "M3Passage3_1");
+        EXPECT_TRUE(Player::FindAll("Window_Chat").empty());
+        EXPECT_FLOAT_EQ(player.Find("PrepDoor")->GetComponent<Image>()->GetColor().a, 0);
+        player.Tap("IntoPrep");
+        Settle(player);
+        EXPECT_EQ(OpenRoom(), "M3_PreparationRoom");
+    });
+}
+
+// Behind the curtain the chapter ends straight into chapter 4, which is not made yet; a replay goes back to the title.
+// It plays on the game's own content, where chapter 4 is not released.
+class HandOverTest : public GameTest {
+protected:
+    // Taps through what is said until the condition holds.
+    static void ListenUntil(Player& player, const std::function<bool()>& condition, std::string_view what)
+    {
+        player.WaitUntil(
+            [&] {
+                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                    player.Tap(onwards);
+                return condition();
+            },
+            what, 120s);
+    }
+
+    void PlayBehindTheCurtain(const std::function<void(Player&)>& script)
+    {
+        Play([&](Player& player) {
+            player.WaitUntil([] { return GameMgr::Instance && !ABMgr::IsAnyLoading(); }, "the game to start");
+            for (const Ref<WindowBase>& window : GameMgr::Instance->GetNode().GetComponentsInChildren<WindowBase>())
+                window->Close();
+            GameDataMgr::SaveSetting("GuideOK");
+            GameDataMgr::SetNowMission(3);
+            GameDataMgr::LoadChapterData(3);
+            GameDataMgr::SetExitPanelName("M3303BQiaoLinPop");
+            MissionMgr::StartMission(3, false, true);
+            script(player);
+        });
+    }
+};
+
+TEST_F(HandOverTest, QiaoLinHandsTheGameOnToChapterFourWithTouchesFree)
+{
+    PlayBehindTheCurtain([](Player& player) {
+        ListenUntil(
+            player, [] { return !Player::FindAll("Window_Preview").empty() && GameBase::CanTouch(); },
+            "the coming-soon window");
+        player.Wait(2s);
+        Snapshot(player, "M3303BQiaoLinPop-handover");
+        EXPECT_TRUE(GameDataMgr::IsDo(M3303BQiaoLinPop::kHandedOver));
+        EXPECT_EQ(GameDataMgr::NowMission(), 4);
+        EXPECT_FALSE(GameDataMgr::_ChapterData->IsEnd());
+    });
+}
+
+TEST_F(HandOverTest, AReplayOfChapterThreeEndsBackAtTheTitle)
+{
+    PlayBehindTheCurtain([](Player& player) {
+        // A replay that has come this far: its record is the replay's, and the title takes it back.
+        player.WaitUntil([] { return !Player::FindAll("Window_Chat").empty(); }, "Qiao Lin's first words");
+        GameDataMgr::isReview = true;
+        ListenUntil(player, [] { return !MissionMgr::NowMission; }, "the title");
+        player.Wait(2s);
+        EXPECT_TRUE(Player::FindAll("Window_Preview").empty());
+        EXPECT_FALSE(Player::FindAll("Window_Start").empty());
+        EXPECT_TRUE(GameBase::CanTouch());
+        EXPECT_EQ(GameDataMgr::NowMission(), 3);
+        Snapshot(player, "M3303BQiaoLinPop-replay");
     });
 }
 

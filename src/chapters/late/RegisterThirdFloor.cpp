@@ -1,0 +1,15 @@
+#include "chapters/late/RegisterThirdFloor.h"
+
+#include "chapters/late/flat303/M3303BQiaoLinPop.h"
+#include "chapters/late/passage/M3Passage3_1.h"
+#include "engine/scene/reflection/Reflection.h"
+
+namespace lk {
+
+void RegisterThirdFloor(ClassRegistry& classes)
+{
+    classes.Add<M3Passage3_1, MPanelBase>();
+    classes.Add<M3303BQiaoLinPop, MPanelBase>();
+}
+
+} // namespace lk
