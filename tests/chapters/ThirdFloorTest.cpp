@@ -121,6 +121,24 @@ TEST_F(ThirdFloorTest, ThePrescriptionIsReadInTheBag)
     });
 }
 
+TEST_F(ThirdFloorTest, TheVentLeadsThroughTheDarkAndTheDreamToThePassage)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("M3LRVentLock"); };
+    PlayIn("M3_LadiesRoom", [](Player& player) {
+        player.Tap("VentOpen");
+        Settle(player);
+        player.Tap("Crawl");
+        // Into the dream, which is told without words.
+        player.Wait(9s);
+        Snapshot(player, "M3_LadiesRoom-dream");
+        Settle(player);
+        EXPECT_EQ(OpenRoom(), "M3Passage3_1");
+        EXPECT_TRUE(GameDataMgr::IsDo("M3Passage3_1CG"));
+        EXPECT_TRUE(GameBase::CanTouch());
+        EXPECT_TRUE(Player::FindReachable("Window_Main/Settings"));
+    });
+}
+
 TEST_F(ThirdFloorTest, ThePassageOpensThePreparationRoomOnceAndAfterwardsStandsOpen)
 {
     PlayIn("M3Passage3_1", [](Player& player) {

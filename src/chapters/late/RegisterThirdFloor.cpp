@@ -1,6 +1,7 @@
 #include "chapters/late/RegisterThirdFloor.h"
 
 #include "chapters/late/flat303/M3303BQiaoLinPop.h"
+#include "chapters/late/ladies/M3_LadiesRoom.h"
 #include "chapters/late/passage/M3Passage3_1.h"
 #include "engine/scene/reflection/Reflection.h"
 
@@ -8,6 +9,7 @@ namespace lk {
 
 void RegisterThirdFloor(ClassRegistry& classes)
 {
+    classes.Add<M3_LadiesRoom, MPanelBase>();
     classes.Add<M3Passage3_1, MPanelBase>();
     classes.Add<M3303BQiaoLinPop, MPanelBase>();
 }
