@@ -1,15 +1,18 @@
 // The rooms of chapter 3, before the chapter can be played through: each opens, and each thing in it answers a tap.
 
 #include "chapters/late/flat303/M3303BQiaoLinPop.h"
+#include "chapters/late/washroom/M3_Bathroom.h"
 #include "data/assets/ABMgr.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/PointerTargets.h"
 #include "engine/ui/graphics/Image.h"
 #include "puzzle/anim/AnimBase.h"
+#include "puzzle/lens/MindVision.h"
 #include "puzzle/rooms/MissionBase.h"
 #include "puzzle/rooms/MissionMgr.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
+#include "scene/GameRoot.h"
 #include "scene/pops/PopBase.h"
 #include "scene/pops/PopMgr.h"
 #include "shell/GameMgr.h"
@@ -59,6 +62,9 @@ std::vector<Vec2> ThingsInTheRoom()
     std::vector<Vec2> spots;
     for (const Ref<Node>& node : PointerTargets::All()) {
         const std::optional<Vec2> spot = PointerTargets::FindSpot(node);
+        // Going back takes a step that the player sees, and has nothing to say until the third time.
+        if (node->Name() == "GoBack")
+            continue;
         if (spot && IsIn(node, room) && PointerTargets::TapTargetAt(*spot) == node)
             spots.push_back(*spot);
     }
@@ -71,7 +77,10 @@ protected:
 
     void VisitEveryRoom(const std::string& language)
     {
-        beforeRoom = [] { GameDataMgr::SaveDo("M3Passage3_1CG"); };
+        beforeRoom = [] {
+            for (const char* seen : {"GameAdvertising1", "M3_BathroomCG", "C3_007", "M3Passage3_1CG"})
+                GameDataMgr::SaveDo(seen);
+        };
         PlayIn(kRooms.front(), [&](Player& player) {
             for (const std::string& room : kRooms) {
                 EnterRoom(player, room);
@@ -118,6 +127,77 @@ TEST_F(ThirdFloorTest, ThePrescriptionIsReadInTheBag)
         EXPECT_EQ(PopMgr::GetLasePopBase()->GetNode().Name(), "M3_Item16");
         EXPECT_THAT(Player::Texts(), testing::Contains("Polygala root, 8 qian"));
         Snapshot(player, "M3_Item16-en");
+    });
+}
+
+TEST_F(ThirdFloorTest, TheWashroomWaitsForItsGateAndThenShowsTheTableAndThePassagesOnce)
+{
+    Play([this](Player& player) {
+        StartChapter(player, "M3_Bathroom");
+        player.Tap("PassGate");
+        player.WaitUntil([] { return !Player::FindAll("Window_Chat").empty(); }, "the table of 404");
+        player.Wait(1s);
+        Snapshot(player, "M3_Bathroom-opening");
+        Settle(player);
+        EXPECT_TRUE(GameDataMgr::IsDo("GameAdvertising1"));
+        EXPECT_TRUE(GameDataMgr::IsDo("C3_001_C"));
+        EXPECT_TRUE(GameDataMgr::IsDo(M3_Bathroom::kOpeningSeen));
+        EXPECT_TRUE(GameDataMgr::IsDo("C3_007"));
+        EXPECT_TRUE(player.Find("Footprints")->IsActive());
+
+        EnterRoom(player, "M3_LadiesRoom");
+        EnterRoom(player, "M3_Bathroom");
+        EXPECT_TRUE(Player::FindAll("Window_Chat").empty());
+        EXPECT_TRUE(player.Find("Footprints")->IsActive());
+        EXPECT_TRUE(GameBase::CanTouch());
+    });
+}
+
+TEST_F(ThirdFloorTest, ThreeStepsThroughTheLensEndAtACoinThatRingsThePhone)
+{
+    beforeRoom = [] {
+        for (const char* seen : {"GameAdvertising1", "M3_BathroomCG", "C3_007"})
+            GameDataMgr::SaveDo(seen);
+    };
+    PlayIn("M3_Bathroom", [](Player& player) {
+        // Going back three times is remarked on.
+        for (int back = 0; back < 3; ++back) {
+            player.Tap("GoBack");
+            player.Wait(1.2s);
+        }
+        EXPECT_FALSE(Player::FindAll("Window_Chat").empty());
+        Settle(player);
+
+        for (int step = 0; step < 3; ++step) {
+            if (!GameRoot::Instance->m_IsMindVision)
+                player.Tap("Window_Main/Phone");
+            player.Wait(0.5s);
+            // The lens is dragged over the floor until it shows the next footprint.
+            player.Drag(Ref<Node>(&GameRoot::Instance->m_MindVision->GetNode()), player.Find("Shadow"));
+            player.Wait(0.5s);
+            if (step == 0)
+                Snapshot(player, "M3_Bathroom-lens");
+            player.Tap("Next");
+            player.Wait(1.5s);
+        }
+        Settle(player);
+        EXPECT_TRUE(GameDataMgr::IsDo("M3_FindCoinFreeGame"));
+        player.Tap("Coin");
+        player.Wait(1s);
+        EXPECT_FALSE(GameBase::CanTouch());
+        // The phone rings, and Yizhou talks; the footprints dry behind a curtain.
+        player.WaitUntil(
+            [&] {
+                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                    player.Tap(onwards);
+                return GameDataMgr::IsDo("M3CloseCoinFreeGame");
+            },
+            "the end of the call", 120s);
+        Settle(player);
+        EXPECT_EQ(CountInBag("M3_Item8"), 1);
+        EXPECT_TRUE(GameDataMgr::IsDo("M3CloseCoinFreeGame"));
+        EXPECT_FALSE(PanelMgr::GetOpenedPanelBase()->GetNode().Find("Footprints")->IsActive());
+        EXPECT_TRUE(GameBase::CanTouch());
     });
 }
 
