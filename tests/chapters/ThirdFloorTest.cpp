@@ -201,6 +201,33 @@ TEST_F(ThirdFloorTest, ThreeStepsThroughTheLensEndAtACoinThatRingsThePhone)
     });
 }
 
+TEST_F(ThirdFloorTest, ACallCutOffByTheEndOfTheGameRingsAgainWithoutASecondCoin)
+{
+    beforeRoom = [] {
+        for (const char* seen : {"GameAdvertising1", "M3_BathroomCG", "C3_007", "M3_FindCoinFreeGame"})
+            GameDataMgr::SaveDo(seen);
+    };
+    PlayIn("M3_Bathroom", [](Player& player) {
+        player.Tap("Coin");
+        player.Wait(2s);
+        EXPECT_TRUE(GameDataMgr::IsDo("GetM3_Item8"));
+        EXPECT_FALSE(GameDataMgr::IsDo("M3CloseCoinFreeGame"));
+    });
+    beforeRoom = [] {};
+    Resume([](Player& player) {
+        player.WaitUntil(
+            [&] {
+                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                    player.Tap(onwards);
+                return GameDataMgr::IsDo("M3CloseCoinFreeGame");
+            },
+            "the call again", 120s);
+        Settle(player);
+        EXPECT_EQ(CountInBag("M3_Item8"), 1);
+        EXPECT_TRUE(GameBase::CanTouch());
+    });
+}
+
 TEST_F(ThirdFloorTest, TheVentLeadsThroughTheDarkAndTheDreamToThePassage)
 {
     beforeRoom = [] { GameDataMgr::SaveDo("M3LRVentLock"); };
