@@ -173,10 +173,13 @@ TEST_F(ThirdFloorTest, ThreeStepsThroughTheLensEndAtACoinThatRingsThePhone)
                 player.Tap("Window_Main/Phone");
             player.Wait(0.5s);
             // The lens is dragged over the floor until it shows the next footprint.
-            player.Drag(Ref<Node>(&GameRoot::Instance->m_MindVision->GetNode()), player.Find("Shadow"));
+            const Ref<Node> lens(&GameRoot::Instance->m_MindVision->GetNode());
+            player.Drag(PointerTargets::ScreenBounds(lens).Centre(),
+                        PointerTargets::ScreenBounds(player.Find("Next")).Centre());
             player.Wait(0.5s);
-            if (step == 0)
+            if (step == 0) {
                 Snapshot(player, "M3_Bathroom-lens");
+            }
             player.Tap("Next");
             player.Wait(1.5s);
         }
