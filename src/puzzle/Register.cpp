@@ -6,6 +6,7 @@
 #include "puzzle/anim/AnimatorBase.h"
 #include "puzzle/anim/EngineAnimComponent.h"
 #include "puzzle/anim/EngineAnimatorComponent.h"
+#include "puzzle/anim/VideoPlayer.h"
 #include "puzzle/anim/loops/FadeAuto.h"
 #include "puzzle/anim/loops/LoopMove.h"
 #include "puzzle/anim/loops/MoveAuto.h"
@@ -155,6 +156,7 @@ void RegisterPuzzle(ClassRegistry& classes)
     classes.Add<AnimationComponent>();
     classes.Add<AnimBase, GameBase>();
     classes.Add<AnimatorBase, GameBase>();
+    classes.Add<VideoPlayer, GameBase>();
     classes.Add<EngineAnimComponent, GameBase>();
     classes.Add<EngineAnimatorComponent, GameBase>();
     classes.Add<AnimMat>();

@@ -189,6 +189,11 @@ void PlayBGM()
     Channels().m_ASBGM.source->Play();
 }
 
+const std::string& BgmName()
+{
+    return Channels().m_ASBGM.lastPlayName;
+}
+
 void PauseBGM()
 {
     Channels().m_ASBGM.source->Pause();

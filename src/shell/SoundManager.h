@@ -46,6 +46,8 @@ void PlayBGM(const std::string& soundName);
 void PlayBGM(SoundName sound);
 void PlayBGM();
 void PauseBGM();
+// The music last asked for that has arrived, playing or not.
+const std::string& BgmName();
 void StopBGM();
 void BgmFadeIn(Seconds time);
 // The music is not stopped, and is back at its volume afterwards: follow it with other music.

@@ -27,8 +27,9 @@ public:
     // Shows that moment of the current clip. The events before it do not fire.
     void SetTime(Seconds time);
 
-protected:
     const std::vector<Clip>& Clips() const { return m_Clips; }
+
+protected:
     void PlayFrom(std::size_t clip, Seconds time);
 
 private:

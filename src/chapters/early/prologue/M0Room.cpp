@@ -4,7 +4,7 @@
 #include "chapters/early/prologue/M0RComputer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
-#include "puzzle/anim/AnimatorBase.h"
+#include "puzzle/anim/VideoPlayer.h"
 #include "puzzle/operations/OperationItem.h"
 #include "scene/GameRoot.h"
 #include "story/guide/GuideMgr.h"
@@ -21,15 +21,16 @@ constexpr Seconds kMoveTime = 1s;
 constexpr Seconds kCurtainIn = 1s;
 constexpr Seconds kCurtainOut = 500ms;
 
-// The animator's states in the second video. The first video is the state that it starts in.
-constexpr int kAtTheDoor = 7;
-constexpr int kDoorOpens = 8;
+// The films of the videos template: the first video, and the second in its two parts.
+constexpr const char* kArrival = "Arrival";
+constexpr const char* kAtTheDoor = "AtTheDoor";
+constexpr const char* kDoorOpens = "DoorOpens";
 
 } // namespace
 
 void M0Room::Describe(Class<M0Room>& c)
 {
-    c.Field("m_Anim", &M0Room::m_Anim);
+    c.Field("m_Video", &M0Room::m_Video);
     c.Field("m_TimeText", &M0Room::m_TimeText);
     c.Field("m_TimeSprite", &M0Room::m_TimeSprite);
     c.Field("m_Computer", &M0Room::m_Computer);
@@ -99,6 +100,7 @@ Routine M0Room::FirstVideo()
 {
     const VideoFile file{.pointer = {-148, -130}, .zoomed = {640, 400}};
     co_await OpenFile(file);
+    m_Video->PlayFilm(kArrival);
     ShowVideo(0);
     co_await ChatNoSave("C0_011");
 
@@ -109,7 +111,7 @@ Routine M0Room::FirstVideo()
     m_Computer->GetNode().SetLocalScale(Vec3(kFileZoom));
     m_Computer->GetNode().SetAnchoredPosition(file.zoomed);
     ZoomComputer(1, Vec2(0));
-    m_Anim->SetActive(false);
+    m_Video->SetActive(false);
     UITransition::Hide({}, kCurtainOut);
     StartChat("C0_009_1");
     ShowUI();
@@ -118,17 +120,17 @@ Routine M0Room::FirstVideo()
 Routine M0Room::SecondVideo()
 {
     co_await OpenFile({.pointer = {88, -130}, .zoomed = {-200, 400}});
-    m_Anim->SetPlayerType(kAtTheDoor);
+    m_Video->PlayFilm(kAtTheDoor);
     ShowVideo(1);
     GameRoot::SetShake(true);
     co_await ChatNoSave("C0_016");
 
     co_await UICurtainIn(kCurtainIn);
     UITransition::Hide({}, kCurtainOut);
-    co_await Await([this](Action done) { m_Anim->PlayAnim(kDoorOpens, done); });
+    co_await Await([this](Action done) { m_Video->PlayFilm(kDoorOpens, done); });
     co_await UICurtainIn(0s);
 
-    m_Anim->SetActive(false);
+    m_Video->SetActive(false);
     GameRoot::SetShake(false);
     ZoomComputer(1, Vec2(0));
     LockPhone();
@@ -155,7 +157,7 @@ Routine M0Room::OpenFile(VideoFile file)
 void M0Room::ShowVideo(int clock)
 {
     m_TimeText->SetSprite(m_TimeSprite.at(clock));
-    m_Anim->SetActive(true);
+    m_Video->SetActive(true);
     SetCanUITouch(true);
 }
 

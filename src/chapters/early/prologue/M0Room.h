@@ -5,10 +5,10 @@
 
 namespace lk {
 
-class AnimatorBase;
 class Image;
 class M0RComputer;
 class OperationItem;
+class VideoPlayer;
 struct Sprite;
 
 // The prologue's one room: a thread on the phone, the tutorial, and two videos, of which the second ends the chapter.
@@ -38,7 +38,7 @@ private:
     void ShowVideo(int clock);
     void ZoomComputer(float scale, Vec2 position) const;
 
-    Ref<AnimatorBase> m_Anim;
+    Ref<VideoPlayer> m_Video;
     Ref<Image> m_TimeText;
     std::vector<std::shared_ptr<Sprite>> m_TimeSprite;
     Ref<M0RComputer> m_Computer;
