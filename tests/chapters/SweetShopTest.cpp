@@ -1,0 +1,160 @@
+// The street of chapter 2, before the sweet shop.
+
+#include "bot/walk/Walker.h"
+#include "data/records/ChapterUserData.h"
+#include "data/records/GameDataMgr.h"
+#include "shell/LanguageMgr.h"
+#include "support/RoomTest.h"
+
+namespace lk {
+namespace {
+
+using testing::Contains;
+
+const std::string kStreet = "M2LollipopShop";
+
+class SweetShopTest : public RoomTest {
+protected:
+    SweetShopTest() { chapter = 2; }
+};
+
+// What a tap says: a line in the top banner, or a dialogue.
+struct Answer {
+    const char* node;
+    const char* tip;
+};
+
+bool Says(const Answer& answer)
+{
+    if (answer.tip) {
+        const auto texts = Player::Texts();
+        return std::ranges::find(texts, LanguageMgr::GetText(answer.tip)) != texts.end();
+    }
+    return !Player::FindAll("Window_Chat").empty();
+}
+
+TEST_F(SweetShopTest, EverythingInTheStreetSaysSomethingEveryTimeItIsTapped)
+{
+    const Answer answers[]{
+        {"Lanterns", "T2_3_5"}, {"Sign", "T2_3_13"},        {"ShopWindow", "T2_3_12"}, {"ShopDoor", "T2_3_1"},
+        {"Fog", "T2_3_2"},      {"Firecrackers", "T2_3_4"}, {"Slab", "T2_3_6"},        {"Bathhouse", nullptr},
+        {"DoughPole", nullptr}, {"StepBoard", nullptr},     {"Stove", nullptr},        {"Wheel", nullptr},
+    };
+    PlayIn(kStreet, [&](Player& player) {
+        EXPECT_TRUE(GameDataMgr::IsDo("C2_002")) << "the street speaks when she arrives";
+        for (int time = 0; time < 2; ++time) {
+            for (const Answer& answer : answers) {
+                SCOPED_TRACE(answer.node);
+                player.Tap(answer.node);
+                player.WaitUntil([&] { return Says(answer); }, answer.node);
+                Settle(player);
+            }
+        }
+    });
+}
+
+TEST_F(SweetShopTest, TheChessTableGivesItsCoinOnceAndThenSaysItIsDone)
+{
+    PlayIn(kStreet, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("ChessTable");
+        walker.Solve("M2LSChessLock");
+        Settle(player);
+        EXPECT_EQ(CountInBag("M2_Item1"), 1);
+        EXPECT_FALSE(Player::FindReachable("ChessTable"));
+        player.Tap("ChessDone");
+        walker.WaitUntil([] { return Says({"ChessDone", "T2_3_8"}); }, "the table's line", 5s);
+    });
+}
+
+TEST_F(SweetShopTest, TheBackOfTheShopSpeaksAndItsToysGiveTheMaltoseAndTheDrawing)
+{
+    const Answer answers[]{
+        {"Jars", "T2_4_1"},  {"Shrine", "T2_4_4"},  {"Cloth", "T2_4_5"},   {"Rubbing", "T2_4_3"}, {"Books", "T2_4_2"},
+        {"Burner", nullptr}, {"Calendar", nullptr}, {"MoneyBox", nullptr}, {"CoinBox", nullptr},
+    };
+    PlayIn("M2LollipopShopInside", [&](Player& player) {
+        EXPECT_TRUE(GameDataMgr::IsDo("C2_005"));
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(answer.node);
+            player.Tap(answer.node);
+            player.WaitUntil([&] { return Says(answer); }, answer.node);
+            Settle(player);
+        }
+        Walker walker(player);
+        walker.Tap("Sugar");
+        walker.Tap("LacquerBox");
+        walker.Solve("M2SILotusLock");
+        Settle(player);
+        walker.Tap("HuaRong");
+        walker.Solve("M2SIHuaRongLock");
+        Settle(player);
+        for (const char* item : {"M2_Item5", "M2_Item6", "M2_Item34"})
+            EXPECT_EQ(CountInBag(item), 1) << item;
+        EXPECT_FALSE(Player::FindReachable("LacquerBox"));
+        EXPECT_FALSE(Player::FindReachable("HuaRong"));
+
+        walker.Tap("Street");
+        walker.WaitUntil([] { return Walker::Room() == kStreet; }, "the street");
+    });
+}
+
+TEST_F(SweetShopTest, TheShopDoorWantsItsKey)
+{
+    beforeRoom = [] { GameDataMgr::_ChapterData->AddGoodsItem("M2_Item3"); };
+    PlayIn(kStreet, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("ShopDoor");
+        player.WaitUntil([] { return Says({"ShopDoor", "T2_3_1"}); }, "the locked door");
+        Settle(player);
+        walker.Use("M2_Item3", "ShopDoor");
+        Settle(player);
+        walker.Tap("ShopDoor");
+        walker.WaitUntil([] { return Walker::Room() == "M2LollipopShopInside"; }, "the back of the shop");
+    });
+}
+
+// For the eye: the street, a line of hers and the chess problem, in English and in Chinese.
+TEST_F(SweetShopTest, TheStreetInPictures)
+{
+    if (!std::getenv("LATCHKEY_SHOTS"))
+        GTEST_SKIP() << "takes pictures only";
+    for (const auto& [language, tag] :
+         {std::pair{LanguageMgr::kEnglish, "en"}, {LanguageMgr::kSimplifiedChinese, "zh"}}) {
+        beforeRoom = [language] { LanguageMgr::SetLanguage(language); };
+        PlayIn(kStreet, [tag](Player& player) {
+            Snapshot(player, fmt::format("street-{}", tag));
+            player.Tap("StepBoard");
+            player.Wait(1500ms);
+            Snapshot(player, fmt::format("street-board-{}", tag));
+            Settle(player);
+            player.Tap("Slab");
+            player.Wait(300ms);
+            Snapshot(player, fmt::format("street-slab-{}", tag));
+            player.Tap("ChessTable");
+            Settle(player);
+            Snapshot(player, fmt::format("street-chess-{}", tag));
+        });
+        PlayIn("M2LollipopShopInside", [tag](Player& player) {
+            Snapshot(player, fmt::format("backroom-{}", tag));
+            player.Tap("Calendar");
+            player.Wait(1500ms);
+            Snapshot(player, fmt::format("backroom-calendar-{}", tag));
+            Settle(player);
+            player.Tap("Lid");
+            Settle(player);
+            Snapshot(player, fmt::format("backroom-lid-{}", tag));
+            ClosePop(player);
+            player.Tap("LacquerBox");
+            Settle(player);
+            Snapshot(player, fmt::format("backroom-lotus-{}", tag));
+            ClosePop(player);
+            player.Tap("HuaRong");
+            Settle(player);
+            Snapshot(player, fmt::format("backroom-huarong-{}", tag));
+        });
+    }
+}
+
+} // namespace
+} // namespace lk
