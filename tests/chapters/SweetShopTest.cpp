@@ -1,4 +1,4 @@
-// The street of chapter 2, before the sweet shop.
+// Chapter 2: the street before the sweet shop, the back of the shop and the courtyard.
 
 #include "bot/walk/Walker.h"
 #include "data/records/ChapterUserData.h"
@@ -114,6 +114,48 @@ TEST_F(SweetShopTest, TheShopDoorWantsItsKey)
     });
 }
 
+TEST_F(SweetShopTest, OnceTheStreetHasShakenItsFogLeadsToTheCourtyard)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("C2_003"); };
+    PlayIn(kStreet, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Fog");
+        walker.WaitUntil([] { return Walker::Room() == "M2Dooryard"; }, "the courtyard");
+    });
+}
+
+TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBracelet)
+{
+    beforeRoom = [] {
+        for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
+            GameDataMgr::_ChapterData->AddGoodsItem(bead);
+    };
+    const Answer answers[]{{"StairDoor", "T2_5_1"}, {"Cupboard", "T2_5_4"}, {"Vases", nullptr}};
+    PlayIn("M2Dooryard", [&](Player& player) {
+        EXPECT_TRUE(GameDataMgr::IsDo("C2_004"));
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(answer.node);
+            player.Tap(answer.node);
+            player.WaitUntil([&] { return Says(answer); }, answer.node);
+            Settle(player);
+        }
+        Walker walker(player);
+        walker.Tap("Windows");
+        walker.Solve("M2DYWindowsLock");
+        Settle(player);
+        EXPECT_EQ(CountInBag("M2_Item13"), 1);
+
+        walker.Tap("Swing");
+        for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
+            walker.Use(bead, fmt::format("UseAllItemBracelet/Niche{}/Offering", bead[7] - '7'));
+        walker.WaitUntil([] { return GameDataMgr::IsDo("UseAllItemBracelet"); }, "the bracelet");
+        Settle(player);
+        EXPECT_EQ(CountInBag("M2_Item7"), 0);
+        walker.Tap("Street");
+        walker.WaitUntil([] { return Walker::Room() == kStreet; }, "the street");
+    });
+}
+
 // For the eye: the street, a line of hers and the chess problem, in English and in Chinese.
 TEST_F(SweetShopTest, TheStreetInPictures)
 {
@@ -152,6 +194,16 @@ TEST_F(SweetShopTest, TheStreetInPictures)
             player.Tap("HuaRong");
             Settle(player);
             Snapshot(player, fmt::format("backroom-huarong-{}", tag));
+        });
+        PlayIn("M2Dooryard", [tag](Player& player) {
+            Snapshot(player, fmt::format("courtyard-{}", tag));
+            player.Tap("Windows");
+            Settle(player);
+            Snapshot(player, fmt::format("courtyard-windows-{}", tag));
+            ClosePop(player);
+            player.Tap("Swing");
+            Settle(player);
+            Snapshot(player, fmt::format("courtyard-bracelet-{}", tag));
         });
     }
 }
