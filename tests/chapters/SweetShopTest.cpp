@@ -156,6 +156,24 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
     });
 }
 
+TEST_F(SweetShopTest, TheFourthFloorOfThatNightSpeaksAndLeadsDownToTheCourtyard)
+{
+    const Answer answers[]{
+        {"Freezer", "T2_6_1"}, {"Marks", "T2_6_4"}, {"FireDoor", "T2_6_2"}, {"Abacus", nullptr}, {"Door404", nullptr}};
+    PlayIn("M2Passage4A", [&](Player& player) {
+        EXPECT_TRUE(GameDataMgr::IsDo("C2_060"));
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(answer.node);
+            player.Tap(answer.node);
+            player.WaitUntil([&] { return Says(answer); }, answer.node);
+            Settle(player);
+        }
+        Walker walker(player);
+        walker.Tap("Stairs");
+        walker.WaitUntil([] { return Walker::Room() == "M2Dooryard"; }, "the courtyard");
+    });
+}
+
 // For the eye: the street, a line of hers and the chess problem, in English and in Chinese.
 TEST_F(SweetShopTest, TheStreetInPictures)
 {
@@ -204,6 +222,12 @@ TEST_F(SweetShopTest, TheStreetInPictures)
             player.Tap("Swing");
             Settle(player);
             Snapshot(player, fmt::format("courtyard-bracelet-{}", tag));
+        });
+        PlayIn("M2Passage4A", [tag](Player& player) {
+            Snapshot(player, fmt::format("fourthfloor-{}", tag));
+            player.Tap("Door404");
+            player.Wait(1500ms);
+            Snapshot(player, fmt::format("fourthfloor-door-{}", tag));
         });
     }
 }
