@@ -37,7 +37,7 @@ TEST_F(SweetShopTest, EverythingInTheStreetSaysSomethingEveryTimeItIsTapped)
 {
     const Answer answers[]{
         {"Lanterns", "T2_3_5"}, {"Sign", "T2_3_13"},        {"ShopWindow", "T2_3_12"}, {"ShopDoor", "T2_3_1"},
-        {"Fog", "T2_3_2"},      {"Firecrackers", "T2_3_4"}, {"Slab", "T2_3_6"},        {"Bathhouse", nullptr},
+        {"Fog", "T2_3_2"},      {"Firecrackers", "T2_3_4"}, {"Slab", "T2_3_6"},        {"Bathhouse", "T2_3_3"},
         {"DoughPole", nullptr}, {"StepBoard", nullptr},     {"Stove", nullptr},        {"Wheel", nullptr},
     };
     PlayIn(kStreet, [&](Player& player) {
@@ -174,6 +174,51 @@ TEST_F(SweetShopTest, TheFourthFloorOfThatNightSpeaksAndLeadsDownToTheCourtyard)
     });
 }
 
+TEST_F(SweetShopTest, TheBathhouseSpeaksAndItsTurtleAndTilesPlay)
+{
+    const Answer answers[]{{"Lockers", "T2_8_2"}, {"Pool", "T2_8_6"}, {"Girl", nullptr}};
+    PlayIn("M2Bathhouse", [&](Player& player) {
+        EXPECT_TRUE(GameDataMgr::IsDo("C2_074"));
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(answer.node);
+            player.Tap(answer.node);
+            player.WaitUntil([&] { return Says(answer); }, answer.node);
+            Settle(player);
+        }
+        Walker walker(player);
+        for (const auto& [spot, lock] : {std::pair{"Turtle", "M2BTurtleLock"}, {"Mural", "M2BTileLock"}}) {
+            walker.Tap(spot);
+            walker.Solve(lock);
+            Settle(player);
+            EXPECT_TRUE(GameDataMgr::IsDo(lock));
+        }
+        walker.Tap("Street");
+        walker.WaitUntil([] { return Walker::Room() == kStreet; }, "the street");
+    });
+}
+
+TEST_F(SweetShopTest, TheFarEndGivesTheLockerKeyFromTheJewelleryBox)
+{
+    const Answer answers[]{{"Window", nullptr}, {"Dolls", nullptr}};
+    PlayIn("M2Passage4B", [&](Player& player) {
+        EXPECT_TRUE(GameDataMgr::IsDo("C2_067"));
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(answer.node);
+            player.Tap(answer.node);
+            player.WaitUntil([&] { return Says(answer); }, answer.node);
+            Settle(player);
+        }
+        Walker walker(player);
+        walker.Tap("JewelBox");
+        walker.Solve("M2P4BJewelCase");
+        Settle(player);
+        EXPECT_EQ(CountInBag("M2_Item20"), 1);
+        EXPECT_TRUE(Player::FindReachable("JewelBoxOpen"));
+        walker.Tap("Back");
+        walker.WaitUntil([] { return Walker::Room() == "M2Passage4A"; }, "the passage");
+    });
+}
+
 // For the eye: the street, a line of hers and the chess problem, in English and in Chinese.
 TEST_F(SweetShopTest, TheStreetInPictures)
 {
@@ -228,6 +273,23 @@ TEST_F(SweetShopTest, TheStreetInPictures)
             player.Tap("Door404");
             player.Wait(1500ms);
             Snapshot(player, fmt::format("fourthfloor-door-{}", tag));
+        });
+        PlayIn("M2Bathhouse", [tag](Player& player) {
+            Snapshot(player, fmt::format("bathhouse-{}", tag));
+            player.Tap("Turtle");
+            Settle(player);
+            Snapshot(player, fmt::format("bathhouse-turtle-{}", tag));
+            EnterRoom(player, "M2Bathhouse");
+            Settle(player);
+            player.Tap("Mural");
+            Settle(player);
+            Snapshot(player, fmt::format("bathhouse-mural-{}", tag));
+        });
+        PlayIn("M2Passage4B", [tag](Player& player) {
+            Snapshot(player, fmt::format("farend-{}", tag));
+            player.Tap("JewelBox");
+            Settle(player);
+            Snapshot(player, fmt::format("farend-jewels-{}", tag));
         });
     }
 }
