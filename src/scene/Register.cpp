@@ -1,4 +1,5 @@
 #include "scene/Register.h"
+#include "scene/ReplayOnly.h"
 
 #include "scene/ComponentBase.h"
 #include "scene/DragBase.h"
@@ -19,6 +20,7 @@ void RegisterScene(ClassRegistry& classes)
     classes.Add<ComponentBase, GameBase>();
     classes.Add<OperationBase, ComponentBase>();
     classes.Add<GameRoot, GameBase>();
+    classes.Add<ReplayOnly>();
     classes.Add<DragBase>();
     classes.Add<PopBase, ComponentBase>();
     classes.Add<ShowTextPop, PopBase>();

@@ -3,6 +3,7 @@
 #include "bot/walk/Walker.h"
 #include "chapters/early/interlude/TortureChamborPanel.h"
 #include "data/records/GameDataMgr.h"
+#include "puzzle/rooms/MissionMgr.h"
 #include "shell/LanguageMgr.h"
 #include "support/RoomTest.h"
 
@@ -91,6 +92,46 @@ TEST_F(InterludeTest, WithNothingLeftToPlayTheDarkIsQuietWithTheHudAndAWayOut)
         Walker walker(player);
         walker.Tap("WayOut");
         walker.WaitUntil([] { return Walker::Room() == "M2Dooryard"; }, "the courtyard");
+    });
+}
+
+TEST_F(InterludeTest, AReplayOfChapter2MeetsTheDarkInTheCupboardAndLosesNoProgressByIt)
+{
+    beforeRoom = [] { GameDataMgr::isReview = true; };
+    PlayIn("M2Dooryard", [](Player& player) {
+        // A replay starts at the chapter's first room.
+        EnterRoom(player, "M2Dooryard");
+        Settle(player);
+        EXPECT_FALSE(Player::FindReachable("Cupboard"));
+        Walker walker(player);
+        walker.Tap("CupboardAjar");
+        walker.WaitUntil([] { return Walker::Room() == "UnlockPanel"; }, "the bolt");
+        Settle(player);
+        player.Tap("Bolt");
+        TapWhenShown(player, "Door");
+        TapWhenShown(player, "Voices");
+        player.WaitUntil(
+            [&] {
+                if (const Ref<Node> chat = Player::FindReachable("ChatArea"))
+                    player.Tap(chat);
+                return !MissionMgr::NowMission;
+            },
+            "the title");
+        EXPECT_EQ(GameDataMgr::NowMission(), 2) << "the player's own chapter";
+    });
+}
+
+TEST_F(InterludeTest, OutsideAReplayTheCupboardIsBolted)
+{
+    PlayIn("M2Dooryard", [](Player& player) {
+        EXPECT_FALSE(Player::FindReachable("CupboardAjar"));
+        player.Tap("Cupboard");
+        player.WaitUntil(
+            [] {
+                const auto texts = Player::Texts();
+                return std::ranges::find(texts, LanguageMgr::GetText("T2_5_4")) != texts.end();
+            },
+            "the bolted cupboard");
     });
 }
 
