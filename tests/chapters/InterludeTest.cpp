@@ -135,6 +135,43 @@ TEST_F(InterludeTest, OutsideAReplayTheCupboardIsBolted)
     });
 }
 
+class PrologueInterludeTest : public RoomTest {
+protected:
+    PrologueInterludeTest() { chapter = 0; }
+};
+
+TEST_F(PrologueInterludeTest, AReplayOfThePrologueFindsTheDarkBehindTheCurtainAndItsSceneEndsAtTheTitle)
+{
+    beforeRoom = [] {
+        GameDataMgr::SavePhoneComplete("P0_000");
+        GameDataMgr::isReview = true;
+    };
+    PlayIn("", [](Player& player) {
+        // A replay has its own record, and so its tutorial again.
+        player.Tap("SkipGuide");
+        player.Tap("DialogYes");
+        Settle(player);
+        Walker walker(player);
+        walker.Tap("BehindTheCurtain");
+        walker.WaitUntil([] { return Walker::Room() == kDark; }, "the dark");
+        TapWhenShown(player, "Crack");
+        TapWhenShown(player, "Footsteps");
+        player.WaitUntil(
+            [&] {
+                if (const Ref<Node> chat = Player::FindReachable("ChatArea"))
+                    player.Tap(chat);
+                return !MissionMgr::NowMission;
+            },
+            "the title");
+    });
+}
+
+TEST_F(PrologueInterludeTest, OutsideAReplayTheCurtainIsOnlyACurtain)
+{
+    beforeRoom = [] { GameDataMgr::SavePhoneComplete("P0_000"); };
+    PlayIn("", [](Player&) { EXPECT_FALSE(Player::FindReachable("BehindTheCurtain")); });
+}
+
 TEST_F(InterludeTest, TheDarkInPictures)
 {
     if (!std::getenv("LATCHKEY_SHOTS"))
