@@ -16,6 +16,8 @@
 #include "chapters/early/flat404/M1404LRRecorderPop.h"
 #include "chapters/early/flat404/M1404LRTV.h"
 #include "chapters/early/flat404/M1_404Bedroom.h"
+#include "chapters/early/fourthfloor/M2Passage4A.h"
+#include "chapters/early/fourthfloor/QuadrangleGame.h"
 #include "chapters/early/interlude/TortureChamborPanel.h"
 #include "chapters/early/passage/M1P41DoorLock.h"
 #include "chapters/early/passage/M1Passage4_1.h"
@@ -42,6 +44,8 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M1Passage4_1, MPanelBase>();
     classes.Add<M1Passage4_2, MPanelBase>();
     classes.Add<TortureChamborPanel, MPanelBase>();
+    classes.Add<M2Passage4A, MPanelBase>();
+    classes.Add<QuadrangleGame, GameBase>();
     classes.Add<UnlockPanel, MPanelBase>();
     classes.Add<M1P41DoorLock, LockBase>();
     classes.Add<M1_Item18, BagPopBase>();
