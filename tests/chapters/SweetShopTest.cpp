@@ -242,6 +242,14 @@ TEST_F(SweetShopTest, TheStreetInPictures)
         });
         PlayIn("M2LollipopShopInside", [tag](Player& player) {
             Snapshot(player, fmt::format("backroom-{}", tag));
+            player.Tap("Hint");
+            player.Wait(500ms);
+            if (Player::FindReachable("GetHint"))
+                player.Tap("GetHint");
+            player.Wait(1s);
+            Snapshot(player, fmt::format("backroom-hint-{}", tag));
+            player.Tap("CloseHints");
+            Settle(player);
             player.Tap("Calendar");
             player.Wait(1500ms);
             Snapshot(player, fmt::format("backroom-calendar-{}", tag));
