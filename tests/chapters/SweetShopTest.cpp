@@ -236,10 +236,17 @@ TEST_F(SweetShopTest, TheStreetInPictures)
             player.Tap("Slab");
             player.Wait(300ms);
             Snapshot(player, fmt::format("street-slab-{}", tag));
-            player.Tap("ChessTable");
+            // The chess table is solved in the second language's pictures, which share the first one's save.
+            player.Tap(Player::FindReachable("ChessTable") ? "ChessTable" : "ChessDone");
             Settle(player);
             Snapshot(player, fmt::format("street-chess-{}", tag));
         });
+        beforeRoom = [language] {
+            LanguageMgr::SetLanguage(language);
+            // The hint page is then the lacquer box's.
+            for (const char* flag : {"M2LSChessLock", "M2SIUseCoin", "M2LSOthelloLock", "OpenM2LollipopShopInside"})
+                GameDataMgr::SaveDo(flag);
+        };
         PlayIn("M2LollipopShopInside", [tag](Player& player) {
             Snapshot(player, fmt::format("backroom-{}", tag));
             player.Tap("Hint");
