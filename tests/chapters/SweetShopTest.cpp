@@ -58,6 +58,7 @@ TEST_F(SweetShopTest, TheChessTableGivesItsCoinOnceAndThenSaysItIsDone)
     PlayIn(kStreet, [](Player& player) {
         Walker walker(player);
         walker.Tap("ChessTable");
+        EXPECT_FALSE(GameDataMgr::IsDo("M2LSChessLock")) << "it starts unsolved";
         walker.Solve("M2LSChessLock");
         Settle(player);
         EXPECT_EQ(CountInBag("M2_Item1"), 1);
@@ -84,9 +85,11 @@ TEST_F(SweetShopTest, TheBackOfTheShopSpeaksAndItsToysGiveTheMaltoseAndTheDrawin
         Walker walker(player);
         walker.Tap("Sugar");
         walker.Tap("LacquerBox");
+        EXPECT_FALSE(GameDataMgr::IsDo("M2SILotusLock")) << "it starts unsolved";
         walker.Solve("M2SILotusLock");
         Settle(player);
         walker.Tap("HuaRong");
+        EXPECT_FALSE(GameDataMgr::IsDo("M2SIHuaRongLock")) << "it starts unsolved";
         walker.Solve("M2SIHuaRongLock");
         Settle(player);
         for (const char* item : {"M2_Item5", "M2_Item6", "M2_Item34"})
@@ -141,6 +144,7 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
         }
         Walker walker(player);
         walker.Tap("Windows");
+        EXPECT_FALSE(GameDataMgr::IsDo("M2DYWindowsLock")) << "it starts unsolved";
         walker.Solve("M2DYWindowsLock");
         Settle(player);
         EXPECT_EQ(CountInBag("M2_Item13"), 1);
@@ -188,6 +192,7 @@ TEST_F(SweetShopTest, TheBathhouseSpeaksAndItsTurtleAndTilesPlay)
         Walker walker(player);
         for (const auto& [spot, lock] : {std::pair{"Turtle", "M2BTurtleLock"}, {"Mural", "M2BTileLock"}}) {
             walker.Tap(spot);
+            EXPECT_FALSE(GameDataMgr::IsDo(lock)) << "it starts unsolved";
             walker.Solve(lock);
             Settle(player);
             EXPECT_TRUE(GameDataMgr::IsDo(lock));
@@ -210,6 +215,7 @@ TEST_F(SweetShopTest, TheFarEndGivesTheLockerKeyFromTheJewelleryBox)
         }
         Walker walker(player);
         walker.Tap("JewelBox");
+        EXPECT_FALSE(GameDataMgr::IsDo("M2P4BJewelCase")) << "it starts unsolved";
         walker.Solve("M2P4BJewelCase");
         Settle(player);
         EXPECT_EQ(CountInBag("M2_Item20"), 1);
