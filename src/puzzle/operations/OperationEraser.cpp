@@ -27,11 +27,11 @@ void OperationEraser::Start()
 
 void OperationEraser::InitTex()
 {
-    if (m_Sheet)
+    if (m_Brush)
         return;
     using enum ScratchSheet::Mode;
     m_rawImage = GetComponent<Image>();
-    m_Sheet = ScratchSheet::ShownBy(*m_rawImage, m_DrawType == DrawType::Draw ? Paint : Erase);
+    m_Brush = TextureBrush::On(*m_rawImage, m_DrawType == DrawType::Draw ? Paint : Erase, glm::ivec2(m_BrushScale / 2));
 }
 
 void OperationEraser::OnPointerDown(const PointerEvent& event)
@@ -78,43 +78,28 @@ void OperationEraser::BeginStroke()
     if (!point)
         return;
 
-    m_startPos = *point;
-    if (m_DrawShape == DrawShape::Circle)
-        DrawCircle(m_startPos);
-    else
-        DrawDiamond(m_startPos);
+    using enum TextureBrush::Shape;
+    m_Brush->Begin(*point, m_DrawShape == DrawShape::Circle ? Circle : Box);
 }
 
 void OperationEraser::Update()
 {
-    if (const std::optional<Vec2> point = m_isEnter ? FingerPoint() : std::nullopt) {
-        DrawDiamond(*point);
-        DrawDiamond((m_startPos + *point) / 2.0f);
-        m_startPos = *point;
-    }
+    if (const std::optional<Vec2> point = m_isEnter ? FingerPoint() : std::nullopt)
+        m_Brush->StrokeTo(*point);
 }
 
 bool OperationEraser::EndStroke()
 {
     m_isEnter = false;
+    m_Brush.value().End();
     if (Log::IsInfoOn())
-        Log::i(fmt::format("==nowAlpha{}", m_Sheet.value().Coverage()));
-    return m_Sheet.value().IsFinished(m_CompleteRate);
+        Log::i(fmt::format("==nowAlpha{}", m_Brush->Coverage()));
+    return m_Brush->IsFinished(m_CompleteRate);
 }
 
 std::optional<Vec2> OperationEraser::FingerPoint() const
 {
     return Canvas::Of(&GetNode())->ScreenToLocal(&GetNode(), Input::PointerPosition());
-}
-
-void OperationEraser::DrawDiamond(Vec2 local)
-{
-    m_Sheet->StampBox(m_Sheet->TexelAt(local, GetNode().Size()), glm::ivec2(m_BrushScale / 2));
-}
-
-void OperationEraser::DrawCircle(Vec2 local)
-{
-    m_Sheet->StampCircle(m_Sheet->TexelAt(local, GetNode().Size()), m_BrushScale / 2);
 }
 
 } // namespace lk

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/PointerHandlers.h"
-#include "puzzle/operations/ScratchSheet.h"
+#include "puzzle/operations/TextureBrush.h"
 #include "scene/OperationBase.h"
 
 namespace lk {
@@ -46,11 +46,8 @@ protected:
 private:
     void InitTex();
     std::optional<Vec2> FingerPoint() const;
-    void DrawDiamond(Vec2 local);
-    void DrawCircle(Vec2 local);
 
-    std::optional<ScratchSheet> m_Sheet;
-    Vec2 m_startPos{};
+    std::optional<TextureBrush> m_Brush;
 };
 
 } // namespace lk
