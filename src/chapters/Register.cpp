@@ -24,6 +24,7 @@
 #include "chapters/early/passage/M1Passage4_2.h"
 #include "chapters/early/passage/M1_Item18.h"
 #include "chapters/early/passage/M1_Item24.h"
+#include "chapters/early/passage4a/HumanHeadMoveLock.h"
 #include "chapters/early/prologue/M0RComputer.h"
 #include "chapters/early/prologue/M0Room.h"
 #include "chapters/late/RegisterThirdFloor.h"
@@ -68,6 +69,8 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M1404BPassWordBoxLock, LockBase>();
 
     RegisterThirdFloor(classes);
+
+    classes.Add<HumanHeadMoveLock, SliderLock>();
 }
 
 } // namespace lk

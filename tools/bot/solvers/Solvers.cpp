@@ -5,6 +5,7 @@
 #include "bot/solvers/Flats402And404Solvers.h"
 #include "bot/solvers/FourthFloorSolvers.h"
 #include "bot/solvers/KeySolvers.h"
+#include "bot/solvers/NightBlockSolvers.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace lk {
@@ -19,6 +20,7 @@ Solvers::Solvers()
     AddEntranceSolvers(*this);
     AddFlats402And404Solvers(*this);
     AddFourthFloorSolvers(*this);
+    AddNightBlockSolvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)

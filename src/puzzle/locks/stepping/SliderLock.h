@@ -16,10 +16,11 @@ protected:
     // Sends the part to the step that m_MyKey has for it.
     Tween SlidePart(int part, Seconds time);
 
-private:
     std::vector<Ref<Node>> m_MoveTrans;
     // Of one step.
     Vec2 m_Distance{0};
+
+private:
     std::vector<Vec2> m_RegionPos;
 };
 
