@@ -1,5 +1,6 @@
 #include "chapters/Register.h"
 
+#include "chapters/early/courtyard/M2_Item13.h"
 #include "chapters/early/entrance/M1AAbacusBeadItem.h"
 #include "chapters/early/entrance/M1AAbacusLock.h"
 #include "chapters/early/entrance/M1PIBikeLock.h"
@@ -71,6 +72,7 @@ void RegisterChapters(ClassRegistry& classes)
     RegisterThirdFloor(classes);
 
     classes.Add<HumanHeadMoveLock, SliderLock>();
+    classes.Add<M2_Item13, LockBase>();
 }
 
 } // namespace lk

@@ -1,6 +1,7 @@
 // Chapter 2's own locks, played in the test chapter before their rooms exist: their rows of the common test, and the
 // rules that are theirs alone.
 
+#include "chapters/early/courtyard/M2_Item13.h"
 #include "chapters/early/passage4a/HumanHeadMoveLock.h"
 #include "engine/ui/graphics/Image.h"
 #include "scene/pops/PopMgr.h"
@@ -10,13 +11,45 @@ namespace lk {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 const std::string kRoom = "M9Keepsakes";
 
+LockCase::Move Taps(LockBase::Key triggers)
+{
+    return [=](Player& player, const LockBase& lock) {
+        for (const int trigger : triggers)
+            player.Tap(lock.m_Triggers.at(trigger));
+    };
+}
+
 const LockCase kLocks[] = {
     {kRoom, "HumanHeadMoveLock"},
+    {kRoom, "M2_Item13", Taps({0})},
 };
 INSTANTIATE_TEST_SUITE_P(NightBlock, LockTest, testing::ValuesIn(kLocks), NameOfLock);
+
+TEST(PenBoard, OnlyAStandingPenMovesAndItMovesWhatItIsTiedTo)
+{
+    const std::vector<std::vector<int>> links = {{1, 2}, {0, 1}, {2}};
+    const struct {
+        std::vector<int> standing;
+        int pen;
+        Outcome outcome;
+        std::vector<int> after;
+    } cases[] = {
+        {{1, 0, 1}, 0, Outcome::Moved, {1, 1, 0}},   // stands one up and tips another over
+        {{1, 0, 1}, 1, Outcome::Refused, {1, 0, 1}}, // a fallen pen cannot be pressed
+        {{0, 1, 0}, 1, Outcome::Moved, {1, 0, 0}},   // tied to itself, it falls as it stands the other up
+        {{1, 1, 1}, 2, Outcome::Moved, {1, 1, 0}},   // and a pen tied only to itself just falls
+        {{0, 0, 0}, 2, Outcome::Refused, {0, 0, 0}},
+    };
+    for (const auto& [standing, pen, outcome, after] : cases) {
+        PenBoard board{standing, links};
+        EXPECT_EQ(board.TryMove(pen), outcome) << pen;
+        EXPECT_EQ(board.standing, after) << pen;
+    }
+}
 
 // A doll whose taps alone cannot open the lock, because another doll stands away from its answer.
 int DollThatCannotOpen(const LockBase& dolls)
@@ -38,6 +71,24 @@ protected:
         PlayIn(kRoom, [&](Player& player) { script(player, *OpenLock(player, name).As<Lock>()); });
     }
 };
+
+TEST_F(NightBlockLocks, AFallenPencilIsGreyedBehindTheOthersAndIgnoresItsTap)
+{
+    PlayLock<M2_Item13>("M2_Item13", [](Player& player, M2_Item13& pencils) {
+        // At the start pencils 1, 3 and 4 lie behind the three that stand.
+        const auto depth = [&](int pen) { return pencils.m_Triggers.at(pen)->GetNode().SiblingIndex(); };
+        EXPECT_LT(std::max({depth(1), depth(3), depth(4)}), std::min({depth(0), depth(2), depth(5)}));
+        const Ref<Image> fallen = pencils.m_Triggers.at(1);
+        EXPECT_LT(fallen->GetColor().r, 1);
+        const auto board = pencils.m_MyKey;
+        player.Tap(fallen);
+        EXPECT_EQ(pencils.m_MyKey, board);
+
+        player.Tap(pencils.m_Triggers.at(0));
+        EXPECT_THAT(pencils.m_MyKey, ElementsAre(1, 1, 1, 0, 1, 1));
+        EXPECT_EQ(fallen->GetColor().r, 1);
+    });
+}
 
 TEST_F(NightBlockLocks, ADollSwingsBetweenTheEndsAndItsStandGrowsWithIt)
 {
@@ -83,7 +134,7 @@ TEST_F(NightBlockLocks, ADollResetOnItsWayDownRisesAgain)
 // With LATCHKEY_SHOTS set, each close-up and its how-to-play are pictured in English and in Chinese.
 TEST_F(NightBlockLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
 {
-    const std::pair<std::string, std::string> spots[] = {{"Dolls", "HumanHeadMoveLock"}};
+    const std::pair<std::string, std::string> spots[] = {{"Dolls", "HumanHeadMoveLock"}, {"Pencils", "M2_Item13"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {
