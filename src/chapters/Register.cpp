@@ -28,6 +28,7 @@
 #include "chapters/early/passage4a/HumanHeadMoveLock.h"
 #include "chapters/early/prologue/M0RComputer.h"
 #include "chapters/early/prologue/M0Room.h"
+#include "chapters/early/sweetshop/M2LSOthelloLock.h"
 #include "chapters/late/RegisterThirdFloor.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
@@ -73,6 +74,7 @@ void RegisterChapters(ClassRegistry& classes)
 
     classes.Add<HumanHeadMoveLock, SliderLock>();
     classes.Add<M2_Item13, LockBase>();
+    classes.Add<M2LSOthelloLock, LockBase>();
 }
 
 } // namespace lk

@@ -3,6 +3,7 @@
 
 #include "chapters/early/courtyard/M2_Item13.h"
 #include "chapters/early/passage4a/HumanHeadMoveLock.h"
+#include "chapters/early/sweetshop/M2LSOthelloLock.h"
 #include "engine/ui/graphics/Image.h"
 #include "scene/pops/PopMgr.h"
 #include "support/LockTest.h"
@@ -23,7 +24,18 @@ LockCase::Move Taps(LockBase::Key triggers)
     };
 }
 
+// On a drawn board, whose givens lie anywhere.
+void TapAnOpenSquare(Player& player, const LockBase& lock)
+{
+    const auto& board = static_cast<const M2LSOthelloLock&>(lock);
+    for (int cell = 0; cell < std::ssize(board.m_MyKey); ++cell) {
+        if (!board.Board().fixed.at(cell))
+            return player.Tap(board.m_Triggers.at(cell));
+    }
+}
+
 const LockCase kLocks[] = {
+    {kRoom, "M2LSOthelloLock", TapAnOpenSquare},
     {kRoom, "HumanHeadMoveLock"},
     {kRoom, "M2_Item13", Taps({0})},
 };
@@ -61,6 +73,54 @@ int DollThatCannotOpen(const LockBase& dolls)
         }
     }
     throw std::logic_error("the dolls' answer is their start");
+}
+
+// Rows of "wwbbwb" and the like; "." is empty. Lines are rows 0 to 3, then columns 4 to 7.
+TwoColourBoard BoardOf(std::initializer_list<std::string_view> rows)
+{
+    TwoColourBoard board{4, 4, {}, {}};
+    for (const std::string_view row : rows) {
+        for (const char square : row)
+            board.cells.push_back(square == 'w' ? 1 : square == 'b' ? 2 : 0);
+    }
+    board.fixed.assign(board.cells.size(), false);
+    return board;
+}
+
+TEST(TwoColourBoard, TheFirstRuleThatALineBreaksNamesItsLines)
+{
+    const struct {
+        const char* what;
+        TwoColourBoard board;
+        std::vector<int> lines;
+    } cases[] = {
+        {"solved", BoardOf({"wbwb", "bwbw", "wwbb", "bbww"}), {}},
+        {"half filled and fine", BoardOf({"w.b.", "....", "..w.", "...."}), {}},
+        {"three in a row", BoardOf({".www", "....", "....", "...."}), {0}},
+        {"three in a row comes before three in a column", BoardOf({"www.", "w...", "w...", "...."}), {0}},
+        {"three in a column", BoardOf({"w...", "w...", "w...", "...."}), {4}},
+        {"twin rows, both named", BoardOf({"wbwb", "....", "wbwb", "...."}), {0, 2}},
+        {"a half-filled row has no twin", BoardOf({"wbw.", "....", "wbw.", "...."}), {}},
+        {"twin columns", BoardOf({"ww..", "bb..", "ww..", "bb.."}), {4, 5}},
+        {"an unbalanced row", BoardOf({"wwbw", "....", "....", "...."}), {0}},
+        {"an unbalanced column", BoardOf({"w...", "w...", "b...", "w..."}), {4}},
+        {"unbalanced, and twins first", BoardOf({"wwbw", "wwbw", "....", "...."}), {0, 1}},
+    };
+    for (const auto& [what, board, lines] : cases) {
+        EXPECT_EQ(board.OffendingLines(), lines) << what;
+        EXPECT_EQ(board.IsSolved(), std::string_view(what) == "solved") << what;
+    }
+}
+
+TEST(TwoColourBoard, GivenSquaresNeitherTurnNorShowAFault)
+{
+    TwoColourBoard board = BoardOf({"www.", "....", "....", "...."});
+    board.fixed[1] = true;
+    EXPECT_EQ(board.TryMove(1), Outcome::Refused);
+    EXPECT_THAT(board.OpenCellsOf(board.OffendingLines()), ElementsAre(0, 2, 3));
+    EXPECT_THAT(board.OpenCellsOf({5}), ElementsAre(5, 9, 13));
+    for (const int after : {1, 2, 0})
+        EXPECT_EQ((board.TryMove(3), board.cells[3]), after);
 }
 
 class NightBlockLocks : public RoomTest {
@@ -131,10 +191,44 @@ TEST_F(NightBlockLocks, ADollResetOnItsWayDownRisesAgain)
     });
 }
 
+// Once the rows have begun to turn over, the lock is opening: a Skip or a Reset only brings them to their end, and a
+// second win pays nothing more.
+class TurningRows : public RoomTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TurningRows, PayOnceHoweverTheyAreCutShort)
+{
+    const std::string cut = GetParam();
+    PlayIn(kRoom, [&](Player& player) {
+        auto& lock = *OpenLock(player, "M2LSOthelloLock").As<M2LSOthelloLock>();
+        auto paid = std::make_shared<int>(0);
+        lock.m_Complete.m_CompleteCall.m_CallBackEvent.Add(Unowned([paid] { ++*paid; }));
+        const LockBase::Key solution = lock.Solution();
+        for (int cell = 0; cell < std::ssize(solution); ++cell) {
+            while (lock.m_MyKey.at(cell) != solution[cell] && !lock.IsMoving())
+                player.Tap(lock.m_Triggers.at(cell));
+        }
+        player.Wait(1s);
+        ASSERT_TRUE(lock.IsMoving());
+        ASSERT_FALSE(lock.IsSolved());
+        if (cut == "Skip")
+            PressSkip(player);
+        else if (cut == "Reset")
+            PressReset(player);
+        else if (cut == "Win")
+            lock.EqualsLockOpen();
+        player.Wait(8s);
+        EXPECT_EQ(*paid, 1);
+        EXPECT_EQ(CountInBag("M9_Item4"), 1);
+        EXPECT_EQ(lock.m_MyKey, solution);
+    });
+}
+INSTANTIATE_TEST_SUITE_P(NightBlock, TurningRows, testing::Values("Skip", "Reset", "Win", "Nothing"));
+
 // With LATCHKEY_SHOTS set, each close-up and its how-to-play are pictured in English and in Chinese.
 TEST_F(NightBlockLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
 {
-    const std::pair<std::string, std::string> spots[] = {{"Dolls", "HumanHeadMoveLock"}, {"Pencils", "M2_Item13"}};
+    const std::pair<std::string, std::string> spots[] = {
+        {"Dolls", "HumanHeadMoveLock"}, {"Pencils", "M2_Item13"}, {"Board", "M2LSOthelloLock"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {
