@@ -25,6 +25,7 @@
 #include "chapters/early/passage/M1Passage4_2.h"
 #include "chapters/early/passage/M1_Item18.h"
 #include "chapters/early/passage/M1_Item24.h"
+#include "chapters/early/passage4a/Hint2_11Tips.h"
 #include "chapters/early/passage4a/HumanHeadMoveLock.h"
 #include "chapters/early/prologue/M0RComputer.h"
 #include "chapters/early/prologue/M0Room.h"
@@ -73,6 +74,7 @@ void RegisterChapters(ClassRegistry& classes)
     RegisterThirdFloor(classes);
 
     classes.Add<HumanHeadMoveLock, SliderLock>();
+    classes.Add<Hint2_11Tips, TipsPrefabsBase>();
     classes.Add<M2_Item13, LockBase>();
     classes.Add<M2LSOthelloLock, LockBase>();
 }

@@ -191,6 +191,20 @@ TEST_F(NightBlockLocks, ADollResetOnItsWayDownRisesAgain)
     });
 }
 
+TEST_F(NightBlockLocks, TheDollsClueShowsTheDrawnHeightsAndNothingBeforeADraw)
+{
+    PlayIn(kRoom, [](Player& player) {
+        const LockBase::Key answer = FindLock("HumanHeadMoveLock")->m_Key;
+        for (const auto& [clue, heights] : {std::pair{"DollClue", answer}, {"BlankClue", LockBase::Key{0, 0, 0}}}) {
+            for (int doll = 0; doll < 3; ++doll) {
+                const Ref<Node> stand = player.Find(fmt::format("{}/Stand{}", clue, doll));
+                EXPECT_FLOAT_EQ(stand->Find("Doll")->AnchoredPosition().y, 135 + 40 * heights.at(doll)) << clue;
+                EXPECT_FLOAT_EQ(stand->Find("Pillar")->SizeDelta().y, 60 + 40 * heights.at(doll)) << clue;
+            }
+        }
+    });
+}
+
 // Once the rows have begun to turn over, the lock is opening: a Skip or a Reset only brings them to their end, and a
 // second win pays nothing more.
 class TurningRows : public RoomTest, public testing::WithParamInterface<std::string> {};
