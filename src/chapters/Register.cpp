@@ -27,6 +27,8 @@
 #include "chapters/early/passage/M1_Item24.h"
 #include "chapters/early/passage4a/Hint2_11Tips.h"
 #include "chapters/early/passage4a/HumanHeadMoveLock.h"
+#include "chapters/early/passage4a/M2_Item18.h"
+#include "chapters/early/passage4a/M2_Item18Item.h"
 #include "chapters/early/prologue/M0RComputer.h"
 #include "chapters/early/prologue/M0Room.h"
 #include "chapters/early/sweetshop/M2LSOthelloLock.h"
@@ -75,6 +77,9 @@ void RegisterChapters(ClassRegistry& classes)
 
     classes.Add<HumanHeadMoveLock, SliderLock>();
     classes.Add<Hint2_11Tips, TipsPrefabsBase>();
+    classes.Add<M2_Item18, BagPopBase>();
+    classes.Add<M2_Item18Item>();
+    classes.Add<Hint2_20Tips, TipsPrefabsBase>();
     classes.Add<M2_Item13, LockBase>();
     classes.Add<M2LSOthelloLock, LockBase>();
 }

@@ -3,7 +3,9 @@
 
 #include "chapters/early/courtyard/M2_Item13.h"
 #include "chapters/early/passage4a/HumanHeadMoveLock.h"
+#include "chapters/early/passage4a/M2_Item18Item.h"
 #include "chapters/early/sweetshop/M2LSOthelloLock.h"
+#include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "scene/pops/PopMgr.h"
 #include "support/LockTest.h"
@@ -123,6 +125,17 @@ TEST(TwoColourBoard, GivenSquaresNeitherTurnNorShowAFault)
         EXPECT_EQ((board.TryMove(3), board.cells[3]), after);
 }
 
+TEST(M2_Item18Item, ThreeDotsSpellTheDigitsOfTheJewelCase)
+{
+    using Dots = std::array<bool, 3>;
+    const std::pair<int, Dots> cases[] = {
+        {0, {true, true, true}},    {1, {false, false, true}}, {2, {false, true, true}},    {3, {true, false, false}},
+        {4, {false, false, false}}, {5, {false, true, false}}, {-1, {false, false, false}}, {6, {false, false, false}},
+    };
+    for (const auto& [digit, dots] : cases)
+        EXPECT_EQ(M2_Item18Item::DotsOf(digit), dots) << digit;
+}
+
 class NightBlockLocks : public RoomTest {
 protected:
     template <class Lock>
@@ -202,6 +215,53 @@ TEST_F(NightBlockLocks, TheDollsClueShowsTheDrawnHeightsAndNothingBeforeADraw)
                 EXPECT_FLOAT_EQ(stand->Find("Pillar")->SizeDelta().y, 60 + 40 * heights.at(doll)) << clue;
             }
         }
+    });
+}
+
+// The dots on each panel, inner to outer, as "x" shown and "." not.
+std::string DotsOn(Ref<Node> root, int panel)
+{
+    std::string dots;
+    for (int dot = 0; dot < 3; ++dot)
+        dots += root->Find(fmt::format("Panel{}/Dot{}", panel, dot))->IsActive() ? 'x' : '.';
+    return dots;
+}
+
+TEST_F(NightBlockLocks, TheUmbrellaShowsTheJewelCaseInDotsAndStaysOpenAtTheWindow)
+{
+    PlayIn(kRoom, [](Player& player) {
+        player.Tap("Umbrella");
+        player.Wait(1s);
+        player.Tap("Furled");
+        player.Wait(1s);
+        // The jewel case has drawn nothing yet.
+        for (const Ref<Node> shown : {player.Find("JewelDots"), PopMgr::GetLasePopBase()->GetNode().Find("Canopy")}) {
+            for (int panel = 0; panel < 4; ++panel)
+                EXPECT_EQ(DotsOn(shown, panel), "...") << shown->Name() << panel;
+        }
+        GameDataMgr::SaveIntArray("M2P4BJewelCasem_Key", {0, 1, 2, 5});
+    });
+    Resume([](Player& player) {
+        EnterRoom(player, kRoom);
+        player.Tap("Umbrella");
+        player.Wait(1s);
+        Snapshot(player, "M2_Item18_dots");
+        const Ref<Node> canopy = PopMgr::GetLasePopBase()->GetNode().Find("Canopy");
+        for (const Ref<Node> shown : {player.Find("JewelDots"), canopy}) {
+            EXPECT_EQ(DotsOn(shown, 0), "xxx") << shown->Name();
+            EXPECT_EQ(DotsOn(shown, 1), "..x") << shown->Name();
+            EXPECT_EQ(DotsOn(shown, 2), ".xx") << shown->Name();
+            EXPECT_EQ(DotsOn(shown, 3), ".x.") << shown->Name();
+        }
+        ClosePop(player);
+        EXPECT_FALSE(GameBase::IsCompleteCondition("OpenUmbrella1"));
+
+        player.Tap("Window");
+        player.Wait(1s);
+        player.Tap("HangUmbrella");
+        player.Wait(1s);
+        ClosePop(player);
+        EXPECT_TRUE(GameBase::IsCompleteCondition("OpenUmbrella1"));
     });
 }
 
