@@ -29,6 +29,7 @@
 #include "chapters/early/passage4a/HumanHeadMoveLock.h"
 #include "chapters/early/passage4a/M2_Item18.h"
 #include "chapters/early/passage4a/M2_Item18Item.h"
+#include "chapters/early/passage4a/M2_Item2.h"
 #include "chapters/early/prologue/M0RComputer.h"
 #include "chapters/early/prologue/M0Room.h"
 #include "chapters/early/sweetshop/M2LSOthelloLock.h"
@@ -80,6 +81,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M2_Item18, BagPopBase>();
     classes.Add<M2_Item18Item>();
     classes.Add<Hint2_20Tips, TipsPrefabsBase>();
+    classes.Add<M2_Item2, BagPopBase>();
     classes.Add<M2_Item13, LockBase>();
     classes.Add<M2LSOthelloLock, LockBase>();
 }

@@ -265,6 +265,44 @@ TEST_F(NightBlockLocks, TheUmbrellaShowsTheJewelCaseInDotsAndStaysOpenAtTheWindo
     });
 }
 
+// What each square of the open slip shows: "|" a whole stroke, ":" a broken one, "+" both, "." nothing.
+std::string SlipMarks()
+{
+    const Ref<Node> squares = PopMgr::GetLasePopBase()->GetNode().Find("Squares");
+    std::string marks;
+    for (int square = 0; square < 9; ++square) {
+        const bool whole = squares->Find(fmt::format("Square{}/Line", square))->IsActive();
+        const bool broken = squares->Find(fmt::format("Square{}/Break", square))->IsActive();
+        marks += whole && broken ? '+' : whole ? '|' : broken ? ':' : '.';
+    }
+    return marks;
+}
+
+TEST_F(NightBlockLocks, TheFortuneSlipShowsTheDoorsTilesOnceBothHalvesAreDrawn)
+{
+    using Half = std::optional<LockBase::Key>;
+    const LockBase::Key mirrored = {1, 0, 0, 1, 1, 0, 0, 0, 1};
+    const LockBase::Key upsideDown = {0, 0, 1, 1, 0, 1, 0, 1, 0};
+    const std::tuple<Half, Half, std::string> cases[] = {
+        {std::nullopt, std::nullopt, "........."},
+        {mirrored, std::nullopt, "........."},
+        {mirrored, upsideDown, "|.:+|:.:|"},
+    };
+    for (const auto& [first, second, marks] : cases) {
+        PlayIn(kRoom, [&](Player&) {
+            for (const auto& [key, half] : {std::pair{"M2P4ADoorLockm_Key", first}, {"M2P4ADoorLockm_Key2", second}})
+                half ? GameDataMgr::SaveIntArray(key, *half) : GameDataMgr::DeleteData(key);
+        });
+        Resume([&](Player& player) {
+            EnterRoom(player, kRoom);
+            player.Tap("Slip");
+            player.Wait(1s);
+            EXPECT_EQ(SlipMarks(), marks);
+            Snapshot(player, "M2_Item2_marks");
+        });
+    }
+}
+
 // Once the rows have begun to turn over, the lock is opening: a Skip or a Reset only brings them to their end, and a
 // second win pays nothing more.
 class TurningRows : public RoomTest, public testing::WithParamInterface<std::string> {};
