@@ -303,6 +303,32 @@ TEST_F(NightBlockLocks, TheFortuneSlipShowsTheDoorsTilesOnceBothHalvesAreDrawn)
     }
 }
 
+// Each run is a process of its own, so the first leaves what it saw in the save for the second.
+TEST_F(NightBlockLocks, TheBoardComesBackWithItsGivenTopsAndNoneOfThePlayersTaps)
+{
+    PlayIn(kRoom, [&](Player& player) {
+        auto& lock = *OpenLock(player, "M2LSOthelloLock").As<M2LSOthelloLock>();
+        const LockBase::Key start = lock.m_MyKey;
+        EXPECT_EQ(GameDataMgr::GetIntArray("M2LSOthelloLockm_MyKey"), start);
+        EXPECT_EQ(GameDataMgr::GetInt("M2LSOthelloLockm_CurrIndex", -1), lock.m_CurrIndex);
+        // A given top cannot be touched, and wears its chalk ring.
+        for (int cell = 0; cell < std::ssize(start); ++cell) {
+            const Ref<Image> square = lock.m_Triggers.at(cell);
+            EXPECT_EQ(square->IsRaycastTarget(), start[cell] == 0) << cell;
+            EXPECT_EQ(square->GetNode().Find("fixed")->IsActive(), start[cell] != 0) << cell;
+        }
+        GameDataMgr::SaveIntArray("M9FirstBoard", start);
+        TapAnOpenSquare(player, lock);
+        ASSERT_NE(lock.m_MyKey, start);
+    });
+    Resume([&](Player& player) {
+        EnterRoom(player, kRoom);
+        auto& lock = *OpenLock(player, "M2LSOthelloLock").As<M2LSOthelloLock>();
+        EXPECT_EQ(GameDataMgr::GetInt("M2LSOthelloLockm_CurrIndex", -1), lock.m_CurrIndex);
+        EXPECT_EQ(GameDataMgr::GetIntArray("M9FirstBoard"), lock.m_MyKey);
+    });
+}
+
 // Once the rows have begun to turn over, the lock is opening: a Skip or a Reset only brings them to their end, and a
 // second win pays nothing more.
 class TurningRows : public RoomTest, public testing::WithParamInterface<std::string> {};
