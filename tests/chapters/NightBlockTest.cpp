@@ -303,6 +303,27 @@ TEST_F(NightBlockLocks, TheFortuneSlipShowsTheDoorsTilesOnceBothHalvesAreDrawn)
     }
 }
 
+TEST_F(NightBlockLocks, ABrokenRuleIsScrawledOnTheOpenSquaresOfItsLinesOnly)
+{
+    PlayLock<M2LSOthelloLock>("M2LSOthelloLock", [](Player& player, M2LSOthelloLock& lock) {
+        // White tops on every open square break a rule somewhere.
+        const TwoColourBoard start = lock.Board();
+        for (int cell = 0; cell < std::ssize(start.cells); ++cell) {
+            if (!start.fixed[cell])
+                player.Tap(lock.m_Triggers.at(cell));
+        }
+        const std::vector<int> lines = lock.GetErrorIndex();
+        ASSERT_FALSE(lines.empty());
+        const std::vector<int> marked = lock.GetErrorIndex(lines);
+        for (int cell = 0; cell < std::ssize(start.cells); ++cell) {
+            const bool shown = lock.m_Triggers.at(cell)->GetNode().Find("Error")->IsActive();
+            EXPECT_EQ(shown, std::ranges::find(marked, cell) != marked.end()) << cell;
+            EXPECT_FALSE(shown && start.fixed[cell]) << cell;
+        }
+        Snapshot(player, "M2LSOthelloLock_fault");
+    });
+}
+
 // Each run is a process of its own, so the first leaves what it saw in the save for the second.
 TEST_F(NightBlockLocks, TheBoardComesBackWithItsGivenTopsAndNoneOfThePlayersTaps)
 {
