@@ -3,6 +3,7 @@
 
 #include "chapters/early/courtyard/M2_Item13.h"
 #include "chapters/early/passage4a/HumanHeadMoveLock.h"
+#include "chapters/early/passage4a/M2P4AZhusuanLock.h"
 #include "chapters/early/passage4a/M2_Item18Item.h"
 #include "chapters/early/sweetshop/M2LSOthelloLock.h"
 #include "data/records/GameDataMgr.h"
@@ -40,6 +41,7 @@ const LockCase kLocks[] = {
     {kRoom, "M2LSOthelloLock", TapAnOpenSquare},
     {kRoom, "HumanHeadMoveLock"},
     {kRoom, "M2_Item13", Taps({0})},
+    {kRoom, "M2P4AZhusuanLock"},
 };
 INSTANTIATE_TEST_SUITE_P(NightBlock, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -68,8 +70,9 @@ TEST(PenBoard, OnlyAStandingPenMovesAndItMovesWhatItIsTiedTo)
 // A doll whose taps alone cannot open the lock, because another doll stands away from its answer.
 int DollThatCannotOpen(const LockBase& dolls)
 {
-    for (int doll = 0; doll < 3; ++doll) {
-        for (int other = 0; other < 3; ++other) {
+    const int count = static_cast<int>(dolls.m_Key.size());
+    for (int doll = 0; doll < count; ++doll) {
+        for (int other = 0; other < count; ++other) {
             if (other != doll && dolls.m_Key.at(other) != 0)
                 return doll;
         }
@@ -324,6 +327,39 @@ TEST_F(NightBlockLocks, ABrokenRuleIsScrawledOnTheOpenSquaresOfItsLinesOnly)
     });
 }
 
+TEST_F(NightBlockLocks, AnAbacusRodStacksItsBeadsAndThrowsThemOffAfterTheLast)
+{
+    PlayLock<M2P4AZhusuanLock>("M2P4AZhusuanLock", [](Player& player, M2P4AZhusuanLock& abacus) {
+        const int rod = DollThatCannotOpen(abacus);
+        const Ref<Node> node = &abacus.m_Triggers.at(rod)->GetNode();
+        const auto bead = [&](int index) { return node->Find(fmt::format("Bead{}", index)); };
+        const auto shown = [&] {
+            std::string beads;
+            for (int index = 0; index < 4; ++index)
+                beads += bead(index)->GetComponent<Image>()->GetColor().a > 0.5f ? 'o' : '.';
+            return beads;
+        };
+        const Vec2 bottom = node->Find("Stack")->AnchoredPosition();
+
+        // A second tap at once lands the first bead before the next one drops.
+        player.Tap(abacus.m_Triggers.at(rod));
+        player.Tap(abacus.m_Triggers.at(rod));
+        EXPECT_EQ(bead(0)->AnchoredPosition(), bottom);
+        player.Wait(500ms);
+        EXPECT_EQ(bead(1)->AnchoredPosition(), bottom + Vec2(0, 46));
+        EXPECT_EQ(shown(), "oo..");
+
+        std::vector<int> counts;
+        for (int tap = 0; tap < 3; ++tap) {
+            player.Tap(abacus.m_Triggers.at(rod));
+            player.Wait(500ms);
+            counts.push_back(abacus.m_MyKey.at(rod));
+        }
+        EXPECT_THAT(counts, ElementsAre(3, 4, 0));
+        EXPECT_EQ(shown(), "....");
+    });
+}
+
 // Each run is a process of its own, so the first leaves what it saw in the save for the second.
 TEST_F(NightBlockLocks, TheBoardComesBackWithItsGivenTopsAndNoneOfThePlayersTaps)
 {
@@ -386,8 +422,10 @@ INSTANTIATE_TEST_SUITE_P(NightBlock, TurningRows, testing::Values("Skip", "Reset
 // With LATCHKEY_SHOTS set, each close-up and its how-to-play are pictured in English and in Chinese.
 TEST_F(NightBlockLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
 {
-    const std::pair<std::string, std::string> spots[] = {
-        {"Dolls", "HumanHeadMoveLock"}, {"Pencils", "M2_Item13"}, {"Board", "M2LSOthelloLock"}};
+    const std::pair<std::string, std::string> spots[] = {{"Dolls", "HumanHeadMoveLock"},
+                                                         {"Pencils", "M2_Item13"},
+                                                         {"Board", "M2LSOthelloLock"},
+                                                         {"Abacus", "M2P4AZhusuanLock"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {

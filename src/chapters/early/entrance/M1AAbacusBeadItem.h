@@ -4,7 +4,7 @@
 
 namespace lk {
 
-// One rod of the abacus. It shows a count by raising that many beads.
+// One rod of the abacus. It shows a count by raising that many beads. Another abacus may show its beads otherwise.
 class M1AAbacusBeadItem : public Component {
 public:
     static void Describe(Class<M1AAbacusBeadItem>& c);
@@ -14,18 +14,20 @@ public:
     int BeadCount() const { return static_cast<int>(m_MoveTrans.size()); }
 
     // Slides the beads to the count.
-    void MoveBead(int count);
+    virtual void MoveBead(int count);
     // These show the answer, nothing raised, and any count, at once.
     void Complete() { Show(m_Key); }
     void BeadReset() { Show(0); }
-    void Show(int count);
+    virtual void Show(int count);
+
+protected:
+    // In the order in which they rise.
+    std::vector<Ref<Node>> m_MoveTrans;
+    float m_Height = 0;
 
 private:
     Vec2 PlaceOf(int bead, int count) const;
 
-    // In the order in which they rise.
-    std::vector<Ref<Node>> m_MoveTrans;
-    float m_Height = 0;
     std::vector<Vec2> m_InitPosit;
     int m_Key = 0;
 };
