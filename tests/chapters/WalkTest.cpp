@@ -36,8 +36,8 @@ std::string OpenHint()
 // A page whose flag is never stored would stay first for good, and so would a task.
 void ExpectHintsAndTasksToKeepUp(Walker& walker)
 {
-    // One page covers both candles, for instance.
-    constexpr int kMostGoalsPerHint = 2;
+    // One page covers both candles, for instance, and one the note, the pots and the mailbox.
+    constexpr int kMostGoalsPerHint = 3;
     std::map<std::string, int> goalsPerHint;
     walker.EnterGame();
     do {

@@ -32,6 +32,7 @@ struct WalkOptions {
     std::optional<std::filesystem::path> shots;
     std::optional<int> steps;
     bool maySkip = false;
+    std::optional<std::uint64_t> anyOrder;
     std::optional<int> killAt;
     std::optional<int> killOperation;
 };
@@ -54,6 +55,8 @@ void PlayWalk(Player& player, const WalkOptions& options)
         walker.TakeShotsInto(*options.shots);
     if (options.maySkip)
         walker.AllowSkipping();
+    if (options.anyOrder)
+        walker.TakeAnyOrder(*options.anyOrder);
     std::optional<KillSwitch> killSwitch;
     if (options.killAt)
         killSwitch.emplace(player, *options.killAt, options.killOperation);
@@ -94,6 +97,9 @@ int Main(int argc, char** argv)
     walk->add_option("--shots", walkOptions.shots, "Saves a picture of each room, pop and window")->type_name("DIR");
     walk->add_option("--steps", walkOptions.steps, "Quits after that many goals")->type_name("K");
     walk->add_flag("--may-skip", walkOptions.maySkip, "Uses Skip where a solver fails");
+    walk->add_option("--any-order", walkOptions.anyOrder,
+                     "Takes any goal that is ready, chosen by this seed, and checks the hint before each")
+        ->type_name("SEED");
     CLI::Option* killAt =
         walk->add_option("--kill-at", walkOptions.killAt, "Dies by SIGKILL at its Nth save or unlock");
     killAt->type_name("N");

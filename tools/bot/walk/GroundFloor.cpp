@@ -46,7 +46,11 @@ void Outside(Route& route)
     route.Exit(kYard, kLobby, "Gateway");
 
     const auto openRucksack = [](Walker& w) { SolveByClue(w, "Chalk", "Rucksack", "M1RucksackLock"); };
-    route.Add({"P1_003"}, kYard, [=](Walker& w) {
+    // A replay finds the phone as the real game left it, which may be flat.
+    const auto charged = [] {
+        return GameDataMgr::GetPhoneType() != PhoneType::NoPower || Walker::IsDone("M1RucksackLock");
+    };
+    route.Add({"P1_003"}, kYard, {.passing = {"PhoneUnlocked"}, .when = charged}, [=](Walker& w) {
         if (GameDataMgr::GetPhoneType() == PhoneType::NoPower && !Walker::IsDone("M1RucksackLock"))
             return openRucksack(w);
         WakePhone(w);
@@ -54,11 +58,11 @@ void Outside(Route& route)
         w.player.Wait(1.5s);
     });
     route.Add({"M1RucksackLock"}, kYard, openRucksack);
-    route.Add({"P1_003_2"}, kYard, [](Walker& w) {
+    route.Add({"P1_003_2"}, kYard, {.after = {"P1_003", "M1RucksackLock"}}, [](Walker& w) {
         WakePhone(w);
         w.ReadThread("P1_003");
     });
-    route.Add({"M1GateLock"}, kYard, [](Walker& w) {
+    route.Add({"M1GateLock"}, kYard, {.after = {"P1_003_2", "M1RucksackLock"}}, [](Walker& w) {
         w.Tap("Keypad");
         w.Solve("M1GateLock");
     });
@@ -69,8 +73,9 @@ void Lobby(Route& route)
     route.Exit(kLobby, kYard, "Outside/Picture");
     route.Exit(kLobby, "M1Passage4_1", "M1_ApartmentInterior/Stairs");
 
-    route.Add({"M1AAbacusLock"}, kLobby, [](Walker& w) { SolveByClue(w, "Book", "CashBox", "M1AAbacusLock"); });
-    route.Add({"M1PIBikeLock"}, kLobby, [](Walker& w) {
+    route.Add({"M1AAbacusLock"}, kLobby, {.after = {"M1GateLock"}, .passing = {"OpenM1_ApartmentInterior"}},
+              [](Walker& w) { SolveByClue(w, "Book", "CashBox", "M1AAbacusLock"); });
+    route.Add({"M1PIBikeLock"}, kLobby, {.after = {"M1AAbacusLock"}, .passing = {"UseM1_Item2"}}, [](Walker& w) {
         w.Tap("Bicycle");
         if (!Walker::IsDone("UseM1_Item2"))
             w.Use("M1_Item2", "Rust");
@@ -80,11 +85,11 @@ void Lobby(Route& route)
 
 void Mailbox(Route& route)
 {
-    route.Add({"M1MailboxLock"}, kLobby, [](Walker& w) {
+    route.Add({"M1MailboxLock"}, kLobby, {.after = {"C1_202"}}, [](Walker& w) {
         w.Tap("Mailbox");
         w.Solve("M1MailboxLock");
     });
-    route.Add({"M1ScratchCard"}, kLobby, [](Walker& w) {
+    route.Add({"M1ScratchCard"}, kLobby, {.after = {"M1MailboxLock", "M1AAbacusLock"}}, [](Walker& w) {
         w.Tap("Post");
         w.Select("M1_Item3");
         w.Scratch("Foil", "M1ScratchCard", 40);

@@ -16,13 +16,13 @@ void Prologue(Route& route)
         else
             w.ReadThread("P0_000");
     });
-    route.Add({"GetM0_Item1"}, room, [](Walker& w) { w.Tap("Mouse"); });
-    route.Add({"UseM0_Item1"}, room, [](Walker& w) {
+    route.Add({"GetM0_Item1"}, room, {.after = {"M0Drawer"}}, [](Walker& w) { w.Tap("Mouse"); });
+    route.Add({"UseM0_Item1"}, room, {.after = {"GetM0_Item1"}}, [](Walker& w) {
         w.Tap("M0Room/Screen");
         w.Use("M0_Item1", "MousePad");
     });
 
-    route.Add({"M0RComputer"}, room, [](Walker& w) {
+    route.Add({"M0RComputer"}, room, {.after = {"UseM0_Item1"}}, [](Walker& w) {
         w.Tap("M0Room/Screen");
         if (!Walker::IsDone("M0Login"))
             w.Tap("Message");
@@ -35,11 +35,11 @@ void Prologue(Route& route)
         w.Look("typed");
         w.Tap("Submit");
     });
-    route.Add({"M0PlayVideo"}, room, [](Walker& w) {
+    route.Add({"M0PlayVideo"}, room, {.after = {"M0RComputer"}}, [](Walker& w) {
         w.Tap("M0Room/Screen");
         w.Tap("Video1");
     });
-    route.End(room, [](Walker& w) {
+    route.End(room, {.after = {"M0PlayVideo"}}, [](Walker& w) {
         w.Tap("M0Room/Screen");
         w.Tap("Video2");
     });

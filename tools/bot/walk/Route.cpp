@@ -15,12 +15,24 @@ Route Route::OfChapter(int chapter)
     Route route;
     for (const auto addStretch : chapters.at(chapter))
         addStretch(route);
+    route.Check();
     return route;
 }
 
-void Route::Add(std::vector<std::string> until, std::string room, std::function<void(Walker&)> play)
+std::string Goal::Name() const
 {
-    m_Goals.push_back({std::move(until), std::move(room), std::move(play)});
+    return until.empty() ? "the end" : until.front();
+}
+
+bool Goal::IsReached() const
+{
+    return std::ranges::any_of(until, Walker::IsDone);
+}
+
+void Route::Add(std::vector<std::string> until, std::string room, Chain chain, std::function<void(Walker&)> play)
+{
+    m_Goals.push_back(
+        {.until = std::move(until), .room = std::move(room), .play = std::move(play), .chain = std::move(chain)});
 }
 
 void Route::Exit(std::string from, std::string to, std::string node)
@@ -28,13 +40,51 @@ void Route::Exit(std::string from, std::string to, std::string node)
     m_Ways.push_back({std::move(from), std::move(to), std::move(node)});
 }
 
+const Goal* Route::Find(std::string_view name) const
+{
+    const auto found = std::ranges::find(m_Goals, name, &Goal::Name);
+    return found == m_Goals.end() ? nullptr : &*found;
+}
+
+bool Route::IsReady(const Goal& goal) const
+{
+    return !goal.IsReached()
+           && std::ranges::all_of(goal.chain.after, [this](const std::string& name) { return Find(name)->IsReached(); })
+           && (!goal.chain.when || goal.chain.when());
+}
+
 const Goal& Route::Next() const
 {
-    const auto next = std::ranges::find_if(
-        m_Goals, [](const Goal& goal) { return std::ranges::none_of(goal.until, Walker::IsDone); });
+    const auto next = std::ranges::find_if(m_Goals, [](const Goal& goal) { return !goal.IsReached(); });
     if (next == m_Goals.end())
         throw Stuck("The route has no goal left, and the chapter has not ended");
     return *next;
+}
+
+const Goal& Route::AnyReady(std::mt19937_64& random) const
+{
+    std::vector<const Goal*> ready;
+    for (const Goal& goal : m_Goals) {
+        if (IsReady(goal))
+            ready.push_back(&goal);
+    }
+    if (ready.empty())
+        throw Stuck(fmt::format("No goal is ready, and {} has not been reached", Next().Name()));
+    return *ready[std::uniform_int_distribution<std::size_t>(0, ready.size() - 1)(random)];
+}
+
+void Route::Check() const
+{
+    for (auto goal = m_Goals.begin(); goal != m_Goals.end(); ++goal) {
+        if (std::find_if(m_Goals.begin(), goal, [&](const Goal& other) { return other.Name() == goal->Name(); })
+            != goal)
+            throw std::logic_error(fmt::format("Two goals are called {}", goal->Name()));
+        for (const std::string& name : goal->chain.after) {
+            if (std::find_if(m_Goals.begin(), goal, [&](const Goal& other) { return other.Name() == name; }) == goal)
+                throw std::logic_error(
+                    fmt::format("{} comes after {}, which is no goal listed before it", goal->Name(), name));
+        }
+    }
 }
 
 std::set<std::string> Route::Rooms() const

@@ -1,5 +1,6 @@
 #include "bot/walk/Walk.h"
 
+#include "bot/walk/Hints.h"
 #include "bot/walk/Route.h"
 #include "data/records/GameDataMgr.h"
 
@@ -35,19 +36,24 @@ bool WalkOn(Walker& walker, std::optional<int> steps)
 
         const int chapter = GameDataMgr::PlayingChapter();
         const Route route = Route::OfChapter(chapter);
-        const Goal& goal = route.Next();
-        const std::string name =
-            goal.until.empty() ? fmt::format("the end of chapter {}", chapter) : goal.until.front();
+        std::mt19937_64* const anyOrder = walker.AnyOrder();
+        const Goal& goal = anyOrder ? route.AnyReady(*anyOrder) : route.Next();
+        const std::string name = goal.until.empty() ? fmt::format("the end of chapter {}", chapter) : goal.Name();
         fmt::print("{:7.1f} s  {}: {}\n", Clock::Now().count(), goal.room, name);
         std::fflush(stdout);
         if (++tries[name] > kTriesPerGoal)
             throw Stuck(fmt::format("Cannot reach {} in {}", name, goal.room));
 
+        if (anyOrder)
+            ExpectATrueHint(walker, route, name);
         // Arriving can be all that the goal needs.
         route.GoTo(walker, goal.room);
-        if (&route.Next() == &goal)
+        if (!goal.IsReached())
             goal.play(walker);
         walker.PutEverythingAway();
+        // A goal that was ready must be reached by playing it. If it is not, the route has missed what it needs.
+        if (anyOrder && !goal.until.empty() && !goal.IsReached() && GameDataMgr::PlayingChapter() == chapter)
+            throw Stuck(fmt::format("{} was ready, and playing it did not reach it", name));
         walker.Look("after-" + name);
     }
     return true;

@@ -3,6 +3,7 @@
 #include "bot/Player.h"
 #include "bot/walk/Album.h"
 
+#include <random>
 #include <set>
 
 namespace lk {
@@ -71,6 +72,10 @@ public:
     void AllowSkipping() { m_MaySkip = true; }
     // Makes Solve pay for Skip without trying.
     void SkipEveryLock() { m_SkipsEveryLock = true; }
+    // Has the walk take any goal that is ready, at random, and read the hint before each.
+    void TakeAnyOrder(std::uint64_t seed) { m_AnyOrder.emplace(seed); }
+    // None for the order of the route.
+    std::mt19937_64* AnyOrder() { return m_AnyOrder ? &*m_AnyOrder : nullptr; }
 
     Player& player;
 
@@ -87,6 +92,7 @@ private:
     std::set<std::string> m_Seen;
     bool m_MaySkip = false;
     bool m_SkipsEveryLock = false;
+    std::optional<std::mt19937_64> m_AnyOrder;
 };
 
 } // namespace lk
