@@ -106,7 +106,7 @@ void StartReplay(Walker& walker, int chapter)
     walker.WaitUntil([] { return Player::FindAll("Window_Start").empty(); }, "the replay to start");
 }
 
-TEST_P(ReplayTest, EachChapterPlaysToItsEndAndLeavesTheRealGameAsItWas)
+TEST_P(ReplayTest, EachChapterPlaysToItsEndWithTrueHintsAndLeavesTheRealGameAsItWas)
 {
     const Save save = GetParam();
     if (save.gold)
@@ -119,6 +119,9 @@ TEST_P(ReplayTest, EachChapterPlaysToItsEndAndLeavesTheRealGameAsItWas)
     });
     Play([&](Player& player) {
         Walker walker(player);
+        // Replays, and the real game after them, start from states that a new game never sees: the phone is shared.
+        // Taking the goals in any order, the walk reads the hint at each.
+        walker.TakeAnyOrder(1);
         player.Tap("Window_Declaration/Confirm");
         AwaitTitle(player);
         if (save.chapterDeleted) {

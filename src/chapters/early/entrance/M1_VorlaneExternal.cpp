@@ -14,6 +14,7 @@ constexpr const char* kTitlesShown = "ShowM1AText";
 constexpr const char* kArrival = "C0_005";
 constexpr const char* kThread = "P1_003";
 constexpr const char* kThreadsEnd = "P1_003_2";
+constexpr const char* kUnlocked = "PhoneUnlocked";
 
 } // namespace
 
@@ -52,6 +53,10 @@ Routine M1_VorlaneExternal::OpeningTitles()
 
 void M1_VorlaneExternal::OpenPhone()
 {
+    // Replays share the phone, and one may have opened it already. The hints must not then ask for its passcode.
+    if (GameDataMgr::GetPhoneType() != PhoneType::Locked && !GameDataMgr::IsDo(kUnlocked))
+        GameDataMgr::SaveDo(kUnlocked);
+
     // The gate waits for this thread, which a replay of the prologue or a lost phone record may have taken away.
     if (GameDataMgr::IsDo(kArrival) && !GameDataMgr::IsDo(kThreadsEnd)
         && !GameDataMgr::_PhoneUserData->IsContainsPhoneTitle(kThread))
