@@ -35,6 +35,8 @@
 #include "chapters/early/prologue/M0Room.h"
 #include "chapters/early/sweetshop/M2LSOthelloLock.h"
 #include "chapters/late/RegisterThirdFloor.h"
+#include "chapters/late/mortuary/M4MCabinet2Lock.h"
+#include "chapters/late/offerings/M2PigHeadLock.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
 namespace lk {
@@ -87,6 +89,8 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M2P4AZhusuanItem, M1AAbacusBeadItem>();
     classes.Add<M2_Item13, LockBase>();
     classes.Add<M2LSOthelloLock, LockBase>();
+    classes.Add<M4MCabinet2Lock, LockBase>();
+    classes.Add<M2PigHeadLock, LockBase>();
 }
 
 } // namespace lk

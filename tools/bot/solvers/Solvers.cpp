@@ -1,6 +1,7 @@
 #include "bot/solvers/Solvers.h"
 
 #include "bot/solvers/BoardSolvers.h"
+#include "bot/solvers/ChapterFourSolvers.h"
 #include "bot/solvers/EntranceSolvers.h"
 #include "bot/solvers/Flats402And404Solvers.h"
 #include "bot/solvers/FourthFloorSolvers.h"
@@ -21,6 +22,7 @@ Solvers::Solvers()
     AddFlats402And404Solvers(*this);
     AddFourthFloorSolvers(*this);
     AddNightBlockSolvers(*this);
+    AddChapterFourSolvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)

@@ -1,0 +1,116 @@
+#include "data/records/GameDataMgr.h"
+#include "engine/ui/graphics/Image.h"
+#include "support/LockTest.h"
+
+#include <regex>
+
+namespace lk {
+namespace {
+
+const std::string kOfferings = "M9Offerings";
+
+const LockCase kLocks[] = {
+    {.room = kOfferings, .lock = "M4MCabinet2Lock"},
+    {.room = kOfferings, .lock = "M2PigHeadLock"},
+};
+INSTANTIATE_TEST_SUITE_P(ChapterFour, LockTest, testing::ValuesIn(kLocks), NameOfLock);
+
+class ChapterFourLocksTest : public RoomTest {};
+
+std::vector<float> AlphasOf(Player& player, const std::string& plate)
+{
+    std::vector<float> alphas;
+    for (int fruit = 0; fruit < 4; ++fruit)
+        alphas.push_back(FindIn<Image>(player, plate + "/Orange" + std::to_string(fruit))->GetColor().a);
+    return alphas;
+}
+
+// Other rooms read the answer as four counts of fruit, so it must be stored as soon as the room is entered.
+TEST_F(ChapterFourLocksTest, TheOfferingsAreCountsThatOtherRoomsCanRead)
+{
+    PlayIn(kOfferings, [](Player&) {
+        const std::optional<std::vector<int>> answer = GameDataMgr::GetIntArray("M2PigHeadLockm_Key");
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->size(), 4u);
+        for (const int count : *answer) {
+            EXPECT_GE(count, 0);
+            EXPECT_LE(count, 4);
+        }
+    });
+}
+
+TEST_F(ChapterFourLocksTest, AFullPlateEmptiesOnTheNextTap)
+{
+    beforeRoom = [] { GameDataMgr::SaveIntArray("M2PigHeadLockm_Key", LockBase::Key{4, 4, 4, 4}); };
+    PlayIn(kOfferings, [](Player& player) {
+        const Ref<LockBase> lock = OpenLock(player, "M2PigHeadLock");
+        Settle(player);
+        const std::string plate = "M2PigHeadLock/Plate1";
+        for (int taps = 0; taps < 3; ++taps)
+            player.Tap(lock->m_Triggers.at(1));
+        EXPECT_EQ(AlphasOf(player, plate), (std::vector<float>{1, 1, 1, 0}));
+        player.Tap(lock->m_Triggers.at(1));
+        player.Tap(lock->m_Triggers.at(1));
+        EXPECT_EQ(AlphasOf(player, plate), (std::vector<float>{0, 0, 0, 0}));
+        EXPECT_EQ(lock->m_MyKey, (LockBase::Key{0, 0, 0, 0}));
+    });
+}
+
+TEST_F(ChapterFourLocksTest, APushedButtonSitsLowerAndDarkerUntilItIsLetOut)
+{
+    PlayIn(kOfferings, [](Player& player) {
+        const Ref<LockBase> lock = OpenLock(player, "M4MCabinet2Lock");
+        Settle(player);
+        const Ref<Image> button = lock->m_Triggers.at(1);
+        player.Tap(button);
+        player.Wait(0.5s);
+        EXPECT_NEAR(button->GetNode().LocalScale().x, 0.85f, 0.001f);
+        EXPECT_NEAR(button->GetColor().r, 0.6f, 0.001f);
+        player.Tap(button);
+        player.Wait(0.5s);
+        EXPECT_NEAR(button->GetNode().LocalScale().x, 1, 0.001f);
+        EXPECT_EQ(button->GetColor(), Color{});
+    });
+}
+
+// Opens each close-up of the test room, and its how-to-play text, in one language. With LATCHKEY_SHOTS it leaves a
+// picture of each.
+class ChapterFourCloseUpsTest : public RoomTest, public testing::WithParamInterface<int> {
+protected:
+    ChapterFourCloseUpsTest() { options.language = GetParam(); }
+
+    static void Look(Player& player, const std::string& name)
+    {
+        static const std::regex rawId(R"(^[A-Z]\w*_\w)");
+        player.Wait(1s);
+        for (const std::string& text : Player::Texts())
+            EXPECT_FALSE(std::regex_search(text, rawId)) << name << ": " << text;
+        Snapshot(player, fmt::format("{}_{}", name, GetParam()));
+    }
+};
+
+TEST_P(ChapterFourCloseUpsTest, EachCloseUpAndItsRulesReadWithoutRawIds)
+{
+    PlayIn(kOfferings, [](Player& player) {
+        Look(player, "M9Offerings");
+        const std::pair<std::string, std::string> locks[] = {{"Cabinet", "M4MCabinet2Lock"},
+                                                             {"Offerings", "M2PigHeadLock"}};
+        for (const auto& [hotspot, lock] : locks) {
+            player.Tap(hotspot);
+            Settle(player);
+            Look(player, lock);
+            const std::size_t texts = Player::Texts().size();
+            player.Tap("Window_Main/HowToPlay");
+            Look(player, lock + "_rules");
+            EXPECT_GT(Player::Texts().size(), texts) << lock;
+            player.Tap("DialogOk");
+            player.Wait(1s);
+            ClosePop(player);
+            Settle(player);
+        }
+    });
+}
+INSTANTIATE_TEST_SUITE_P(Languages, ChapterFourCloseUpsTest, testing::Range(1, 5));
+
+} // namespace
+} // namespace lk
