@@ -35,6 +35,8 @@
 #include "chapters/early/prologue/M0Room.h"
 #include "chapters/early/sweetshop/M2LSOthelloLock.h"
 #include "chapters/late/RegisterThirdFloor.h"
+#include "chapters/late/bedrooms/M1404BSlideItem.h"
+#include "chapters/late/bedrooms/M1404BSlideLock.h"
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
@@ -91,6 +93,8 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M2LSOthelloLock, LockBase>();
     classes.Add<M4MCabinet2Lock, LockBase>();
     classes.Add<M2PigHeadLock, LockBase>();
+    classes.Add<M1404BSlideLock, LockBase>();
+    classes.Add<M1404BSlideItem>();
 }
 
 } // namespace lk

@@ -1,3 +1,5 @@
+#include "bot/solvers/BoardSolvers.h"
+#include "chapters/late/bedrooms/M1404BSlideLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/LockTest.h"
@@ -9,7 +11,16 @@ namespace {
 
 const std::string kOfferings = "M9Offerings";
 
+// Pushes one tile of the slide a cell, into a free cell.
+void PushTile(Player& player, const LockBase& lock, int tile, Vec2 way)
+{
+    DragBy(player, static_cast<const M1404BSlideLock&>(lock).TileAt(tile), way * 40.0f);
+}
+
 const LockCase kLocks[] = {
+    {.room = kOfferings,
+     .lock = "M1404BSlideLock",
+     .wrongMove = [](Player& player, const LockBase& lock) { PushTile(player, lock, 6, {0, 1}); }},
     {.room = kOfferings, .lock = "M4MCabinet2Lock"},
     {.room = kOfferings, .lock = "M2PigHeadLock"},
 };
@@ -73,6 +84,43 @@ TEST_F(ChapterFourLocksTest, APushedButtonSitsLowerAndDarkerUntilItIsLetOut)
     });
 }
 
+// The tray as it starts: tile 0 on cell 0 and tile 1 on cell 3 have free cells below them, behind bars.
+TEST_F(ChapterFourLocksTest, ABarStopsATileThatAFreeCellLiesBehind)
+{
+    PlayIn(kOfferings, [](Player& player) {
+        const auto lock = OpenLock(player, "M1404BSlideLock").As<M1404BSlideLock>();
+        Settle(player);
+        PushTile(player, *lock, 0, {0, -1});
+        PushTile(player, *lock, 1, {0, -1});
+        player.Wait(1s);
+        EXPECT_EQ(lock->m_MyKey, (LockBase::Key{0, 3, 9, 5, 6, 10, 8}));
+        PushTile(player, *lock, 0, {1, 0});
+        player.Wait(1s);
+        EXPECT_EQ(lock->m_MyKey.at(0), 1);
+        EXPECT_EQ(lock->TileAt(0)->GetNode().AnchoredPosition(), lock->CellPosition(1));
+    });
+}
+
+// The poster's order is read entry by entry; an order that names a picture the tray does not have is not used.
+TEST_F(ChapterFourLocksTest, TheTilesShowThePosterPicturesOnlyWhenTheWholeOrderFits)
+{
+    const struct {
+        std::vector<int> order;
+        std::vector<int> pictures;
+    } cases[] = {
+        {{8, 7, 6, 5, 4, 3, 2, 1, 0}, {7, 5, 4, 3, 0, 1, 2}},
+        {{8, 7, 6, 5, 4, 3, 2, 1, 9}, {0, 1, 2, 3, 4, 5, 6}},
+        {{8, 7, 6}, {0, 1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& [order, pictures] : cases) {
+        beforeRoom = [order] { GameDataMgr::SaveIntArray("M4MYZPosterLockm_PictureKey", order); };
+        PlayIn(kOfferings, [&](Player& player) {
+            const auto lock = OpenLock(player, "M1404BSlideLock").As<M1404BSlideLock>();
+            EXPECT_EQ(lock->m_PictureKey, pictures) << testing::PrintToString(order);
+        });
+    }
+}
+
 // Opens each close-up of the test room, and its how-to-play text, in one language. With LATCHKEY_SHOTS it leaves a
 // picture of each.
 class ChapterFourCloseUpsTest : public RoomTest, public testing::WithParamInterface<int> {
@@ -93,8 +141,8 @@ TEST_P(ChapterFourCloseUpsTest, EachCloseUpAndItsRulesReadWithoutRawIds)
 {
     PlayIn(kOfferings, [](Player& player) {
         Look(player, "M9Offerings");
-        const std::pair<std::string, std::string> locks[] = {{"Cabinet", "M4MCabinet2Lock"},
-                                                             {"Offerings", "M2PigHeadLock"}};
+        const std::pair<std::string, std::string> locks[] = {
+            {"Cabinet", "M4MCabinet2Lock"}, {"Offerings", "M2PigHeadLock"}, {"Tray", "M1404BSlideLock"}};
         for (const auto& [hotspot, lock] : locks) {
             player.Tap(hotspot);
             Settle(player);

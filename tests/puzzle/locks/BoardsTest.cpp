@@ -65,6 +65,31 @@ TEST(TileBoard, ATileTakesTheFirstEmptyNeighbourAndNeverWrapsRound)
     }
 }
 
+// Tiles numbered from 0, with -1 for an empty cell, in a row 0 - 1 - 2, and 3 under 1 but walled off from it.
+TEST(TileBoard, ADraggedTileStepsOnlyAlongAnOpenWayIntoAnEmptyCell)
+{
+    const TileBoard::Neighbours ways{{1}, {0, 2}, {1}, {}};
+    const struct {
+        std::vector<int> cells;
+        TileBoard::Step step;
+        bool moves;
+    } cases[] = {
+        {{0, -1, 1, -1}, {0, 1}, true},   {{0, -1, 1, -1}, {2, 1}, true},  {{-1, 0, 1, -1}, {1, 0}, true},
+        {{-1, 0, 1, -1}, {1, 3}, false},  {{-1, 0, 1, -1}, {1, 2}, false}, {{-1, 0, 1, -1}, {0, 1}, false},
+        {{0, -1, 1, -1}, {0, 2}, false},  {{0, -1, 1, -1}, {0, 7}, false}, {{0, -1, 1, -1}, {-1, 0}, false},
+        {{0, -1, -1, -1}, {9, 1}, false},
+    };
+    for (const auto& [cells, step, moves] : cases) {
+        TileBoard board{cells, ways, -1};
+        EXPECT_EQ(board.TryMove(step), moves ? Outcome::Moved : Outcome::Refused)
+            << testing::PrintToString(cells) << " " << step.from << " to " << step.to;
+        if (moves)
+            EXPECT_EQ(board.cells[step.to], cells[step.from]);
+        else
+            EXPECT_EQ(board.cells, cells);
+    }
+}
+
 // Tokens numbered from 0, with -1 for the empty slot, whose neighbours the scene lists: 0 - 1 - 2, and 3 under 1.
 TEST(TileBoard, ListedNeighboursAreTheOnlyWaysAndAreTriedInTheirOrder)
 {

@@ -1,7 +1,11 @@
 #include "bot/solvers/ChapterFourSolvers.h"
 
+#include "bot/solvers/BoardSolvers.h"
+#include "bot/solvers/Search.h"
+#include "chapters/late/bedrooms/M1404BSlideLock.h"
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace lk {
 namespace {
@@ -16,12 +20,41 @@ void SolveOfferings(Player& player, const M2PigHeadLock& lock)
     CycleEachTrigger(player, lock);
 }
 
+// Each step is a short drag of the tile towards the cell, short enough to push it only once.
+void SolveSlide(Player& player, const M1404BSlideLock& lock)
+{
+    constexpr float kPush = 40;
+    const TileBoard start = lock.Board();
+    std::vector<TileBoard::Step> steps;
+    for (int cell = 0; cell < std::ssize(start.neighbours); ++cell) {
+        for (const int to : start.neighbours[cell])
+            steps.push_back({cell, to});
+    }
+    TileBoard goal = start;
+    std::ranges::fill(goal.cells, M1404BSlideLock::kEmpty);
+    for (int tile = 0; tile < std::ssize(lock.m_Key); ++tile)
+        goal.cells.at(lock.m_Key[tile]) = tile;
+    const auto keyOf = [](const TileBoard& board) { return KeyOf(board.cells); };
+    const auto misplaced = [&](const TileBoard& board) {
+        return static_cast<int>(std::ranges::count_if(EveryTrigger(board.cells.size()), [&](int cell) {
+            return board.HoldsTile(cell) && board.cells[cell] != goal.cells[cell];
+        }));
+    };
+    for (const TileBoard::Step& step : FindMoves(start, steps, keyOf, misplaced)) {
+        const int tile = lock.Board().cells.at(step.from);
+        const Vec2 way = glm::normalize(lock.CellPosition(step.to) - lock.CellPosition(step.from));
+        DragBy(player, lock.TileAt(tile), way * kPush);
+        WaitUntilStill(player, lock);
+    }
+}
+
 } // namespace
 
 void AddChapterFourSolvers(Solvers& solvers)
 {
     solvers.Add(SolveCabinet);
     solvers.Add(SolveOfferings);
+    solvers.Add(SolveSlide);
 }
 
 } // namespace lk

@@ -1,5 +1,6 @@
 #include "puzzle/locks/sliding/TileBoard.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lk {
@@ -32,10 +33,10 @@ TileBoard::Neighbours TileBoard::Listed(const std::vector<std::string>& digits)
 
 std::optional<int> TileBoard::Target(int from) const
 {
-    if (from < 0 || from >= std::ssize(cells) || from >= std::ssize(neighbours) || !HoldsTile(from))
+    if (!IsCell(from) || from >= std::ssize(neighbours) || !HoldsTile(from))
         return std::nullopt;
     for (const int to : neighbours[from]) {
-        if (to >= 0 && to < std::ssize(cells) && cells[to] == empty)
+        if (IsCell(to) && cells[to] == empty)
             return to;
     }
     return std::nullopt;
@@ -47,6 +48,15 @@ Outcome TileBoard::TryMove(int from)
     if (!to)
         return Outcome::Refused;
     std::swap(cells[from], cells[*to]);
+    return Outcome::Moved;
+}
+
+Outcome TileBoard::TryMove(Step step)
+{
+    if (!IsCell(step.from) || step.from >= std::ssize(neighbours) || !HoldsTile(step.from) || !IsCell(step.to)
+        || cells[step.to] != empty || std::ranges::count(neighbours[step.from], step.to) == 0)
+        return Outcome::Refused;
+    std::swap(cells[step.from], cells[step.to]);
     return Outcome::Moved;
 }
 
