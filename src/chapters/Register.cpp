@@ -39,6 +39,7 @@
 #include "chapters/late/bedrooms/M1404BSlideLock.h"
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
+#include "chapters/late/rooftop/M4RDoorLock.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
 namespace lk {
@@ -95,6 +96,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M2PigHeadLock, LockBase>();
     classes.Add<M1404BSlideLock, LockBase>();
     classes.Add<M1404BSlideItem>();
+    classes.Add<M4RDoorLock, LockBase>();
 }
 
 } // namespace lk

@@ -1,5 +1,7 @@
 #include "bot/solvers/BoardSolvers.h"
 #include "chapters/late/bedrooms/M1404BSlideLock.h"
+#include "chapters/late/rooftop/DoorLights.h"
+#include "chapters/late/rooftop/M4RDoorLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/LockTest.h"
@@ -23,6 +25,7 @@ const LockCase kLocks[] = {
      .wrongMove = [](Player& player, const LockBase& lock) { PushTile(player, lock, 6, {0, 1}); }},
     {.room = kOfferings, .lock = "M4MCabinet2Lock"},
     {.room = kOfferings, .lock = "M2PigHeadLock"},
+    {.room = kOfferings, .lock = "M4RDoorLock"},
 };
 INSTANTIATE_TEST_SUITE_P(ChapterFour, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -121,6 +124,74 @@ TEST_F(ChapterFourLocksTest, TheTilesShowThePosterPicturesOnlyWhenTheWholeOrderF
     }
 }
 
+// Four lamps in a row, each wired to the next; a lamp at 3 burns too hot to take a tap.
+TEST(DoorLights, AfterTheFirstTapOnlyAWiredLampThatIsNotTooHotTakesOne)
+{
+    const std::vector<std::vector<int>> ways{{1}, {0, 2}, {1, 3}, {2}};
+    const struct {
+        std::vector<int> values;
+        int last;
+        int lamp;
+        bool takes;
+    } cases[] = {
+        {{3, 0, 0, 0}, DoorLights::kNone, 0, true},
+        {{0, 0, 0, 0}, DoorLights::kNone, 3, true},
+        {{0, 0, 0, 0}, 1, 2, true},
+        {{0, 0, 0, 0}, 1, 3, false},
+        {{0, 0, 3, 0}, 1, 2, false},
+        {{0, 0, 0, 0}, 1, 1, false},
+        {{0, 0, 0, 0}, 1, 4, false},
+        {{0, 0, 0, 0}, 1, -1, false},
+        {{0, 0, 0, 0}, 7, 0, false},
+    };
+    for (const auto& [values, last, lamp, takes] : cases) {
+        DoorLights board{values, ways, 4, last};
+        EXPECT_EQ(board.TryMove(lamp), takes ? Outcome::Moved : Outcome::Refused)
+            << testing::PrintToString(values) << " after " << last << ", lamp " << lamp;
+        if (takes) {
+            EXPECT_EQ(board.last, lamp);
+            EXPECT_EQ(board.values[lamp], (values[lamp] + 1) % 4);
+        } else {
+            EXPECT_EQ(board.values, values);
+            EXPECT_EQ(board.last, last);
+        }
+    }
+}
+
+// The lamps that take the next tap are those drawn bright; Reset makes them all bright again.
+TEST_F(ChapterFourLocksTest, OnlyTheLampsThatTakeATapAreBright)
+{
+    PlayIn(kOfferings, [](Player& player) {
+        const auto lock = OpenLock(player, "M4RDoorLock").As<M4RDoorLock>();
+        Settle(player);
+        const auto bright = [&] {
+            std::vector<int> lamps;
+            for (int lamp = 0; lamp < 6; ++lamp) {
+                if (lock->m_Triggers.at(lamp)->GetColor() == Color{})
+                    lamps.push_back(lamp);
+            }
+            return lamps;
+        };
+        EXPECT_EQ(bright(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        player.Tap(lock->m_Triggers.at(0));
+        EXPECT_EQ(bright(), (std::vector<int>{1, 3, 5}));
+        player.Tap(lock->m_Triggers.at(2));
+        EXPECT_EQ(lock->m_MyKey, (LockBase::Key{1, 0, 0, 0, 0, 0}));
+        player.Tap(lock->m_Triggers.at(3));
+        player.Tap(lock->m_Triggers.at(0));
+        player.Tap(lock->m_Triggers.at(3));
+        player.Tap(lock->m_Triggers.at(0));
+        player.Tap(lock->m_Triggers.at(3));
+        EXPECT_EQ(lock->m_MyKey, (LockBase::Key{3, 0, 0, 3, 0, 0}));
+        EXPECT_EQ(bright(), (std::vector<int>{2, 4}));
+        PressReset(player);
+        player.Wait(1s);
+        EXPECT_EQ(bright(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        player.Tap(lock->m_Triggers.at(4));
+        EXPECT_EQ(lock->m_MyKey, (LockBase::Key{0, 0, 0, 0, 1, 0}));
+    });
+}
+
 // Opens each close-up of the test room, and its how-to-play text, in one language. With LATCHKEY_SHOTS it leaves a
 // picture of each.
 class ChapterFourCloseUpsTest : public RoomTest, public testing::WithParamInterface<int> {
@@ -141,8 +212,10 @@ TEST_P(ChapterFourCloseUpsTest, EachCloseUpAndItsRulesReadWithoutRawIds)
 {
     PlayIn(kOfferings, [](Player& player) {
         Look(player, "M9Offerings");
-        const std::pair<std::string, std::string> locks[] = {
-            {"Cabinet", "M4MCabinet2Lock"}, {"Offerings", "M2PigHeadLock"}, {"Tray", "M1404BSlideLock"}};
+        const std::pair<std::string, std::string> locks[] = {{"Cabinet", "M4MCabinet2Lock"},
+                                                             {"Offerings", "M2PigHeadLock"},
+                                                             {"Tray", "M1404BSlideLock"},
+                                                             {"Door", "M4RDoorLock"}};
         for (const auto& [hotspot, lock] : locks) {
             player.Tap(hotspot);
             Settle(player);

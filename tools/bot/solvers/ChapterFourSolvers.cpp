@@ -5,6 +5,7 @@
 #include "chapters/late/bedrooms/M1404BSlideLock.h"
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
+#include "chapters/late/rooftop/M4RDoorLock.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace lk {
@@ -48,6 +49,26 @@ void SolveSlide(Player& player, const M1404BSlideLock& lock)
     }
 }
 
+// A lamp that burns too hot may leave no way on, and then only Reset helps.
+void SolveDoorLights(Player& player, const M4RDoorLock& lock)
+{
+    const auto keyOf = [](const DoorLights& board) { return KeyOf(board.values) + char(board.last + 1); };
+    const auto wrong = [&](const DoorLights& board) {
+        return static_cast<int>(std::ranges::count_if(
+            EveryTrigger(board.values.size()), [&](int lamp) { return board.values[lamp] != lock.m_Key.at(lamp); }));
+    };
+    std::vector<int> taps;
+    try {
+        taps = FindMoves(lock.Board(), EveryTrigger(lock.m_Key.size()), keyOf, wrong);
+    } catch (const Stuck&) {
+        player.Tap("Window_Main/Reset");
+        WaitUntilStill(player, lock);
+        taps = FindMoves(lock.Board(), EveryTrigger(lock.m_Key.size()), keyOf, wrong);
+    }
+    for (const int lamp : taps)
+        TapTrigger(player, lock, lamp);
+}
+
 } // namespace
 
 void AddChapterFourSolvers(Solvers& solvers)
@@ -55,6 +76,7 @@ void AddChapterFourSolvers(Solvers& solvers)
     solvers.Add(SolveCabinet);
     solvers.Add(SolveOfferings);
     solvers.Add(SolveSlide);
+    solvers.Add(SolveDoorLights);
 }
 
 } // namespace lk
