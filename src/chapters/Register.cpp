@@ -40,6 +40,7 @@
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
+#include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
 namespace lk {
@@ -97,6 +98,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M1404BSlideLock, LockBase>();
     classes.Add<M1404BSlideItem>();
     classes.Add<M4RDoorLock, LockBase>();
+    classes.Add<M4SOpenGiftBoxLock, LockBase>();
 }
 
 } // namespace lk

@@ -2,6 +2,7 @@
 #include "chapters/late/bedrooms/M1404BSlideLock.h"
 #include "chapters/late/rooftop/DoorLights.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
+#include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/LockTest.h"
@@ -26,6 +27,7 @@ const LockCase kLocks[] = {
     {.room = kOfferings, .lock = "M4MCabinet2Lock"},
     {.room = kOfferings, .lock = "M2PigHeadLock"},
     {.room = kOfferings, .lock = "M4RDoorLock"},
+    {.room = kOfferings, .lock = "M4SOpenGiftBoxLock", .flags = {"OpenM4SCouplet"}},
 };
 INSTANTIATE_TEST_SUITE_P(ChapterFour, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -192,6 +194,81 @@ TEST_F(ChapterFourLocksTest, OnlyTheLampsThatTakeATapAreBright)
     });
 }
 
+class GiftBoxTest : public ChapterFourLocksTest {
+protected:
+    // Ribbon 1 first, then 3, 0 and 2.
+    static constexpr std::array kOrder{1, 3, 0, 2};
+
+    void PlayBox(bool couplets, const std::function<void(Player&, M4SOpenGiftBoxLock&)>& script)
+    {
+        beforeRoom = [couplets] {
+            GameDataMgr::SaveIntArray("M4SOpenGiftBoxLockm_Key", LockBase::Key{2, 0, 3, 1});
+            if (couplets)
+                GameDataMgr::SaveDo("OpenM4SCouplet");
+        };
+        PlayIn(kOfferings, [&](Player& player) {
+            const auto box = OpenLock(player, "M4SOpenGiftBoxLock").As<M4SOpenGiftBoxLock>();
+            Settle(player);
+            script(player, *box);
+        });
+    }
+
+    static void Cut(Player& player, const LockBase& box, std::span<const int> ribbons)
+    {
+        for (const int ribbon : ribbons) {
+            player.Tap(box.m_Triggers.at(ribbon));
+            player.Wait(0.6s);
+        }
+    }
+
+    static float MarkAlpha(Player& player, int ribbon)
+    {
+        return FindIn<Image>(player, fmt::format("M4SOpenGiftBoxLock/Box/Ribbon{}/Snip", ribbon))->GetColor().a;
+    }
+
+    static bool Says(const std::string& words)
+    {
+        return std::ranges::any_of(Player::Texts(),
+                                   [&](const std::string& text) { return text.find(words) != std::string::npos; });
+    }
+};
+
+// The right order is not enough while the couplets are not up: the box is empty, and is tied up again.
+TEST_F(GiftBoxTest, TheWrongOrderOrNoCoupletsFindAnEmptyBoxThatIsTiedUpAgain)
+{
+    // The flag stays in the save, so the run without it comes first.
+    for (const bool couplets : {false, true}) {
+        PlayBox(couplets, [&](Player& player, M4SOpenGiftBoxLock& box) {
+            Cut(player, box, couplets ? std::vector<int>{3, 1, 0, 2} : std::vector<int>{kOrder.begin(), kOrder.end()});
+            player.Wait(3s);
+            // The line is said once in a chapter.
+            if (!couplets)
+                EXPECT_TRUE(Says("wrong order"));
+            Settle(player);
+            EXPECT_FALSE(box.IsSolved());
+            EXPECT_EQ(box.m_MyKey, (LockBase::Key{-1, -1, -1, -1}));
+            EXPECT_EQ(MarkAlpha(player, 3), 0);
+            EXPECT_EQ(FindIn<Image>(player, "M4SOpenGiftBoxLock/Box/Empty")->GetColor().a, 0);
+        });
+    }
+}
+
+// Reset unties everything that the cuts did, so the next four cuts are judged afresh.
+TEST_F(GiftBoxTest, AResetInTheMiddleTiesTheBoxUpWhole)
+{
+    PlayBox(true, [&](Player& player, M4SOpenGiftBoxLock& box) {
+        Cut(player, box, std::vector<int>{1, 0});
+        PressReset(player);
+        player.Wait(1s);
+        EXPECT_EQ(MarkAlpha(player, 1), 0);
+        EXPECT_EQ(MarkAlpha(player, 0), 0);
+        Cut(player, box, kOrder);
+        player.Wait(3s);
+        EXPECT_TRUE(box.IsSolved());
+        EXPECT_EQ(CountInBag("M9_Item4"), 1);
+    });
+}
+
 // Opens each close-up of the test room, and its how-to-play text, in one language. With LATCHKEY_SHOTS it leaves a
 // picture of each.
 class ChapterFourCloseUpsTest : public RoomTest, public testing::WithParamInterface<int> {
@@ -215,7 +292,8 @@ TEST_P(ChapterFourCloseUpsTest, EachCloseUpAndItsRulesReadWithoutRawIds)
         const std::pair<std::string, std::string> locks[] = {{"Cabinet", "M4MCabinet2Lock"},
                                                              {"Offerings", "M2PigHeadLock"},
                                                              {"Tray", "M1404BSlideLock"},
-                                                             {"Door", "M4RDoorLock"}};
+                                                             {"Door", "M4RDoorLock"},
+                                                             {"Gift", "M4SOpenGiftBoxLock"}};
         for (const auto& [hotspot, lock] : locks) {
             player.Tap(hotspot);
             Settle(player);

@@ -6,6 +6,7 @@
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
+#include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace lk {
@@ -69,6 +70,24 @@ void SolveDoorLights(Player& player, const M4RDoorLock& lock)
         TapTrigger(player, lock, lamp);
 }
 
+// Ribbons cut out of turn are tied up again first.
+void SolveGiftBox(Player& player, const M4SOpenGiftBoxLock& lock)
+{
+    WaitUntilStill(player, lock);
+    for (int ribbon = 0; ribbon < std::ssize(lock.m_MyKey); ++ribbon) {
+        if (lock.m_MyKey[ribbon] != M4SOpenGiftBoxLock::kWhole && lock.m_MyKey[ribbon] != lock.m_Key.at(ribbon)) {
+            player.Tap("Window_Main/Reset");
+            WaitUntilStill(player, lock);
+            break;
+        }
+    }
+    for (int turn = 0; turn < std::ssize(lock.m_Key); ++turn) {
+        const auto ribbon = std::ranges::find(lock.m_Key, turn) - lock.m_Key.begin();
+        if (ribbon < std::ssize(lock.m_MyKey) && lock.m_MyKey[ribbon] == M4SOpenGiftBoxLock::kWhole)
+            TapTrigger(player, lock, static_cast<int>(ribbon));
+    }
+}
+
 } // namespace
 
 void AddChapterFourSolvers(Solvers& solvers)
@@ -77,6 +96,7 @@ void AddChapterFourSolvers(Solvers& solvers)
     solvers.Add(SolveOfferings);
     solvers.Add(SolveSlide);
     solvers.Add(SolveDoorLights);
+    solvers.Add(SolveGiftBox);
 }
 
 } // namespace lk
