@@ -2,6 +2,7 @@
 #include "chapters/late/bedrooms/M1404BSlideLock.h"
 #include "chapters/late/rooftop/DoorLights.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
+#include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
@@ -20,6 +21,14 @@ void PushTile(Player& player, const LockBase& lock, int tile, Vec2 way)
     DragBy(player, static_cast<const M1404BSlideLock&>(lock).TileAt(tile), way * 40.0f);
 }
 
+LockCase::Move TapTriggers(std::vector<int> triggers)
+{
+    return [triggers](Player& player, const LockBase& lock) {
+        for (const int trigger : triggers)
+            player.Tap(lock.m_Triggers.at(trigger));
+    };
+}
+
 const LockCase kLocks[] = {
     {.room = kOfferings,
      .lock = "M1404BSlideLock",
@@ -28,6 +37,7 @@ const LockCase kLocks[] = {
     {.room = kOfferings, .lock = "M2PigHeadLock"},
     {.room = kOfferings, .lock = "M4RDoorLock"},
     {.room = kOfferings, .lock = "M4SOpenGiftBoxLock", .flags = {"OpenM4SCouplet"}},
+    {.room = kOfferings, .lock = "M4SMooncakeLock", .wrongMove = TapTriggers({0, 1})},
 };
 INSTANTIATE_TEST_SUITE_P(ChapterFour, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -269,6 +279,34 @@ TEST_F(GiftBoxTest, AResetInTheMiddleTiesTheBoxUpWhole)
     });
 }
 
+// A lifted cake goes back where it lay, whether it is put down, exchanged or the tray is reset under it.
+TEST_F(ChapterFourLocksTest, ALiftedMooncakeComesBackToItsPlace)
+{
+    PlayIn(kOfferings, [](Player& player) {
+        const auto lock = OpenLock(player, "M4SMooncakeLock").As<M4SMooncakeLock>();
+        Settle(player);
+        const Ref<Node> cake = lock->m_Triggers.at(2);
+        const Vec2 home = cake->AnchoredPosition();
+        player.Tap(cake);
+        player.Wait(0.5s);
+        EXPECT_NE(cake->AnchoredPosition(), home);
+        player.Tap(cake);
+        player.Wait(0.5s);
+        EXPECT_EQ(cake->AnchoredPosition(), home);
+        EXPECT_EQ(lock->m_MyKey, (LockBase::Key{3, 0, 4, 1, 2}));
+        player.Tap(cake);
+        PressReset(player);
+        player.Wait(0.5s);
+        EXPECT_EQ(cake->AnchoredPosition(), home);
+        EXPECT_EQ(lock->m_ChooseIndex, -1);
+        player.Tap(cake);
+        player.Tap(lock->m_Triggers.at(0));
+        player.Wait(0.5s);
+        EXPECT_EQ(cake->AnchoredPosition(), home);
+        EXPECT_EQ(lock->m_MyKey, (LockBase::Key{4, 0, 3, 1, 2}));
+    });
+}
+
 // Opens each close-up of the test room, and its how-to-play text, in one language. With LATCHKEY_SHOTS it leaves a
 // picture of each.
 class ChapterFourCloseUpsTest : public RoomTest, public testing::WithParamInterface<int> {
@@ -289,11 +327,9 @@ TEST_P(ChapterFourCloseUpsTest, EachCloseUpAndItsRulesReadWithoutRawIds)
 {
     PlayIn(kOfferings, [](Player& player) {
         Look(player, "M9Offerings");
-        const std::pair<std::string, std::string> locks[] = {{"Cabinet", "M4MCabinet2Lock"},
-                                                             {"Offerings", "M2PigHeadLock"},
-                                                             {"Tray", "M1404BSlideLock"},
-                                                             {"Door", "M4RDoorLock"},
-                                                             {"Gift", "M4SOpenGiftBoxLock"}};
+        const std::pair<std::string, std::string> locks[] = {
+            {"Cabinet", "M4MCabinet2Lock"}, {"Offerings", "M2PigHeadLock"}, {"Tray", "M1404BSlideLock"},
+            {"Door", "M4RDoorLock"},        {"Gift", "M4SOpenGiftBoxLock"}, {"Mooncakes", "M4SMooncakeLock"}};
         for (const auto& [hotspot, lock] : locks) {
             player.Tap(hotspot);
             Settle(player);

@@ -6,6 +6,7 @@
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
+#include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -88,6 +89,11 @@ void SolveGiftBox(Player& player, const M4SOpenGiftBoxLock& lock)
     }
 }
 
+void SolveMooncakes(Player& player, const M4SMooncakeLock& lock)
+{
+    SwapIntoOrder(player, lock, lock.m_MyKey, lock.m_ChooseIndex, lock.m_Key);
+}
+
 } // namespace
 
 void AddChapterFourSolvers(Solvers& solvers)
@@ -97,6 +103,7 @@ void AddChapterFourSolvers(Solvers& solvers)
     solvers.Add(SolveSlide);
     solvers.Add(SolveDoorLights);
     solvers.Add(SolveGiftBox);
+    solvers.Add(SolveMooncakes);
 }
 
 } // namespace lk
