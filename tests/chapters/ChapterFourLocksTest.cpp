@@ -2,6 +2,7 @@
 #include "chapters/late/bedrooms/M1404BSlideLock.h"
 #include "chapters/late/rooftop/DoorLights.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
+#include "chapters/late/room1/M4R1BookLock.h"
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "data/records/GameDataMgr.h"
@@ -38,6 +39,7 @@ const LockCase kLocks[] = {
     {.room = kOfferings, .lock = "M4RDoorLock"},
     {.room = kOfferings, .lock = "M4SOpenGiftBoxLock", .flags = {"OpenM4SCouplet"}},
     {.room = kOfferings, .lock = "M4SMooncakeLock", .wrongMove = TapTriggers({0, 1})},
+    {.room = kOfferings, .lock = "M4R1BookLock", .wrongMove = TapTriggers({0, 1})},
 };
 INSTANTIATE_TEST_SUITE_P(ChapterFour, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -307,6 +309,40 @@ TEST_F(ChapterFourLocksTest, ALiftedMooncakeComesBackToItsPlace)
     });
 }
 
+// The lamps of the altar read the books' order as places of their own key, so it must be the five books, stored.
+TEST_F(ChapterFourLocksTest, TheBooksOrderIsStoredAsAnOrderOfTheFive)
+{
+    PlayIn(kOfferings, [](Player&) {
+        std::optional<std::vector<int>> order = GameDataMgr::GetIntArray("M4R1BookLockm_Key");
+        ASSERT_TRUE(order);
+        std::ranges::sort(*order);
+        EXPECT_EQ(*order, (std::vector<int>{0, 1, 2, 3, 4}));
+    });
+}
+
+// A tap while two books change places is not taken; the exchange lands, and the shelf lays them side by side again.
+TEST_F(ChapterFourLocksTest, ATapDuringAnExchangeIsNotTaken)
+{
+    beforeRoom = [] { GameDataMgr::SaveIntArray("M4R1BookLockm_Key", LockBase::Key{4, 3, 2, 1, 0}); };
+    PlayIn(kOfferings, [](Player& player) {
+        const auto lock = OpenLock(player, "M4R1BookLock").As<M4R1BookLock>();
+        Settle(player);
+        player.Tap(lock->m_Triggers.at(0));
+        player.Wait(0.5s);
+        player.Tap(lock->m_Triggers.at(4));
+        player.Tap(lock->m_Triggers.at(2));
+        player.Wait(1s);
+        EXPECT_EQ(lock->m_MyKey, (LockBase::Key{4, 1, 2, 3, 0}));
+        EXPECT_EQ(lock->m_TouchIndex, -1);
+        for (int place = 1; place < 5; ++place) {
+            const Ref<Node> left = lock->m_Triggers.at(place - 1);
+            const Ref<Node> right = lock->m_Triggers.at(place);
+            EXPECT_LT(left->AnchoredPosition().x, right->AnchoredPosition().x) << place;
+            EXPECT_EQ(right->AnchoredPosition().y, left->AnchoredPosition().y) << place;
+        }
+    });
+}
+
 // Opens each close-up of the test room, and its how-to-play text, in one language. With LATCHKEY_SHOTS it leaves a
 // picture of each.
 class ChapterFourCloseUpsTest : public RoomTest, public testing::WithParamInterface<int> {
@@ -329,7 +365,8 @@ TEST_P(ChapterFourCloseUpsTest, EachCloseUpAndItsRulesReadWithoutRawIds)
         Look(player, "M9Offerings");
         const std::pair<std::string, std::string> locks[] = {
             {"Cabinet", "M4MCabinet2Lock"}, {"Offerings", "M2PigHeadLock"}, {"Tray", "M1404BSlideLock"},
-            {"Door", "M4RDoorLock"},        {"Gift", "M4SOpenGiftBoxLock"}, {"Mooncakes", "M4SMooncakeLock"}};
+            {"Door", "M4RDoorLock"},        {"Gift", "M4SOpenGiftBoxLock"}, {"Mooncakes", "M4SMooncakeLock"},
+            {"Books", "M4R1BookLock"}};
         for (const auto& [hotspot, lock] : locks) {
             player.Tap(hotspot);
             Settle(player);

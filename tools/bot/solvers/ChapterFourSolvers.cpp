@@ -6,6 +6,7 @@
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
+#include "chapters/late/room1/M4R1BookLock.h"
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "engine/ui/graphics/Image.h"
@@ -94,6 +95,11 @@ void SolveMooncakes(Player& player, const M4SMooncakeLock& lock)
     SwapIntoOrder(player, lock, lock.m_MyKey, lock.m_ChooseIndex, lock.m_Key);
 }
 
+void SolveBooks(Player& player, const M4R1BookLock& lock)
+{
+    SwapIntoOrder(player, lock, lock.m_MyKey, lock.m_TouchIndex, lock.m_Key);
+}
+
 } // namespace
 
 void AddChapterFourSolvers(Solvers& solvers)
@@ -104,6 +110,7 @@ void AddChapterFourSolvers(Solvers& solvers)
     solvers.Add(SolveDoorLights);
     solvers.Add(SolveGiftBox);
     solvers.Add(SolveMooncakes);
+    solvers.Add(SolveBooks);
 }
 
 } // namespace lk
