@@ -8,7 +8,7 @@ namespace lk {
 namespace {
 
 constexpr Seconds kLiftTime = 200ms;
-const std::string kBittenCake = "T4_0_1";
+const std::string kMouldyCake = "T4_0_1";
 
 } // namespace
 
@@ -84,7 +84,7 @@ void M4SMooncakeLock::LockOpen()
 
 void M4SMooncakeLock::Btn_Bad()
 {
-    ShowTop(kBittenCake);
+    ShowTop(kMouldyCake);
 }
 
 } // namespace lk

@@ -7,7 +7,7 @@ namespace lk {
 class Image;
 struct Sprite;
 
-// Mooncakes in a tray, each stamped with its own pattern. A tap lifts a cake, a tap on another exchanges the two, and
+// Mooncakes in a tray, each stamped with a moon. A tap lifts a cake, a tap on another exchanges the two, and
 // a tap on the lifted one puts it back. Lay them in the right order. The key holds the pattern at each place, and the
 // cakes on the staircase table follow it.
 class M4SMooncakeLock : public KeyLock {
@@ -16,7 +16,7 @@ public:
 
     void LockReset() override;
     void LockOpen() override;
-    // The bitten cake beside the tray, which is no part of the puzzle.
+    // The mouldy cake beside the tray, which is no part of the puzzle.
     void Btn_Bad();
 
     int m_ChooseIndex = -1;
