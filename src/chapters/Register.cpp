@@ -40,6 +40,7 @@
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
+#include "chapters/late/rooftop/M4RWashLock.h"
 #include "chapters/late/room1/M4R1BookLock.h"
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
@@ -103,6 +104,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4SOpenGiftBoxLock, LockBase>();
     classes.Add<M4SMooncakeLock, LockBase>();
     classes.Add<M4R1BookLock, LockBase>();
+    classes.Add<M4RWashLock, LockBase>();
 }
 
 } // namespace lk

@@ -2,6 +2,7 @@
 #include "chapters/late/bedrooms/M1404BSlideLock.h"
 #include "chapters/late/rooftop/DoorLights.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
+#include "chapters/late/rooftop/M4RWashLock.h"
 #include "chapters/late/room1/M4R1BookLock.h"
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
@@ -40,6 +41,7 @@ const LockCase kLocks[] = {
     {.room = kOfferings, .lock = "M4SOpenGiftBoxLock", .flags = {"OpenM4SCouplet"}},
     {.room = kOfferings, .lock = "M4SMooncakeLock", .wrongMove = TapTriggers({0, 1})},
     {.room = kOfferings, .lock = "M4R1BookLock", .wrongMove = TapTriggers({0, 1})},
+    {.room = kOfferings, .lock = "M4RWashLock", .wrongMove = TapTriggers({2, 3})},
 };
 INSTANTIATE_TEST_SUITE_P(ChapterFour, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -343,6 +345,23 @@ TEST_F(ChapterFourLocksTest, ATapDuringAnExchangeIsNotTaken)
     });
 }
 
+// A line that differs from the one that Skip shows opens too, as long as every two neighbours share a colour.
+TEST_F(ChapterFourLocksTest, AnyLineOfWashingWhoseNeighboursShareAColourOpens)
+{
+    PlayIn(kOfferings, [](Player& player) {
+        const auto lock = OpenLock(player, "M4RWashLock").As<M4RWashLock>();
+        Settle(player);
+        // From 0 1 2 3 4 to 3 2 0 4 1: green-blue, yellow-green, red-yellow, red-blue, blue.
+        for (const int place : {0, 3, 1, 2, 2, 3, 3, 4})
+            TapTrigger(player, *lock, place);
+        EXPECT_EQ(lock->m_MyKey, (LockBase::Key{3, 2, 0, 4, 1}));
+        EXPECT_NE(lock->m_MyKey, lock->m_Key);
+        EXPECT_TRUE(lock->IsSolved());
+        Settle(player);
+        EXPECT_EQ(CountInBag("M9_Item4"), 1);
+    });
+}
+
 // Opens each close-up of the test room, and its how-to-play text, in one language. With LATCHKEY_SHOTS it leaves a
 // picture of each.
 class ChapterFourCloseUpsTest : public RoomTest, public testing::WithParamInterface<int> {
@@ -366,7 +385,7 @@ TEST_P(ChapterFourCloseUpsTest, EachCloseUpAndItsRulesReadWithoutRawIds)
         const std::pair<std::string, std::string> locks[] = {
             {"Cabinet", "M4MCabinet2Lock"}, {"Offerings", "M2PigHeadLock"}, {"Tray", "M1404BSlideLock"},
             {"Door", "M4RDoorLock"},        {"Gift", "M4SOpenGiftBoxLock"}, {"Mooncakes", "M4SMooncakeLock"},
-            {"Books", "M4R1BookLock"}};
+            {"Books", "M4R1BookLock"},      {"Washing", "M4RWashLock"}};
         for (const auto& [hotspot, lock] : locks) {
             player.Tap(hotspot);
             Settle(player);

@@ -6,6 +6,7 @@
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
+#include "chapters/late/rooftop/M4RWashLock.h"
 #include "chapters/late/room1/M4R1BookLock.h"
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
@@ -100,6 +101,27 @@ void SolveBooks(Player& player, const M4R1BookLock& lock)
     SwapIntoOrder(player, lock, lock.m_MyKey, lock.m_TouchIndex, lock.m_Key);
 }
 
+// Any line whose neighbours share a colour opens it; the one fewest exchanges away is hung.
+void SolveWashing(Player& player, const M4RWashLock& lock)
+{
+    WashingLine line = lock.Board();
+    std::vector<int> order = line.order;
+    std::ranges::sort(order);
+    std::optional<std::vector<int>> best;
+    const auto misplaced = [&](const std::vector<int>& goal) {
+        return std::ranges::count_if(EveryTrigger(goal.size()),
+                                     [&](int place) { return goal[place] != lock.m_MyKey[place]; });
+    };
+    do {
+        line.order = order;
+        if (line.IsSolved() && (!best || misplaced(order) < misplaced(*best)))
+            best = order;
+    } while (std::ranges::next_permutation(order).found);
+    if (!best)
+        throw Stuck("No line of this washing has neighbours that share a colour");
+    SwapIntoOrder(player, lock, lock.m_MyKey, lock.m_TouchIndex, *best);
+}
+
 } // namespace
 
 void AddChapterFourSolvers(Solvers& solvers)
@@ -111,6 +133,7 @@ void AddChapterFourSolvers(Solvers& solvers)
     solvers.Add(SolveGiftBox);
     solvers.Add(SolveMooncakes);
     solvers.Add(SolveBooks);
+    solvers.Add(SolveWashing);
 }
 
 } // namespace lk
