@@ -41,6 +41,7 @@
 #include "chapters/late/offerings/M2PigHeadLock.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
 #include "chapters/late/rooftop/M4RWashLock.h"
+#include "chapters/late/rooftop/M4RopeLock.h"
 #include "chapters/late/room1/M4R1BookLock.h"
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
@@ -105,6 +106,9 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4SMooncakeLock, LockBase>();
     classes.Add<M4R1BookLock, LockBase>();
     classes.Add<M4RWashLock, LockBase>();
+    classes.Add<M4RopeLock, LockBase>();
+    classes.Add<M4RopeItem>();
+    classes.Add<M4RopeDrawLine>();
 }
 
 } // namespace lk

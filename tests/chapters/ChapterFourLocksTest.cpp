@@ -3,6 +3,7 @@
 #include "chapters/late/rooftop/DoorLights.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
 #include "chapters/late/rooftop/M4RWashLock.h"
+#include "chapters/late/rooftop/M4RopeLock.h"
 #include "chapters/late/room1/M4R1BookLock.h"
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
@@ -42,6 +43,12 @@ const LockCase kLocks[] = {
     {.room = kOfferings, .lock = "M4SMooncakeLock", .wrongMove = TapTriggers({0, 1})},
     {.room = kOfferings, .lock = "M4R1BookLock", .wrongMove = TapTriggers({0, 1})},
     {.room = kOfferings, .lock = "M4RWashLock", .wrongMove = TapTriggers({2, 3})},
+    {.room = kOfferings,
+     .lock = "M4RopeLock",
+     .wrongMove =
+         [](Player& player, const LockBase& lock) {
+             DragBy(player, static_cast<const M4RopeLock&>(lock).Knot(0), {30, -20});
+         }},
 };
 INSTANTIATE_TEST_SUITE_P(ChapterFour, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -362,6 +369,23 @@ TEST_F(ChapterFourLocksTest, AnyLineOfWashingWhoseNeighboursShareAColourOpens)
     });
 }
 
+// A peg stays on the board however far it is dragged, and the first way of laying them out is the places as listed.
+TEST_F(ChapterFourLocksTest, APegStaysOnTheBoard)
+{
+    beforeRoom = [] { GameDataMgr::SaveInt("M4RopeLockm_RandomIndex", 0); };
+    PlayIn(kOfferings, [](Player& player) {
+        const auto lock = OpenLock(player, "M4RopeLock").As<M4RopeLock>();
+        Settle(player);
+        const Ref<Node> peg = lock->Knot(3);
+        DragBy(player, peg, {900, 900});
+        player.Wait(0.5s);
+        EXPECT_EQ(peg->AnchoredPosition(), (Vec2{240, 200}));
+        EXPECT_FALSE(lock->IsSolved());
+        EXPECT_EQ(lock->m_MyKey, (LockBase::Key{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        EXPECT_EQ(lock->Knot(0)->AnchoredPosition(), (Vec2{-118, -129}));
+    });
+}
+
 // Opens each close-up of the test room, and its how-to-play text, in one language. With LATCHKEY_SHOTS it leaves a
 // picture of each.
 class ChapterFourCloseUpsTest : public RoomTest, public testing::WithParamInterface<int> {
@@ -385,7 +409,7 @@ TEST_P(ChapterFourCloseUpsTest, EachCloseUpAndItsRulesReadWithoutRawIds)
         const std::pair<std::string, std::string> locks[] = {
             {"Cabinet", "M4MCabinet2Lock"}, {"Offerings", "M2PigHeadLock"}, {"Tray", "M1404BSlideLock"},
             {"Door", "M4RDoorLock"},        {"Gift", "M4SOpenGiftBoxLock"}, {"Mooncakes", "M4SMooncakeLock"},
-            {"Books", "M4R1BookLock"},      {"Washing", "M4RWashLock"}};
+            {"Books", "M4R1BookLock"},      {"Washing", "M4RWashLock"},     {"Ropes", "M4RopeLock"}};
         for (const auto& [hotspot, lock] : locks) {
             player.Tap(hotspot);
             Settle(player);

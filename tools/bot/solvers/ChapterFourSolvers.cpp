@@ -7,6 +7,7 @@
 #include "chapters/late/offerings/M2PigHeadLock.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
 #include "chapters/late/rooftop/M4RWashLock.h"
+#include "chapters/late/rooftop/M4RopeLock.h"
 #include "chapters/late/room1/M4R1BookLock.h"
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
@@ -122,6 +123,33 @@ void SolveWashing(Player& player, const M4RWashLock& lock)
     SwapIntoOrder(player, lock, lock.m_MyKey, lock.m_TouchIndex, *best);
 }
 
+// Each peg goes to its solved place once that place is free; where none is, one waits in the middle of the board.
+void SolveRopes(Player& player, const M4RopeLock& lock)
+{
+    constexpr float kNear = 8;
+    const Vec2 aside{0, 0};
+    const auto at = [&](int knot) { return lock.Knot(knot)->AnchoredPosition(); };
+    const auto isTaken = [&](Vec2 place) {
+        const std::vector<Vec2> knots = lock.Board().knots;
+        return std::ranges::any_of(knots, [&](Vec2 knot) { return glm::distance(knot, place) < kNear; });
+    };
+    const int knots = static_cast<int>(lock.Board().knots.size());
+    for (int step = 0; step < 4 * knots && !lock.IsSolved(); ++step) {
+        std::vector<int> astray;
+        for (int knot = 0; knot < knots; ++knot) {
+            if (glm::distance(at(knot), lock.SolvedPlace(knot)) >= kNear)
+                astray.push_back(knot);
+        }
+        if (astray.empty())
+            return;
+        const auto free = std::ranges::find_if(astray, [&](int knot) { return !isTaken(lock.SolvedPlace(knot)); });
+        const int knot = free != astray.end() ? *free : astray.front();
+        const Vec2 to = free != astray.end() ? lock.SolvedPlace(knot) : aside;
+        DragBy(player, lock.Knot(knot), to - at(knot));
+        WaitUntilStill(player, lock);
+    }
+}
+
 } // namespace
 
 void AddChapterFourSolvers(Solvers& solvers)
@@ -134,6 +162,7 @@ void AddChapterFourSolvers(Solvers& solvers)
     solvers.Add(SolveMooncakes);
     solvers.Add(SolveBooks);
     solvers.Add(SolveWashing);
+    solvers.Add(SolveRopes);
 }
 
 } // namespace lk
