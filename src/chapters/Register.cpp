@@ -35,6 +35,7 @@
 #include "chapters/early/prologue/M0Room.h"
 #include "chapters/early/sweetshop/M2LSOthelloLock.h"
 #include "chapters/late/RegisterThirdFloor.h"
+#include "chapters/late/altar/M4ALanternLock.h"
 #include "chapters/late/bedrooms/M1404BSlideItem.h"
 #include "chapters/late/bedrooms/M1404BSlideLock.h"
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
@@ -109,6 +110,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4RopeLock, LockBase>();
     classes.Add<M4RopeItem>();
     classes.Add<M4RopeDrawLine>();
+    classes.Add<M4ALanternLock, LockBase>();
 }
 
 } // namespace lk

@@ -8,6 +8,7 @@
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "data/records/GameDataMgr.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/LockTest.h"
 
@@ -386,6 +387,33 @@ TEST_F(ChapterFourLocksTest, APegStaysOnTheBoard)
     });
 }
 
+// Lantern i shows the number of book (entry i of the books' order).
+TEST_F(ChapterFourLocksTest, TheLanternsHangTheirNumbersInTheBooksOrder)
+{
+    const struct {
+        std::vector<int> books;
+        std::vector<std::string> numbers;
+    } cases[] = {
+        {{4, 3, 2, 1, 0}, {"scrawl1", "scrawl5", "scrawl4", "scrawl3", "scrawl2"}},
+        {{0, 1, 2, 3, 4}, {"scrawl2", "scrawl3", "scrawl4", "scrawl5", "scrawl1"}},
+    };
+    for (const auto& [books, numbers] : cases) {
+        beforeRoom = [books] {
+            GameDataMgr::SaveIntArray("M4R1BookLockm_Key", books);
+            GameDataMgr::SaveIntArray("M4ALanternLockm_Key", LockBase::Key{1, 2, 3, 4, 0});
+        };
+        PlayIn(kOfferings, [&](Player& player) {
+            OpenLock(player, "M4ALanternLock");
+            std::vector<std::string> shown;
+            for (int lantern = 0; lantern < 5; ++lantern) {
+                const auto tag = FindIn<Image>(player, fmt::format("M4ALanternLock/Lantern{}/Number", lantern));
+                shown.push_back(tag->GetSprite()->name);
+            }
+            EXPECT_EQ(shown, numbers) << testing::PrintToString(books);
+        });
+    }
+}
+
 // Opens each close-up of the test room, and its how-to-play text, in one language. With LATCHKEY_SHOTS it leaves a
 // picture of each.
 class ChapterFourCloseUpsTest : public RoomTest, public testing::WithParamInterface<int> {
@@ -409,17 +437,21 @@ TEST_P(ChapterFourCloseUpsTest, EachCloseUpAndItsRulesReadWithoutRawIds)
         const std::pair<std::string, std::string> locks[] = {
             {"Cabinet", "M4MCabinet2Lock"}, {"Offerings", "M2PigHeadLock"}, {"Tray", "M1404BSlideLock"},
             {"Door", "M4RDoorLock"},        {"Gift", "M4SOpenGiftBoxLock"}, {"Mooncakes", "M4SMooncakeLock"},
-            {"Books", "M4R1BookLock"},      {"Washing", "M4RWashLock"},     {"Ropes", "M4RopeLock"}};
+            {"Books", "M4R1BookLock"},      {"Washing", "M4RWashLock"},     {"Ropes", "M4RopeLock"},
+            {"Altar", "M4ALanternLock"}};
         for (const auto& [hotspot, lock] : locks) {
             player.Tap(hotspot);
             Settle(player);
             Look(player, lock);
-            const std::size_t texts = Player::Texts().size();
-            player.Tap("Window_Main/HowToPlay");
-            Look(player, lock + "_rules");
-            EXPECT_GT(Player::Texts().size(), texts) << lock;
-            player.Tap("DialogOk");
-            player.Wait(1s);
+            // A display has nothing to explain.
+            if (lock != "M4ALanternLock") {
+                const std::size_t texts = Player::Texts().size();
+                player.Tap("Window_Main/HowToPlay");
+                Look(player, lock + "_rules");
+                EXPECT_GT(Player::Texts().size(), texts) << lock;
+                player.Tap("DialogOk");
+                player.Wait(1s);
+            }
             ClosePop(player);
             Settle(player);
         }
