@@ -66,6 +66,16 @@ void Give(Walker& walker, const std::vector<std::string>& items)
     walker.Settle();
 }
 
+bool IsSaid(const std::string& words)
+{
+    return testing::Value(Player::Texts(), Contains(HasSubstr(words)));
+}
+
+void WaitForWords(Player& player, const std::string& words)
+{
+    player.WaitUntil([&] { return IsSaid(words); }, words);
+}
+
 bool Says(Player& player, const std::string& words)
 {
     player.Wait(0.5s);
@@ -188,20 +198,59 @@ TEST_F(Flats402And404Test, TheLatchkeyLeadsBackToTheMirrorAndTheGuideToTheScan)
     });
 }
 
+// Her words come after the key is saved, so a quit in the dark or in the middle of them leaves them to be said.
 TEST_F(Flats402And404Test, QuittingInTheBlackoutLosesNothing)
 {
-    PlayBedroom({"M1404BPassWordBoxLock"}, [](Player& player) {
+    const std::function<bool()> moments[] = {
+        [] { return !Player::FindAll("Blackout").empty(); },
+        [] { return IsSaid("You took the key"); },
+    };
+    for (const std::function<bool()>& moment : moments) {
+        PlayBedroom({"M1404BPassWordBoxLock"}, [&](Player& player) {
+            Walker(player).Tap("Box");
+            player.Tap("Latchkey");
+            WaitForWords(player, "Her latchkey");
+            while (IsSaid("Her latchkey"))
+                player.Tap("ChatArea");
+            player.WaitUntil(moment, "the moment to quit");
+        });
+        Resume([](Player& player) {
+            WaitForWords(player, "Now you're the seeker");
+            Walker walker(player);
+            walker.Settle();
+            EXPECT_EQ(CountInBag("M1_Item20"), 1);
+            for (const char* node : {"Mirror", "Phone", "Scan", "TornCorner"})
+                walker.Tap(node);
+            EXPECT_EQ(CountInBag("M1_Item57"), 1);
+        });
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+            std::filesystem::remove_all(entry);
+    }
+}
+
+// The photograph is mended once the result is taken, and a result left untaken is offered again.
+TEST_F(Flats402And404Test, AMendedPhotographLeftUntakenIsOfferedAgain)
+{
+    PlayBedroom({"TouchM1_Item20", "GetM1_Item57"}, [](Player& player) {
         Walker walker(player);
-        walker.Tap("Box");
-        player.Tap("Latchkey");
-        walker.WaitUntil([] { return !Player::FindAll("Blackout").empty(); }, "the blackout");
+        Give(walker, {"M1_Item56", "M1_Item57"});
+        walker.TapItem("M1_Item56");
+        walker.TapItem("M1_Item57");
+        player.Tap("Combine");
+        player.Find("TakeResult");
     });
     Resume([](Player& player) {
-        Walker walker(player);
-        EXPECT_EQ(CountInBag("M1_Item20"), 1);
-        for (const char* node : {"Mirror", "Phone", "Scan", "TornCorner"})
-            walker.Tap(node);
-        EXPECT_EQ(CountInBag("M1_Item57"), 1);
+        player.Tap("TakeResult");
+        WaitForWords(player, "I was the one who tore it");
+        Walker(player).Settle();
+        EXPECT_EQ(CountInBag("M1_Item58"), 1);
+        EXPECT_EQ(CountInBag("M1_Item56") + CountInBag("M1_Item57"), 0);
+        EXPECT_TRUE(Walker::IsDone("compound_M1_Item58"));
+    });
+    Resume([](Player& player) {
+        player.Wait(3s);
+        EXPECT_TRUE(Player::FindAll("TakeResult").empty());
+        EXPECT_EQ(CountInBag("M1_Item58"), 1);
     });
 }
 

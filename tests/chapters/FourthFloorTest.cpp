@@ -134,6 +134,44 @@ TEST_F(FourthFloorTest, TheNoteSendsHerDownstairsOnlyWhenPutAwayOnTheLanding)
     });
 }
 
+bool IsSaid(const std::string& words)
+{
+    return std::ranges::any_of(Player::Texts(),
+                               [&](const std::string& text) { return text.find(words) != std::string::npos; });
+}
+
+// What she says on putting the note away is saved with its operation, so a quit in the middle must not lose it.
+TEST_F(FourthFloorTest, TheLineThatSendsHerToTheMailboxSurvivesAQuit)
+{
+    Given({"M1PhoneBuzzes"}, {"M1_Item24"});
+    PlayIn(kLanding, [](Player& player) {
+        Walker(player).TapItem("M1_Item24");
+        player.Tap("ClosePop");
+        player.WaitUntil([] { return IsSaid("funeral"); }, "her first words");
+    });
+    Resume([](Player& player) {
+        player.WaitUntil([] { return IsSaid("funeral"); }, "her words again");
+        Walker(player).Settle();
+        EXPECT_TRUE(Walker::IsDone("M1DownstairsTips"));
+    });
+}
+
+// The stranger's thread waits for an answer: after a quit the phone brings it back, with the answer.
+TEST_F(FourthFloorTest, TheStrangersQuestionIsAskedAgainAfterAQuit)
+{
+    Given({"C1_230"});
+    PlayIn(kLanding, [](Player& player) {
+        player.Find("Window_Phone/Answer0");
+        EXPECT_FALSE(Walker::IsDone("P1_001"));
+    });
+    Resume([](Player& player) {
+        player.Tap("Window_Phone/Answer0");
+        Walker(player).Settle();
+        EXPECT_TRUE(Walker::IsDone("P1_001"));
+        EXPECT_TRUE(Walker::IsDone("P1_001_1"));
+    });
+}
+
 TEST_F(FourthFloorTest, TheLandingsNameDoesNotFollowHerIntoAPassageThatSpeaksFirst)
 {
     Given({"M1PhoneBuzzes"});

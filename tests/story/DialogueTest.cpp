@@ -1,6 +1,7 @@
 #include "StoryTest.h"
 
 #include "data/config/Tables.h"
+#include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "puzzle/rooms/PanelBase.h"
@@ -269,6 +270,36 @@ TEST_F(DialogueTest, ADialogueCutOffByTheEndOfTheGameIsSaidAgainOnce)
         EXPECT_FALSE(Window_Chat::IsChat("C9_Girl"));
         Read(player);
         EXPECT_TRUE(Window_Chat::IsChat("C9_Girl"));
+    });
+    Resume([](Player& player) {
+        player.Wait(5s);
+        EXPECT_FALSE(Window_Chat::GetWindow() && Window_Chat::GetWindow()->isOpen);
+    });
+}
+
+// A dialogue that another replaced is owed as well, and so is one that is not recorded: each is said again in turn,
+// and its answers are offered again.
+TEST_F(DialogueTest, EveryDialogueCutOffIsSaidAgainInTurnWithItsAnswers)
+{
+    InAttic([](Player& player) {
+        Window_Chat::StartChat("C9_Ask");
+        Read(player);
+        Window_Chat::StartChatNoSave("C9_Lamp");
+        WaitFor(player, "A lamp.");
+    });
+    Resume([](Player& player) {
+        player.Find("ChatArea");
+        EXPECT_EQ(Window_Chat::GetWindow()->ParagraphId(), "C9_Ask");
+        Read(player);
+        EXPECT_TRUE(Shows("Another time."));
+        player.Tap("Window_Chat/Answer1");
+        WaitFor(player, "A lamp.");
+        Read(player);
+        player.Tap("Window_Chat/Answer0");
+        player.Wait(1s);
+        EXPECT_TRUE(Window_Chat::IsChat("C9_Ask"));
+        EXPECT_FALSE(Window_Chat::IsChat("C9_Lamp"));
+        EXPECT_TRUE(GameDataMgr::IsDo("LampLit"));
     });
     Resume([](Player& player) {
         player.Wait(5s);

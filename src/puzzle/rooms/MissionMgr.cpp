@@ -106,6 +106,7 @@ Routine Enter(int chapter)
         tips->Init();
     }
     co_await Window_Chat::SayOwedChat();
+    co_await Window_Phone::ShowOwedThread();
 }
 
 } // namespace

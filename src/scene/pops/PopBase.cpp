@@ -121,7 +121,7 @@ void PopBase::OnClose()
 void PopBase::OpenPanelChat()
 {
     for (const auto& chat : m_OpenPanelChat)
-        chat.Play(this);
+        chat.Play(this, {}, ChatOwing::LeftToOpener);
 }
 
 // A bag pop is gone by the time its closing chat ends, but what the chat's event calls may not be.

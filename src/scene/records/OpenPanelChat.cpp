@@ -25,7 +25,7 @@ bool OpenPanelChat::IsDue() const
     return GameBase::IsCompleteCondition(Condition()) && !chat.empty() && !Window_Chat::IsChat(chat);
 }
 
-void OpenPanelChat::Play(Ref<Object> owner, Action afterChat) const
+void OpenPanelChat::Play(Ref<Object> owner, Action afterChat, ChatOwing owing) const
 {
     const auto finished = [call = m_OpenChatCompletesCall, afterChat] {
         call();
@@ -34,7 +34,7 @@ void OpenPanelChat::Play(Ref<Object> owner, Action afterChat) const
     if (!GameBase::IsCompleteCondition(Condition()))
         m_OpenChatCompletesFailCall();
     else if (!m_OpenChatTips.m_ChatID.empty())
-        Window_Chat::StartChat(m_OpenChatTips.m_ChatID, {owner, finished}, m_OpenChatTips.m_ChatSave);
+        Window_Chat::StartChat(m_OpenChatTips.m_ChatID, {owner, finished}, m_OpenChatTips.m_ChatSave, owing);
 }
 
 } // namespace lk

@@ -16,7 +16,7 @@ struct OpenPanelChat {
     // The condition holds, and there is a chat that has not been read.
     bool IsDue() const;
     // Starts the chat, or fires the fail event. The end event is dropped with `owner`.
-    void Play(Ref<Object> owner, Action afterChat = {}) const;
+    void Play(Ref<Object> owner, Action afterChat = {}, ChatOwing owing = ChatOwing::Owed) const;
 
     Ref<GameBase> m_OpenChatCompletesBase;
     std::string m_OpenChatCompletesName;

@@ -92,6 +92,7 @@ void Bag::InitBagInfo()
             m_Showgetwindowlist.push_back({slot->Id(), true, slot});
     }
     NextItemWindow();
+    bagMergePop->PresentOwedResult();
 }
 
 void Bag::Clear()

@@ -16,6 +16,9 @@ namespace lk {
 
 namespace {
 
+// In the chapter's record: the item whose merge was made, while its result waits to be taken.
+constexpr std::string_view kOwedMerge = "owedmerge";
+
 // Puts an item, or none, in one of the two places.
 void Place(Ref<BagItem>& chosen, Ref<BagItem> slot, Image& icon, Image& removeMark)
 {
@@ -111,15 +114,37 @@ void BagMergePop::Btn_Compound()
         GameBase::ShowTop("合成需要的物品错误或不足!");
         return;
     }
-    // The recipe that was checked is the one that is carried out, whatever is tapped meanwhile.
     const BagItemCfgsItem* recipe = mainItemInfo->Info();
-    _CompoundGetItem->ShowGetItem(recipe->compoundname(), {this, [this, recipe] { CompoundComplete(*recipe); }});
+    GameDataMgr::SaveDo(kOwedMerge, recipe->id());
+    PresentResult(*recipe);
     SetActive(false);
+}
+
+void BagMergePop::PresentOwedResult()
+{
+    const std::string owed = GameDataMgr::GetString(kOwedMerge);
+    if (owed.empty())
+        return;
+    const BagItemCfgsItem* recipe = Bag::GetCfgItem(owed);
+    const auto held = [](const std::string& id) { return static_cast<bool>(Bag::Instance->GetItemByID(id)); };
+    if (!recipe || !held(recipe->id()) || !std::ranges::all_of(recipe->needchilditem(), held)) {
+        GameDataMgr::DeleteData(kOwedMerge);
+        return;
+    }
+    isOpen = true;
+    PresentResult(*recipe);
+}
+
+// The recipe that was checked is the one that is carried out, whatever is tapped meanwhile.
+void BagMergePop::PresentResult(const BagItemCfgsItem& recipe)
+{
+    _CompoundGetItem->ShowGetItem(recipe.compoundname(), {this, [this, &recipe] { CompoundComplete(recipe); }});
 }
 
 void BagMergePop::CompoundComplete(const BagItemCfgsItem& recipe)
 {
     Close();
+    GameDataMgr::DeleteData(kOwedMerge);
     Bag& bag = *Bag::Instance;
     for (const std::string& ingredient : recipe.needchilditem())
         bag.DeleteItem(ingredient, true);

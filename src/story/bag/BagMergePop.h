@@ -12,7 +12,8 @@ class Image;
 class Text;
 
 // Combines an item with one or two others, which the player picks from the bag while it is open.
-// Nothing in the bag changes until the result is taken.
+// Nothing in the bag changes until the result is taken, and a result that the end of the game leaves untaken is
+// presented again after the next start.
 class BagMergePop : public Component {
 public:
     static void Describe(Class<BagMergePop>& c);
@@ -27,8 +28,10 @@ public:
     bool isCompound() const;
 
     void Close();
-    // Also abandons a result that has not been taken.
+    // Also takes a result that is being presented off the screen; it stays owed.
     void Dismiss();
+    // Presents again the result of a merge that was made and not taken, if its items are still in the bag.
+    void PresentOwedResult();
 
 private:
     void Btn_Compound();
@@ -41,6 +44,7 @@ private:
     void Show3rdItem(Ref<BagItem> slot);
     void Remove2sdItem() { Show2sdItem(nullptr); }
     void Remove3rdItem() { Show3rdItem(nullptr); }
+    void PresentResult(const BagItemCfgsItem& recipe);
     void CompoundComplete(const BagItemCfgsItem& recipe);
 
     Ref<Image> _MainIcon;

@@ -31,7 +31,8 @@ namespace {
 
 constexpr Vec2 kCursorOffset{40, -10};
 constexpr Seconds kShakeTime = 500ms;
-// In the chapter's record: the dialogue that has begun and is not yet recorded as read.
+// In the chapter's record: the dialogues that have begun and not yet ended, each as its id, and ":" and its save type
+// when that is not the usual one, separated by commas.
 constexpr std::string_view kOwedChat = "owedchat";
 // How long a room stays at rest before an owed dialogue begins, so that its own come first.
 constexpr Seconds kRestBeforeOwedChat = 1s;
@@ -50,6 +51,61 @@ const ChatContentItem* FindLine(const std::string& id)
 bool IsGiven(const std::string& column)
 {
     return Utf8::Length(column) > 1;
+}
+
+struct OwedChat {
+    std::string id;
+    ChatSaveType saveType = ChatSaveType::ChatSaveAuto;
+};
+
+std::vector<OwedChat> OwedChats()
+{
+    std::vector<OwedChat> owed;
+    for (const std::string& entry : Split(GameDataMgr::GetString(kOwedChat), ',')) {
+        const std::vector<std::string> fields = Split(entry, ':');
+        if (fields.empty() || fields[0].empty())
+            continue;
+        const int type = fields.size() > 1 ? ParseInt(fields[1]).value_or(0) : 0;
+        const bool known = type >= 0 && type <= static_cast<int>(ChatSaveType::ChatSaveNoSave);
+        owed.push_back({fields[0], known ? static_cast<ChatSaveType>(type) : ChatSaveType::ChatSaveAuto});
+    }
+    return owed;
+}
+
+void SaveOwedChats(const std::vector<OwedChat>& owed)
+{
+    if (owed.empty())
+        return GameDataMgr::DeleteData(kOwedChat);
+    std::vector<std::string> entries;
+    for (const OwedChat& chat : owed) {
+        const int type = static_cast<int>(chat.saveType);
+        entries.push_back(type == 0 ? chat.id : fmt::format("{}:{}", chat.id, type));
+    }
+    std::string text;
+    for (const std::string& entry : entries)
+        text += (text.empty() ? "" : ",") + entry;
+    GameDataMgr::SaveDo(kOwedChat, text);
+}
+
+bool IsOwed(const std::string& id)
+{
+    return std::ranges::count(OwedChats(), id, &OwedChat::id) > 0;
+}
+
+void Owe(const std::string& id, ChatSaveType saveType)
+{
+    std::vector<OwedChat> owed = OwedChats();
+    if (std::ranges::count(owed, id, &OwedChat::id) == 0) {
+        owed.push_back({id, saveType});
+        SaveOwedChats(owed);
+    }
+}
+
+void Forgive(const std::vector<std::string>& ids)
+{
+    std::vector<OwedChat> owed = OwedChats();
+    if (std::erase_if(owed, [&](const OwedChat& chat) { return std::ranges::count(ids, chat.id) > 0; }) > 0)
+        SaveOwedChats(owed);
 }
 
 std::string EntryOrEmpty(const auto& column, int index)
@@ -174,45 +230,71 @@ void Window_Chat::Describe(Class<Window_Chat>& c)
 
 // Requests
 
-void Window_Chat::StartChat(std::string id, ChatCallback finished, ChatSaveType saveType)
+void Window_Chat::StartChat(std::string id, ChatCallback finished, ChatSaveType saveType, ChatOwing owing)
 {
-    Begin(std::move(id), std::move(finished), saveType, true);
+    Begin(std::move(id), std::move(finished), saveType, owing == ChatOwing::Owed ? Start::Owed : Start::LeftToOpener);
 }
 
-void Window_Chat::Begin(std::string id, ChatCallback finished, ChatSaveType saveType, bool isNew)
+void Window_Chat::Begin(std::string id, ChatCallback finished, ChatSaveType saveType, Start start)
 {
     const Request request(id, saveType);
     if (request.IsPlayable()) {
-        if (isNew && request.recording && !PopMgr::IsHavePop())
-            GameDataMgr::SaveDo(kOwedChat, id);
-        OpenWindow(
-            Unowned([=](Ref<Window_Chat> window) { window->Play(request.paragraph, finished, request.recording); }));
+        // A follow-up is owed as part of the dialogue that it follows.
+        std::optional<std::string> owedAs;
+        if (start == Start::Owed) {
+            Owe(id, saveType);
+            owedAs = id;
+        } else if (start == Start::LeftToOpener) {
+            owedAs = "";
+        }
+        OpenWindow(Unowned(
+            [=](Ref<Window_Chat> window) { window->Play(request.paragraph, finished, request.recording, owedAs); }));
     } else if (const std::string tips = GetTipsText(request.paragraph); !tips.empty()) {
         ShowTop(tips);
     }
 }
 
+bool Window_Chat::IsRoomAtRest()
+{
+    const Ref<Window_Chat> window = GetWindow();
+    return PanelMgr::openedPanelBase && !PanelMgr::IsSwitching() && !UITransition::IsPlay() && !GameTransition::IsPlay()
+           && GameBase::CanTouch() && !PopMgr::IsHavePop() && !(window && window->isOpen)
+           && !(Bag::Instance && Bag::Instance->ItemInfoPop()->IsOpen());
+}
+
+Routine Window_Chat::AwaitRoomAtRest(std::function<bool()> alsoWanted)
+{
+    const Ref<MissionBase> mission = MissionMgr::NowMission;
+    const auto atRest = [&] { return IsRoomAtRest() && alsoWanted(); };
+    for (bool rested = false; !rested && MissionMgr::NowMission == mission;) {
+        co_await Until{[&] { return atRest() || MissionMgr::NowMission != mission; }};
+        if (MissionMgr::NowMission == mission) {
+            co_await kRestBeforeOwedChat;
+            rested = atRest();
+        }
+    }
+}
+
 Routine Window_Chat::SayOwedChat()
 {
-    const std::string owed = GameDataMgr::GetString(kOwedChat);
-    if (owed.empty())
-        co_return;
     const Ref<MissionBase> mission = MissionMgr::NowMission;
-    const auto atRest = [] {
-        const Ref<Window_Chat> window = GetWindow();
-        return PanelMgr::openedPanelBase && !PanelMgr::IsSwitching() && !UITransition::IsPlay()
-               && !GameTransition::IsPlay() && GameBase::CanTouch() && !PopMgr::IsHavePop()
-               && !(window && window->isOpen) && !(Bag::Instance && Bag::Instance->ItemInfoPop()->IsOpen());
-    };
-    for (bool rested = false; !rested;) {
-        co_await Until{[&] { return atRest() || MissionMgr::NowMission != mission; }};
+    // One after another; those said meanwhile are not said again.
+    for (const OwedChat& owed : OwedChats()) {
+        co_await AwaitRoomAtRest([] { return true; });
         if (MissionMgr::NowMission != mission)
             co_return;
-        co_await kRestBeforeOwedChat;
-        rested = atRest();
+        if (!IsOwed(owed.id))
+            continue;
+        if (WillPlay(owed.id, owed.saveType))
+            StartChat(owed.id, {}, owed.saveType);
+        else
+            Forgive({owed.id});
     }
-    if (GameDataMgr::GetString(kOwedChat) == owed && WillPlay(owed))
-        StartChat(owed);
+}
+
+void Window_Chat::OweChat(const std::string& id, ChatSaveType saveType)
+{
+    Owe(id, saveType);
 }
 
 void Window_Chat::StartChatNoSave(std::string id, ChatCallback finished)
@@ -269,9 +351,10 @@ Ref<Window_Chat> Window_Chat::GetWindow()
 
 void Window_Chat::HideWindow()
 {
-    GameDataMgr::DeleteData(kOwedChat);
-    if (const Ref<Window_Chat> window = GetWindow())
+    if (const Ref<Window_Chat> window = GetWindow()) {
+        window->ForgiveOwed();
         window->Close();
+    }
 }
 
 void Window_Chat::Init()
@@ -289,6 +372,7 @@ void Window_Chat::Close()
     Interrupt();
     m_FinishedCallBack = nullptr;
     m_Replaced.clear();
+    m_OwedAs.clear();
     m_SaveChatIDs.clear();
     m_ChatTopCanvas->SetActive(false);
     m_ContentText->SetText({});
@@ -310,12 +394,17 @@ void Window_Chat::Interrupt()
 
 // Paragraphs
 
-void Window_Chat::Play(const std::string& id, ChatCallback finished, bool recording)
+void Window_Chat::Play(const std::string& id, ChatCallback finished, bool recording,
+                       const std::optional<std::string>& owedAs)
 {
     KeepReplacedCaller();
+    // A dialogue that this one replaces stays owed until this one ends.
+    if (owedAs && !owedAs->empty())
+        m_OwedAs.push_back(*owedAs);
     const GameChatItem* paragraph = FindParagraph(id);
     if (!paragraph || paragraph->chatids().empty()) {
         LogWarning("=====没有对话ID=====:{}", id);
+        ForgiveOwed();
         std::vector replaced = std::move(m_Replaced);
         Close();
         finished({});
@@ -406,7 +495,7 @@ void Window_Chat::FollowUp(std::string id)
 {
     HideAnswers();
     m_ParagraphId.clear();
-    Begin(std::move(id), m_FinishedCallBack, m_ChatSaveType, false);
+    Begin(std::move(id), m_FinishedCallBack, m_ChatSaveType, Start::FollowUp);
 }
 
 void Window_Chat::ChatClose()
@@ -422,8 +511,8 @@ void Window_Chat::CloseChat(ChatEndItem end)
             Log::i("保存对话" + id);
             GameDataMgr::SaveDo(id);
         }
-        GameDataMgr::DeleteData(kOwedChat);
     }
+    ForgiveOwed();
 
     end.ChatId = m_ParagraphId;
     end.IsLast = true;
@@ -434,6 +523,11 @@ void Window_Chat::CloseChat(ChatEndItem end)
     finished(end);
     CallBackReplaced(std::move(replaced));
     GameDataMgr::TaskData().ShowTaskTips();
+}
+
+void Window_Chat::ForgiveOwed()
+{
+    Forgive(std::exchange(m_OwedAs, {}));
 }
 
 // A follow-up passes the callback on with no paragraph on screen, and is no replacement.

@@ -23,7 +23,7 @@ public:
     // instead and `finished` is not called. A dialogue on screen is replaced at once, and whoever waited for it goes
     // on when the one that replaced it ends.
     static void StartChat(std::string id, ChatCallback finished = {},
-                          ChatSaveType saveType = ChatSaveType::ChatSaveAuto);
+                          ChatSaveType saveType = ChatSaveType::ChatSaveAuto, ChatOwing owing = ChatOwing::Owed);
     static void StartChatNoSave(std::string id, ChatCallback finished = {});
 
     // For callers that wait: `then` runs after the dialogue, or at once when there is none to play.
@@ -38,10 +38,15 @@ public:
     static bool GetIsSave(const std::string& id);
     static std::string GetTipsText(const std::string& id);
 
-    // A dialogue that would be recorded as read is owed until it is, so that one cut off by the end of the game is
-    // said again after the next start, once the chapter's room is at rest. Those that a pop starts are left to the
-    // pop, which starts them again when it opens.
+    // Every dialogue that has begun is owed until it ends, whether or not it is recorded as read, so that those cut
+    // off by the end of the game are said again after the next start, in turn, once the chapter's room is at rest.
     static Routine SayOwedChat();
+    // For a scene that will begin the dialogue later: it is owed from now on.
+    static void OweChat(const std::string& id, ChatSaveType saveType = ChatSaveType::ChatSaveAuto);
+    // Nothing is in the way of the room: no pop, dialogue, curtain or room switch, and it takes touches.
+    static bool IsRoomAtRest();
+    // Ends once the room has been at rest, and `alsoWanted` true, for a moment, or once the chapter has changed.
+    static Routine AwaitRoomAtRest(std::function<bool()> alsoWanted);
 
     static void OpenWindow(Callback<Ref<Window_Chat>> opened = {});
     static Ref<Window_Chat> GetWindow();
@@ -65,8 +70,10 @@ private:
     void Btn_BreakChat();
     void TouchLockButton();
 
-    static void Begin(std::string id, ChatCallback finished, ChatSaveType saveType, bool isNew);
-    void Play(const std::string& id, ChatCallback finished, bool recording);
+    enum class Start { Owed, LeftToOpener, FollowUp };
+    static void Begin(std::string id, ChatCallback finished, ChatSaveType saveType, Start start);
+    // `owedAs` is the request that is owed, empty for one that is not, and none for a follow-up.
+    void Play(const std::string& id, ChatCallback finished, bool recording, const std::optional<std::string>& owedAs);
     Routine ShowFirstLine();
     void ShowLineAfterPause(const ChatContentItem& line);
     void FinishParagraph();
@@ -76,6 +83,7 @@ private:
     bool IsOnOffer(int answer) const;
     void CloseChat(ChatEndItem end);
     void KeepReplacedCaller();
+    void ForgiveOwed();
     void CallBackReplaced(std::vector<std::pair<std::string, ChatCallback>> replaced) const;
     void Interrupt();
 
@@ -114,6 +122,8 @@ private:
     ChatCallback m_FinishedCallBack;
     // The callers of dialogues that a later one replaced, with their paragraphs, to be called after it.
     std::vector<std::pair<std::string, ChatCallback>> m_Replaced;
+    // The owed requests that the dialogue on screen stands for: its own, and those of the dialogues it replaced.
+    std::vector<std::string> m_OwedAs;
     std::string m_ParagraphId;
     std::vector<std::string> m_TextsId;
     std::size_t m_NowIndex = 0;

@@ -6,6 +6,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "puzzle/operations/OperationItem.h"
+#include "puzzle/rooms/MissionMgr.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "story/bag/Bag.h"
@@ -30,6 +31,9 @@ constexpr Seconds kSlideTime = 300ms;
 constexpr Seconds kFlipTime = 2s;
 constexpr Seconds kRemarkDelay = 1s;
 
+// In the chapter's record: the thread that has begun and not yet ended.
+constexpr std::string_view kOwedThread = "owedthread";
+
 constexpr const char* kLowPowerSound = "lowpower";
 constexpr const char* kLowPowerRemark = "C0_008";
 
@@ -47,6 +51,7 @@ void RemarkSoon(const char* paragraph)
 
 void OnThreadEnded(const ChatEndItem& end)
 {
+    GameDataMgr::DeleteData(kOwedThread);
     GameDataMgr::SetPhoneShake(false);
     if (end.ChatId == "P0_000_1" || end.ChatId == "P0_000_2")
         Guide::Instance->ShowWeakGuide("GClosePhone", GuideDirection::GuideDirectionRightUp);
@@ -219,10 +224,33 @@ void Window_Phone::ShowPhoneChat(const std::string& title)
     m_PhoneChat->ClearList();
     const PhoneChatCfgsItem* row = GameDataMgr::PhoneChatCfgs().GetConfig(title);
     m_PhoneChat->SetTitle(row ? PhoneThread::ContactName(*row) : "");
-    if (GameDataMgr::IsPhoneComplete(title))
+    if (GameDataMgr::IsPhoneComplete(title)) {
         m_PhoneChat->ShowPhoneChatRecord(title);
-    else
+    } else {
+        GameDataMgr::SaveDo(kOwedThread, title);
         m_PhoneChat->ShowPhoneChat(title, OnThreadEnded, false, true);
+    }
+}
+
+Routine Window_Phone::ShowOwedThread()
+{
+    const std::string owed = GameDataMgr::GetString(kOwedThread);
+    if (owed.empty())
+        co_return;
+    const Ref<MissionBase> mission = MissionMgr::NowMission;
+    const auto phoneAway = [] { return !GetWindow() || !GetWindow()->isOpen; };
+    co_await Window_Chat::AwaitRoomAtRest(phoneAway);
+    if (MissionMgr::NowMission != mission || GameDataMgr::GetString(kOwedThread) != owed)
+        co_return;
+    // A phone that has gone flat or locked since, in a replay, tells the thread when it is usable again.
+    const int type = GameDataMgr::GetPhoneType();
+    if (GameDataMgr::IsPhoneComplete(owed) || (type != PhoneType::ChatList && type != PhoneType::Chat)) {
+        GameDataMgr::DeleteData(kOwedThread);
+        co_return;
+    }
+    GameBase::OpenPhoneShowPhoneChat(owed);
+    if (const Ref<Window_Phone> phone = GetWindow())
+        phone->ShowPhoneChat(owed);
 }
 
 void Window_Phone::Btn_BackPhoneChatList()

@@ -32,8 +32,10 @@ public:
     // The same without the slide being seen.
     void CloseAction();
 
-    // Plays the thread, or shows its record if it has been finished before.
+    // Plays the thread, or shows its record if it has been finished before. A thread that the end of the game cuts
+    // off is played again after the next start, once the room is at rest.
     void ShowPhoneChat(const std::string& title);
+    static Routine ShowOwedThread();
     // The battery dies.
     void SetBlankScreen();
     // The button under the phone that turns it over, the highest of the controls below it.

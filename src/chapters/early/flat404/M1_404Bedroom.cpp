@@ -5,6 +5,7 @@
 #include "puzzle/operations/OperationItem.h"
 #include "scene/GameRoot.h"
 #include "scene/TouchBlock.h"
+#include "story/dialogue/Window_Chat.h"
 
 namespace lk {
 namespace {
@@ -63,6 +64,8 @@ Routine M1_404Bedroom::FlowerCuttingFail()
 
 Routine M1_404Bedroom::BlankScreen()
 {
+    // The key is saved already: a quit in the dark must still leave her to say this.
+    Window_Chat::OweChat("C1_080", ChatSaveType::ChatSaveNoSave);
     HiddenUI hidden;
     TouchBlock block(TouchBlock::Layer::Interface);
     co_await Played(m_BlankScreen);
