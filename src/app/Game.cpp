@@ -17,6 +17,8 @@
 #include "engine/text/Font.h"
 #include "scene/ComponentBase.h"
 #include "scene/GameRoot.h"
+#include "scene/pops/PopBase.h"
+#include "scene/pops/PopMgr.h"
 
 #include <random>
 
@@ -138,6 +140,10 @@ Game::~Game()
     // A lock that is just opening has been solved.
     if (GameRoot::Instance)
         Guarded([] { ComponentBase::SettleCompletions(GameRoot::Instance); });
+    Guarded([] {
+        for (const Ref<PopBase>& pop : PopMgr::OpenedPops())
+            pop->OweClosingChats();
+    });
     FlushOnQuit();
     Scene::Shutdown();
 }

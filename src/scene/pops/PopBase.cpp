@@ -8,6 +8,7 @@
 #include "scene/pops/PopMgr.h"
 #include "scene/pops/SpecialItemPopMgr.h"
 #include "shell/SoundManager.h"
+#include "story/dialogue/Window_Chat.h"
 #include "story/hints/TipsPrefabsBase.h"
 #include "story/hud/Window_Main.h"
 
@@ -129,6 +130,14 @@ void PopBase::ClosePanelChat()
 {
     for (const auto& chat : m_ClosePanelChat)
         chat.Play(GameRoot::Instance);
+}
+
+void PopBase::OweClosingChats() const
+{
+    for (const auto& chat : m_ClosePanelChat) {
+        if (chat.IsDue())
+            Window_Chat::OweChat(chat.m_OpenChatTips.m_ChatID, chat.m_OpenChatTips.m_ChatSave);
+    }
 }
 
 void PopBase::InitTipsPrefabsBase() const

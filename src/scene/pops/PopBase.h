@@ -45,6 +45,8 @@ public:
     // Btn_Open without the click.
     void OpenPop();
     void InitTipsPrefabsBase() const;
+    // A pop that the end of the game leaves open never closes, so what it would say on closing is owed instead.
+    void OweClosingChats() const;
     void CloseLookDetails() const;
     bool GetIsScale() const { return m_PopTouchScale.m_IsScale; }
     // Ends a zoom at once.

@@ -32,6 +32,7 @@ public:
 
     bool CanShowAnswer() const;
     bool IsWaitingForTap() const { return m_IsMasterChat; }
+    const std::string& ParagraphId() const { return m_ParagraphId; }
 
     // A thread is running.
     bool m_IsBeginChat = false;
