@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "bot/KillSwitch.h"
 #include "bot/Player.h"
+#include "bot/QuitSwitch.h"
 #include "bot/Script.h"
 #include "bot/bench/Bench.h"
 #include "bot/monkey/Monkey.h"
@@ -35,6 +36,9 @@ struct WalkOptions {
     std::optional<std::uint64_t> anyOrder;
     std::optional<int> killAt;
     std::optional<int> killOperation;
+    std::string quitIn;
+    int quitAt = 0;
+    std::optional<std::filesystem::path> owed;
 };
 
 // Leaves a picture of where the player got stuck: in the folder given, or else beside the log.
@@ -60,8 +64,15 @@ void PlayWalk(Player& player, const WalkOptions& options)
     std::optional<KillSwitch> killSwitch;
     if (options.killAt)
         killSwitch.emplace(player, *options.killAt, options.killOperation);
+    std::optional<QuitSwitch> quitSwitch;
+    if (!options.quitIn.empty() || options.owed)
+        quitSwitch.emplace(player, QuitSwitch::KindNamed(options.quitIn), options.quitAt, options.owed);
     bool ended = false;
-    PictureIfStuck(player, [&] { ended = Walk(walker, options.steps); }, options.shots);
+    try {
+        PictureIfStuck(player, [&] { ended = Walk(walker, options.steps); }, options.shots);
+    } catch (const QuitSwitch::Quit&) {
+        // The finger stays where it was: lifting it would finish a tap that the quit cut off.
+    }
     fmt::print("{} after {} saves\n", ended ? "Reached the end" : "Stopped", DataSaveHelper::FramesSaved());
 }
 
@@ -106,6 +117,13 @@ int Main(int argc, char** argv)
     walk->add_option("--kill-operation", walkOptions.killOperation, "Dies after the Kth file operation of that save")
         ->type_name("K")
         ->needs(killAt);
+
+    walk->add_option("--quit-in", walkOptions.quitIn, "Quits inside a scene, dialogue, merge or pop")
+        ->check(CLI::IsMember({"scene", "dialogue", "merge", "pop"}))
+        ->type_name("KIND");
+    walk->add_option("--quit-at", walkOptions.quitAt, "In the Nth frame spent inside one")->type_name("N");
+    walk->add_option("--owed", walkOptions.owed, "Keeps what quits cut off in FILE, and fails if it does not come back")
+        ->type_name("FILE");
 
     MonkeyOptions monkeyOptions;
     CLI::App* monkey = commandLine.add_subcommand("monkey", "Taps and drags at random; the log lists each input");
