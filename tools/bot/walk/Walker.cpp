@@ -16,6 +16,7 @@
 #include "story/guide/GuideStep.h"
 #include "story/hud/Window_Main.h"
 #include "story/phone/PhoneChat.h"
+#include "story/phone/Window_Phone.h"
 #include "ui/curtains/GameTransition.h"
 #include "ui/curtains/UITransition.h"
 #include "ui/windows/WindowManager.h"
@@ -207,9 +208,17 @@ void Walker::Settle()
 
 Ref<Node> Walker::Reach(std::string_view path)
 {
-    const auto wait = [&] {
-        WaitUntil([path] { return bool(Player::FindReachable(path)); }, fmt::format("a way to touch {}", path), 20s);
+    // A thread that a quit cut off comes back on the phone by itself, which then lies over the room.
+    const auto reachable = [this, path] {
+        if (Player::FindReachable(path))
+            return true;
+        const Ref<WindowBase> phone = WindowManager::FindWindow("Window_Phone");
+        const auto outsidePhone = [](Ref<Node> node) { return !node->GetComponentInParent<Window_Phone>(); };
+        if (phone && phone->isOpen && !IsThreadRunning() && std::ranges::any_of(Player::FindAll(path), outsidePhone))
+            TapIfReachable("ClosePhone");
+        return false;
     };
+    const auto wait = [&] { WaitUntil(reachable, fmt::format("a way to touch {}", path), 20s); };
     wait();
     Look();
     wait();
