@@ -216,6 +216,8 @@ TEST_F(Flats402And404Test, QuittingInTheBlackoutLosesNothing)
         });
         Resume([](Player& player) {
             WaitForWords(player, "Now you're the seeker");
+            player.Wait(1.5s);
+            Snapshot(player, "owed-girls-words");
             Walker walker(player);
             walker.Settle();
             EXPECT_EQ(CountInBag("M1_Item20"), 1);
@@ -240,6 +242,9 @@ TEST_F(Flats402And404Test, AMendedPhotographLeftUntakenIsOfferedAgain)
         player.Find("TakeResult");
     });
     Resume([](Player& player) {
+        player.Find("TakeResult");
+        player.Wait(1s);
+        Snapshot(player, "owed-merge-result");
         player.Tap("TakeResult");
         WaitForWords(player, "I was the one who tore it");
         Walker(player).Settle();

@@ -151,6 +151,8 @@ TEST_F(FourthFloorTest, TheLineThatSendsHerToTheMailboxSurvivesAQuit)
     });
     Resume([](Player& player) {
         player.WaitUntil([] { return IsSaid("funeral"); }, "her words again");
+        player.Wait(1.5s);
+        Snapshot(player, "owed-mailbox-line");
         Walker(player).Settle();
         EXPECT_TRUE(Walker::IsDone("M1DownstairsTips"));
     });
@@ -165,6 +167,9 @@ TEST_F(FourthFloorTest, TheStrangersQuestionIsAskedAgainAfterAQuit)
         EXPECT_FALSE(Walker::IsDone("P1_001"));
     });
     Resume([](Player& player) {
+        player.Find("Window_Phone/Answer0");
+        player.Wait(1s);
+        Snapshot(player, "owed-strangers-thread");
         player.Tap("Window_Phone/Answer0");
         Walker(player).Settle();
         EXPECT_TRUE(Walker::IsDone("P1_001"));

@@ -307,6 +307,18 @@ TEST_F(DialogueTest, EveryDialogueCutOffIsSaidAgainInTurnWithItsAnswers)
     });
 }
 
+// A save from before several dialogues could be owed holds a single paragraph, which is a list of one.
+TEST_F(DialogueTest, ADialogueOwedInAnOlderSaveIsSaid)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("owedchat", "C9_Girl"); };
+    InAttic([](Player& player) {
+        WaitFor(player, "Thirteen.");
+        Read(player);
+        EXPECT_TRUE(Window_Chat::IsChat("C9_Girl"));
+        EXPECT_EQ(GameDataMgr::GetString("owedchat"), "");
+    });
+}
+
 TEST_F(DialogueTest, WhoeverWaitedForAReplacedDialogueGoesOnAfterTheOneThatReplacedIt)
 {
     InAttic([](Player& player) {
