@@ -76,14 +76,12 @@ void SaveOwedChats(const std::vector<OwedChat>& owed)
 {
     if (owed.empty())
         return GameDataMgr::DeleteData(kOwedChat);
-    std::vector<std::string> entries;
-    for (const OwedChat& chat : owed) {
-        const int type = static_cast<int>(chat.saveType);
-        entries.push_back(type == 0 ? chat.id : fmt::format("{}:{}", chat.id, type));
-    }
     std::string text;
-    for (const std::string& entry : entries)
-        text += (text.empty() ? "" : ",") + entry;
+    for (const OwedChat& chat : owed) {
+        text += text.empty() ? "" : ",";
+        const int type = static_cast<int>(chat.saveType);
+        text += chat.saveType == ChatSaveType::ChatSaveAuto ? chat.id : fmt::format("{}:{}", chat.id, type);
+    }
     GameDataMgr::SaveDo(kOwedChat, text);
 }
 
