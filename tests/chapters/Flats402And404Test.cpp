@@ -1,4 +1,5 @@
 #include "bot/walk/Walker.h"
+#include "chapters/early/flat404/M1_404Bedroom.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
@@ -169,7 +170,7 @@ TEST_F(Flats402And404Test, TheAltarRemembersWhichCandleStandsWhereAndSaysWhatItL
 
 TEST_F(Flats402And404Test, EveryWrongFlowerEndsAtTheMirrorWithTheScissorsKept)
 {
-    PlayBedroom({"TouchM1_Item20", "M1404LRTV"}, [](Player& player) {
+    PlayBedroom({"TouchM1_Item20", M1_404Bedroom::kThrownBack, "M1404LRTV"}, [](Player& player) {
         Walker walker(player);
         Give(walker, {"M1_Item12"});
         // The second time, the words at the mirror have been read already.
@@ -198,7 +199,8 @@ TEST_F(Flats402And404Test, TheLatchkeyLeadsBackToTheMirrorAndTheGuideToTheScan)
     });
 }
 
-// Her words come after the key is saved, so a quit in the dark or in the middle of them leaves them to be said.
+// Her words and the way out come after the key is saved, so a quit in the dark or in the middle of her words leaves
+// the rest of the scene to be played.
 TEST_F(Flats402And404Test, QuittingInTheBlackoutLosesNothing)
 {
     const std::function<bool()> moments[] = {
@@ -214,15 +216,17 @@ TEST_F(Flats402And404Test, QuittingInTheBlackoutLosesNothing)
                 player.Tap("ChatArea");
             player.WaitUntil(moment, "the moment to quit");
         });
+        // The scene goes on at the start, before the room takes touches: her words, read through on the way, then
+        // the passage, which throws her back to the mirror.
         Resume([](Player& player) {
-            WaitForWords(player, "Now you're the seeker");
-            player.Wait(1.5s);
-            Snapshot(player, "owed-girls-words");
+            EXPECT_TRUE(Walker::IsDone(M1_404Bedroom::kThrownBack));
+            EXPECT_TRUE(Walker::IsDone("C1_074"));
+            EXPECT_EQ(GameDataMgr::GetString("owedchat"), "");
+            Snapshot(player, "owed-scene-at-the-mirror");
             Walker walker(player);
-            walker.Settle();
+            walker.WaitUntil([] { return Walker::IsDone("M1SawGirl"); }, "the scan");
             EXPECT_EQ(CountInBag("M1_Item20"), 1);
-            for (const char* node : {"Mirror", "Phone", "Scan", "TornCorner"})
-                walker.Tap(node);
+            walker.Tap("TornCorner");
             EXPECT_EQ(CountInBag("M1_Item57"), 1);
         });
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))

@@ -1,5 +1,6 @@
 #include "chapters/early/flat404/M1_404Bedroom.h"
 
+#include "data/records/GameDataMgr.h"
 #include "puzzle/anim/AnimBase.h"
 #include "puzzle/locks/BagPopBase.h"
 #include "puzzle/operations/OperationItem.h"
@@ -62,6 +63,17 @@ Routine M1_404Bedroom::FlowerCuttingFail()
     co_await ComeTo();
 }
 
+void M1_404Bedroom::Opened()
+{
+    MPanelBase::Opened();
+    // A quit between taking the key and the passage leaves her here, and the scene goes on from there. Saves from
+    // before the flag show that she has been thrown back by her words at the mirror or the corner she took there.
+    const bool hasComeTo =
+        GameDataMgr::IsDo(kThrownBack) || GameDataMgr::IsDo("C1_074") || GameDataMgr::IsDo("GetM1_Item57");
+    if (GameDataMgr::IsDo("TouchM1_Item20") && !hasComeTo)
+        StartRoutine(GoOutside(HiddenUI()));
+}
+
 Routine M1_404Bedroom::BlankScreen()
 {
     // The key is saved already: a quit in the dark must still leave her to say this.
@@ -70,6 +82,11 @@ Routine M1_404Bedroom::BlankScreen()
     TouchBlock block(TouchBlock::Layer::Interface);
     co_await Played(m_BlankScreen);
     block.Release();
+    co_await GoOutside(std::move(hidden));
+}
+
+Routine M1_404Bedroom::GoOutside(HiddenUI hidden)
+{
     co_await ChatNoSave("C1_080");
     // The next room shows the HUD as it opens.
     hidden.HandOver();

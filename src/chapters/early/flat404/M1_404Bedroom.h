@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzle/rooms/MPanelBase.h"
+#include "scene/TouchBlock.h"
 
 namespace lk {
 
@@ -11,6 +12,11 @@ class OperationItem;
 class M1_404Bedroom : public MPanelBase {
 public:
     static void Describe(Class<M1_404Bedroom>& c);
+
+    // Stored as the passage begins to throw her back after she has taken the key.
+    static constexpr const char* kThrownBack = "M1ThrownBack";
+
+    void Opened() override;
 
     // The two halves of being thrown back, which the passage outside plays too. The first ends behind the game
     // curtain, with the interface hidden. The second starts at the mirror, and gives the interface back.
@@ -23,6 +29,7 @@ public:
 private:
     Routine FlowerCuttingFail();
     Routine BlankScreen();
+    Routine GoOutside(HiddenUI hidden);
 
     Ref<BagPopBase> m_FlowerPop;
     Ref<AnimBase> m_FlowerAnim;

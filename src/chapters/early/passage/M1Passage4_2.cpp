@@ -47,6 +47,7 @@ bool M1Passage4_2::IsOpenLetterPaper() const
 
 Routine M1Passage4_2::ThrowBack()
 {
+    GameDataMgr::SaveDo(M1_404Bedroom::kThrownBack);
     HiddenUI hidden;
     co_await M1_404Bedroom::Faint();
     const Ref<PanelBase> room = co_await Await<Ref<PanelBase>>(
