@@ -242,7 +242,7 @@ Routine Window_Phone::ShowOwedThread()
     co_await Window_Chat::AwaitRoomAtRest(phoneAway);
     if (MissionMgr::NowMission != mission || GameDataMgr::GetString(kOwedThread) != owed)
         co_return;
-    // A phone that has gone flat or locked since, in a replay, tells the thread when it is usable again.
+    // A phone that has gone flat or locked since, as a replay may leave it, keeps the thread unread in its list.
     const int type = GameDataMgr::GetPhoneType();
     if (GameDataMgr::IsPhoneComplete(owed) || (type != PhoneType::ChatList && type != PhoneType::Chat)) {
         GameDataMgr::DeleteData(kOwedThread);
