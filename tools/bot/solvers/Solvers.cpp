@@ -7,6 +7,7 @@
 #include "bot/solvers/FourthFloorSolvers.h"
 #include "bot/solvers/KeySolvers.h"
 #include "bot/solvers/NightBlockSolvers.h"
+#include "bot/solvers/LateSolvers.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace lk {
@@ -23,6 +24,7 @@ Solvers::Solvers()
     AddFourthFloorSolvers(*this);
     AddNightBlockSolvers(*this);
     AddChapterFourSolvers(*this);
+    AddLateSolvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "chapters/late/passage3_1/PileRing.h"
+#include "core/extensions/CustomArrays.h"
+#include "puzzle/locks/KeyLock.h"
+
+namespace lk {
+
+// Sausages hung on hooks round a ring in passage 3_1. A tap on a hook pulls one sausage from each neighbour onto it;
+// a hook that is nearly full, or beside an empty one, takes none. Hang each hook's count of the answer to open it.
+// The start is drawn once, by moves back from the answer, and is the same after every restart.
+class M3P3_1SausageLock : public KeyLock {
+public:
+    static void Describe(Class<M3P3_1SausageLock>& c);
+
+    PileRing Board() const { return {m_MyKey, m_MaxKey}; }
+    // A start some moves away from the answer, from which the answer can be reached again.
+    static std::optional<Key> DrawStart(const PileRing& answer);
+
+private:
+    void RandomInit() override;
+    Outcome Btn_TriggerClick(int hook) override;
+    void Show(std::span<const int> key) override;
+
+    std::vector<CustomImageArrays> m_SausageImageArray;
+    std::vector<CustomImageArrays> m_MainSausageImageArray;
+};
+
+} // namespace lk

@@ -1,0 +1,166 @@
+// Chapter 3's locks, in the test room that places them all.
+
+#include "bot/solvers/Solvers.h"
+#include "chapters/late/ladiesroom/M3LRComicsLock.h"
+#include "chapters/late/passage3_1/M3P3_1SausageLock.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/base/Random.h"
+#include "engine/ui/graphics/Image.h"
+#include "scene/pops/PopMgr.h"
+#include "support/LockTest.h"
+
+namespace lk {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kRoom = "M9LateLocks";
+
+// A legal pull that does not solve the ring.
+void PullOnce(Player& player, const LockBase& lock)
+{
+    const auto& wheel = static_cast<const M3P3_1SausageLock&>(lock);
+    for (int hook = 0; hook < std::ssize(lock.m_Triggers); ++hook) {
+        PileRing ring = wheel.Board();
+        if (ring.TryMove(hook) == Outcome::Moved && ring.piles != lock.m_Key)
+            return player.Tap(lock.m_Triggers.at(hook));
+    }
+    FAIL() << "No hook can be pulled";
+}
+
+// One panel cannot be all of an answer of four.
+void TapOnePanel(Player& player, const LockBase& lock)
+{
+    player.Tap(lock.m_Triggers.at((lock.m_Key.at(0) + 1) % 4));
+}
+
+const LockCase kLocks[] = {
+    {.room = kRoom, .lock = "M3303PRBoxLock"},
+    {.room = kRoom, .lock = "M3P3_1SausageLock", .wrongMove = PullOnce},
+    {.room = kRoom, .lock = "M3LRComicsLock", .wrongMove = TapOnePanel},
+};
+INSTANTIATE_TEST_SUITE_P(LateLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
+
+TEST(PileRing, APullTakesOneFromEachNeighbourUnlessTheHookIsFullOrANeighbourBare)
+{
+    const struct {
+        std::vector<int> piles;
+        int hook;
+        std::optional<PileRing::Refusal> refusal;
+        std::vector<int> after;
+    } cases[] = {
+        {{2, 3, 1, 3, 1}, 2, {}, {2, 2, 3, 2, 1}},
+        // The first and the last hooks are neighbours.
+        {{2, 3, 1, 3, 1}, 0, {}, {4, 2, 1, 3, 0}},
+        {{2, 3, 1, 3, 1}, 4, {}, {1, 3, 1, 2, 3}},
+        // Five is the most, so a string of four cannot take two more.
+        {{2, 4, 1, 3, 1}, 1, PileRing::Refusal::TooFull, {}},
+        {{2, 3, 1, 3, 1}, 1, {}, {1, 5, 0, 3, 1}},
+        {{0, 3, 1, 3, 1}, 4, PileRing::Refusal::NeighbourEmpty, {}},
+        {{0, 3, 1, 3, 1}, 1, PileRing::Refusal::NeighbourEmpty, {}},
+        // Out of the ring.
+        {{2, 3, 1, 3, 1}, 5, PileRing::Refusal::TooFull, {}},
+    };
+    for (const auto& [piles, hook, refusal, after] : cases) {
+        PileRing ring{piles, 5};
+        EXPECT_EQ(ring.Refuses(hook), refusal) << testing::PrintToString(piles) << " at " << hook;
+        EXPECT_EQ(ring.TryMove(hook), refusal ? Outcome::Refused : Outcome::Moved);
+        EXPECT_EQ(ring.piles, refusal ? piles : after);
+    }
+}
+
+TEST(PileRing, EveryDrawnStartIsSomeWayFromTheAnswerAndLeadsBackToIt)
+{
+    const PileRing answer{{2, 3, 1, 3, 1}, 5};
+    for (int seed = 1; seed <= 40; ++seed) {
+        Random::Seed(seed);
+        const std::optional<LockBase::Key> start = M3P3_1SausageLock::DrawStart(answer);
+        ASSERT_TRUE(start);
+        EXPECT_NE(*start, answer.piles);
+        EXPECT_TRUE((PileRing{*start, 5}.Reaches(answer.piles))) << testing::PrintToString(*start);
+    }
+}
+
+// From 1, 1, 1, 1 with four at most, every way ends after two pulls where no hook can pull.
+TEST(PileRing, AnAnswerThatLeadsOnlyToDeadEndsGivesNoStartInsteadOfHanging)
+{
+    const PileRing answer{{1, 1, 1, 1}, 4};
+    EXPECT_FALSE(PileRing({2, 2, 0, 0}, 4).Reaches(answer.piles));
+    EXPECT_FALSE(M3P3_1SausageLock::DrawStart(answer));
+}
+
+class LateLocksTest : public RoomTest {};
+
+TEST_F(LateLocksTest, TheSausageWheelSaysWhyAHookWillNotPullAndKeepsItsStartOverARestart)
+{
+    PlayIn(kRoom, [&](Player& player) {
+        const auto wheel = OpenLock(player, "M3P3_1SausageLock").As<M3P3_1SausageLock>();
+        const LockBase::Key start = wheel->m_MyKey;
+        EXPECT_EQ(GameDataMgr::GetIntArray("M3P3_1SausageLockm_MyKey"), start);
+        for (const auto& [refusal, words] :
+             {std::pair{PileRing::Refusal::TooFull, "full"}, std::pair{PileRing::Refusal::NeighbourEmpty, "bare"}}) {
+            for (int hook = 0; hook < 5; ++hook) {
+                if (wheel->Board().Refuses(hook) == refusal) {
+                    player.Tap(wheel->m_Triggers.at(hook));
+                    player.Wait(0.5s);
+                    EXPECT_THAT(Player::Texts(), testing::Contains(HasSubstr(words)));
+                    EXPECT_EQ(wheel->m_MyKey, start);
+                    player.Wait(3s);
+                    break;
+                }
+            }
+        }
+        PullOnce(player, *wheel);
+        player.Wait(1s);
+        EXPECT_NE(wheel->m_MyKey, start);
+        EXPECT_EQ(GameDataMgr::GetIntArray("M3P3_1SausageLockm_MyKey"), start);
+    });
+    PlayIn(kRoom, [](Player& player) {
+        EXPECT_EQ(OpenLock(player, "M3P3_1SausageLock")->m_MyKey, GameDataMgr::GetIntArray("M3P3_1SausageLockm_MyKey"));
+    });
+}
+
+TEST_F(LateLocksTest, TheComicOpensToTheAnswerAfterOtherTapsAndJudgesWhenThePanelsRest)
+{
+    PlayIn(kRoom, [](Player& player) {
+        const auto comic = OpenLock(player, "M3LRComicsLock").As<M3LRComicsLock>();
+        const LockBase::Key answer = comic->m_Key;
+        player.Tap(comic->m_Triggers.at((answer[0] + 1) % 4));
+        for (const int panel : answer)
+            player.Tap(comic->m_Triggers.at(panel));
+        // The last panel is still playing: the taps are in, and the lock waits for it.
+        EXPECT_THAT(comic->Taps(), HasSubstr(std::to_string(answer.back())));
+        EXPECT_FALSE(comic->IsSolved());
+        player.Wait(2s);
+        EXPECT_TRUE(comic->IsSolved());
+    });
+}
+
+// With LATCHKEY_SHOTS set, each close-up and its how-to-play are pictured in English and in Chinese.
+TEST_F(LateLocksTest, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
+{
+    const std::pair<std::string, std::string> spots[] = {
+        {"HerbBox", "M3303PRBoxLock"}, {"Wheel", "M3P3_1SausageLock"}, {"Comic", "M3LRComicsLock"}};
+    for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
+        options.language = code;
+        PlayIn(kRoom, [&](Player& player) {
+            for (const auto& [spot, name] : spots) {
+                player.Tap(spot);
+                player.Wait(1s);
+                ASSERT_TRUE(PopMgr::IsHavePop());
+                EXPECT_EQ(PopMgr::GetLasePopBase()->Name(), name);
+                Snapshot(player, fmt::format("{}_{}", name, language));
+                player.Tap("Window_Main/HowToPlay");
+                player.Wait(1s);
+                Snapshot(player, fmt::format("{}_{}_rules", name, language));
+                player.Tap("DialogOk");
+                player.Wait(1s);
+                player.Tap("ClosePop");
+                player.Wait(1s);
+            }
+        });
+    }
+}
+
+} // namespace
+} // namespace lk

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lk {
+
+class Solvers;
+
+void AddLateSolvers(Solvers& solvers);
+
+} // namespace lk
