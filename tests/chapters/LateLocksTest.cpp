@@ -3,6 +3,7 @@
 #include "bot/solvers/Solvers.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
+#include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Random.h"
 #include "engine/ui/graphics/Image.h"
@@ -34,10 +35,22 @@ void TapOnePanel(Player& player, const LockBase& lock)
     player.Tap(lock.m_Triggers.at((lock.m_Key.at(0) + 1) % 4));
 }
 
+// A turn of a ring that does not solve the box.
+void TurnOneRing(Player& player, const LockBase& lock)
+{
+    const auto& box = static_cast<const M3PRBoxRotateLock&>(lock);
+    for (int ring = 0; ring < RingBoard::kRings; ++ring) {
+        RingBoard board = box.Board();
+        if (board.TryMove(ring) == Outcome::Moved && board.colours != lock.m_Key)
+            return player.Tap(lock.m_Triggers.at(ring));
+    }
+}
+
 const LockCase kLocks[] = {
     {.room = kRoom, .lock = "M3303PRBoxLock"},
     {.room = kRoom, .lock = "M3P3_1SausageLock", .wrongMove = PullOnce},
     {.room = kRoom, .lock = "M3LRComicsLock", .wrongMove = TapOnePanel},
+    {.room = kRoom, .lock = "M3PRBoxRotateLock", .wrongMove = TurnOneRing},
 };
 INSTANTIATE_TEST_SUITE_P(LateLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -136,11 +149,73 @@ TEST_F(LateLocksTest, TheComicOpensToTheAnswerAfterOtherTapsAndJudgesWhenThePane
     });
 }
 
+// A panel stands still while the pop is closed, and the taps start afresh when it opens again.
+TEST_F(LateLocksTest, APanelThatPlaysAsTheComicIsClosedDoesNotHoldItUp)
+{
+    PlayIn(kRoom, [](Player& player) {
+        const auto comic = OpenLock(player, "M3LRComicsLock");
+        const auto tapAnswer = [&] {
+            for (const int panel : comic->m_Key)
+                player.Tap(comic->m_Triggers.at(panel));
+        };
+        tapAnswer();
+        player.Tap("ClosePop");
+        player.Wait(2s);
+        comic->OpenPop();
+        player.Wait(2s);
+        EXPECT_FALSE(comic->IsMoving());
+        EXPECT_FALSE(comic->IsSolved());
+        tapAnswer();
+        player.Wait(2s);
+        EXPECT_TRUE(comic->IsSolved());
+    });
+}
+
+// The face that each place of the box shows, read from the disc that stands nearest to it.
+std::vector<std::string> FacesByPlace(const std::vector<Vec2>& places)
+{
+    std::vector<std::string> faces;
+    std::vector<Ref<Node>> all;
+    for (int disc = 0; disc < std::ssize(places); ++disc)
+        all.push_back(Player::FindAll("M3PRBoxRotateLock/Disc" + std::to_string(disc)).at(0));
+    for (const Vec2 place : places) {
+        const auto nearest = std::ranges::min(
+            all, {}, [&](const Ref<Node>& disc) { return glm::distance(Vec2(disc->WorldPosition()), place); });
+        faces.push_back(nearest->GetComponent<Image>()->GetSprite()->name);
+    }
+    return faces;
+}
+
+// Discs that show the same face stand for one another in the key but not on the lid, so a turn must move the discs
+// that stand on the ring, whatever the key says.
+TEST_F(LateLocksTest, TheDiscBoxTurnsTheDiscsThatStandOnTheRingAlsoAfterARestart)
+{
+    const auto turnAndLook = [](Player& player) {
+        const auto box = OpenLock(player, "M3PRBoxRotateLock").As<M3PRBoxRotateLock>();
+        std::vector<Vec2> places;
+        for (int disc = 0; disc < 10; ++disc)
+            places.push_back(player.Find("M3PRBoxRotateLock/Disc" + std::to_string(disc))->WorldPosition());
+        ASSERT_EQ(places.size(), 10u);
+        for (const int ring : {1, 0, 2}) {
+            player.Tap(box->m_Triggers.at(ring));
+            player.Wait(1s);
+            std::vector<std::string> expected;
+            for (const int face : box->m_MyKey)
+                expected.push_back("disc_face" + std::to_string(face));
+            EXPECT_EQ(FacesByPlace(places), expected) << "after turning ring " << ring;
+        }
+    };
+    PlayIn(kRoom, turnAndLook);
+    PlayIn(kRoom, turnAndLook);
+}
+
 // With LATCHKEY_SHOTS set, each close-up and its how-to-play are pictured in English and in Chinese.
 TEST_F(LateLocksTest, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
 {
-    const std::pair<std::string, std::string> spots[] = {
-        {"HerbBox", "M3303PRBoxLock"}, {"Wheel", "M3P3_1SausageLock"}, {"Comic", "M3LRComicsLock"}};
+    const std::pair<std::string, std::string> spots[] = {{"HerbBox", "M3303PRBoxLock"},
+                                                         {"Wheel", "M3P3_1SausageLock"},
+                                                         {"Comic", "M3LRComicsLock"},
+                                                         {"DiscBox", "M3PRBoxRotateLock"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {

@@ -6,6 +6,7 @@
 #include "bot/solvers/Solvers.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
+#include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/room303/M3303PRBoxLock.h"
 
 namespace lk {
@@ -20,7 +21,17 @@ void SolveSausages(Player& player, const M3P3_1SausageLock& lock)
 {
     const auto keyOf = [](const PileRing& ring) { return KeyOf(ring.piles); };
     const auto isUnsolved = [&](const PileRing& ring) { return ring.piles != lock.m_Key; };
-    for (const int hook : FindMoves(lock.Board(), EveryTrigger(lock.m_Key.size()), keyOf, isUnsolved))
+    const auto way = [&] { return FindMoves(lock.Board(), EveryTrigger(lock.m_Key.size()), keyOf, isUnsolved); };
+    std::vector<int> hooks;
+    try {
+        hooks = way();
+    } catch (const Stuck&) {
+        // Pulls cannot be taken back, and some lead where the answer is out of reach: start again.
+        player.Tap("Window_Main/Reset");
+        WaitUntilStill(player, lock);
+        hooks = way();
+    }
+    for (const int hook : hooks)
         TapTrigger(player, lock, hook);
 }
 
@@ -31,6 +42,14 @@ void SolveComic(Player& player, const M3LRComicsLock& lock)
         TapTrigger(player, lock, panel);
 }
 
+void SolveDiscBox(Player& player, const M3PRBoxRotateLock& lock)
+{
+    const auto keyOf = [](const RingBoard& board) { return KeyOf(board.colours); };
+    const auto isUnsolved = [&](const RingBoard& board) { return board.colours != lock.m_Key; };
+    for (const int ring : FindMoves(lock.Board(), EveryTrigger(RingBoard::kRings), keyOf, isUnsolved))
+        TapTrigger(player, lock, ring);
+}
+
 } // namespace
 
 void AddLateSolvers(Solvers& solvers)
@@ -38,6 +57,7 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveHerbBox);
     solvers.Add(SolveSausages);
     solvers.Add(SolveComic);
+    solvers.Add(SolveDiscBox);
 }
 
 } // namespace lk

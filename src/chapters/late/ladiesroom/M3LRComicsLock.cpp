@@ -45,6 +45,14 @@ void M3LRComicsLock::OnOpen()
 
 void M3LRComicsLock::OnClose()
 {
+    // A clip stands still while its pop is closed, and the panel would hold the lock for ever.
+    if (!IsSolved()) {
+        CancelMoves();
+        for (const Ref<AnimBase>& panel : m_GetAttention) {
+            panel->AnimRewind();
+            panel->isPlaying = false;
+        }
+    }
     LockBase::OnClose();
     if (GameDataMgr::IsDo("GetM3_Item10") && !GameDataMgr::IsDo("PlayerSoundFlush")) {
         GameDataMgr::SaveDo("PlayerSoundFlush");
