@@ -47,6 +47,7 @@
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
+#include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/room303/M3303PRBoxLock.h"
@@ -117,6 +118,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4ALanternLock, LockBase>();
     classes.Add<M3LRComicsLock, LockBase>();
     classes.Add<M3P3_1SausageLock, LockBase>();
+    classes.Add<M3P3_1HanrotaLock, LockBase>();
     classes.Add<M3PRBoxRotateLock, LockBase>();
     classes.Add<M3303PRBoxLock, LockBase>();
 }

@@ -2,6 +2,7 @@
 
 #include "bot/solvers/Solvers.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
+#include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "data/records/GameDataMgr.h"
@@ -46,11 +47,28 @@ void TurnOneRing(Player& player, const LockBase& lock)
     }
 }
 
+// Lifts a ring and sets it down on another post where it may go, unless that solves the tower.
+void MoveOneRing(Player& player, const LockBase& lock)
+{
+    const auto& posts = static_cast<const M3P3_1HanrotaLock&>(lock);
+    for (int from = 0; from < 3; ++from) {
+        for (int to = 0; to < 3; ++to) {
+            TowerBoard board = posts.Board();
+            if (board.TryMove({from, to}) == Outcome::Moved && board.stacks[2].size() < 6) {
+                player.Tap(lock.m_Triggers.at(from));
+                player.Wait(0.5s);
+                return player.Tap(lock.m_Triggers.at(to));
+            }
+        }
+    }
+}
+
 const LockCase kLocks[] = {
     {.room = kRoom, .lock = "M3303PRBoxLock"},
     {.room = kRoom, .lock = "M3P3_1SausageLock", .wrongMove = PullOnce},
     {.room = kRoom, .lock = "M3LRComicsLock", .wrongMove = TapOnePanel},
     {.room = kRoom, .lock = "M3PRBoxRotateLock", .wrongMove = TurnOneRing},
+    {.room = kRoom, .lock = "M3P3_1HanrotaLock", .wrongMove = MoveOneRing},
 };
 INSTANTIATE_TEST_SUITE_P(LateLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -102,7 +120,61 @@ TEST(PileRing, AnAnswerThatLeadsOnlyToDeadEndsGivesNoStartInsteadOfHanging)
     EXPECT_FALSE(M3P3_1SausageLock::DrawStart(answer));
 }
 
+TEST(TowerBoard, InTheTowerOfHanoiARingGoesOnlyOnAnEmptyPostOrALargerRing)
+{
+    const struct {
+        TowerBoard::Lift lift;
+        Outcome outcome;
+    } cases[] = {
+        {{0, 1}, Outcome::Refused}, {{0, 2}, Outcome::Moved},   {{1, 0}, Outcome::Moved},
+        {{1, 2}, Outcome::Moved},   {{2, 0}, Outcome::Refused}, {{2, 2}, Outcome::Refused},
+    };
+    for (const auto& [lift, outcome] : cases) {
+        TowerBoard board{{{5, 2}, {4, 1}, {}}, true};
+        EXPECT_EQ(board.TryMove(lift), outcome) << lift.from << " to " << lift.to;
+    }
+    TowerBoard any{{{5, 2}, {4, 1}, {}}};
+    EXPECT_EQ(any.TryMove({0, 1}), Outcome::Moved);
+}
+
 class LateLocksTest : public RoomTest {};
+
+TEST_F(LateLocksTest, ARingThatWillNotGoStaysLiftedAndTheTowerIsKeptOverARestart)
+{
+    PlayIn(kRoom, [](Player& player) {
+        const auto posts = OpenLock(player, "M3P3_1HanrotaLock").As<M3P3_1HanrotaLock>();
+        const TowerBoard start = posts->Board();
+        // A post whose top ring is larger than another post's.
+        for (int from = 0; from < 3; ++from) {
+            for (int to = 0; to < 3; ++to) {
+                TowerBoard board = start;
+                if (from == to || start.stacks[from].empty() || start.stacks[to].empty()
+                    || board.TryMove({from, to}) == Outcome::Moved)
+                    continue;
+                player.Tap(posts->m_Triggers.at(from));
+                player.Wait(0.5s);
+                player.Tap(posts->m_Triggers.at(to));
+                player.Wait(0.5s);
+                EXPECT_THAT(Player::Texts(), testing::Contains(HasSubstr("bigger ring")));
+                EXPECT_EQ(posts->Lifted(), from);
+                EXPECT_EQ(posts->Board(), start);
+                player.Tap(posts->m_Triggers.at(from));
+                player.Wait(3s);
+                EXPECT_EQ(posts->Lifted(), std::nullopt);
+                MoveOneRing(player, *posts);
+                player.Wait(1s);
+                EXPECT_NE(posts->Board(), start);
+                EXPECT_EQ(GameDataMgr::GetIntArray("M3P3_1HanrotaLockm_MyKey"), posts->m_MyKey);
+                return;
+            }
+        }
+        FAIL() << "Every post is empty but one";
+    });
+    PlayIn(kRoom, [](Player& player) {
+        const auto posts = OpenLock(player, "M3P3_1HanrotaLock");
+        EXPECT_EQ(GameDataMgr::GetIntArray("M3P3_1HanrotaLockm_MyKey"), posts->m_MyKey);
+    });
+}
 
 TEST_F(LateLocksTest, TheSausageWheelSaysWhyAHookWillNotPullAndKeepsItsStartOverARestart)
 {
@@ -215,7 +287,8 @@ TEST_F(LateLocksTest, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
     const std::pair<std::string, std::string> spots[] = {{"HerbBox", "M3303PRBoxLock"},
                                                          {"Wheel", "M3P3_1SausageLock"},
                                                          {"Comic", "M3LRComicsLock"},
-                                                         {"DiscBox", "M3PRBoxRotateLock"}};
+                                                         {"DiscBox", "M3PRBoxRotateLock"},
+                                                         {"Posts", "M3P3_1HanrotaLock"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {

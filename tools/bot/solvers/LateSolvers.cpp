@@ -5,6 +5,7 @@
 #include "bot/solvers/Search.h"
 #include "bot/solvers/Solvers.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
+#include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/room303/M3303PRBoxLock.h"
@@ -50,6 +51,30 @@ void SolveDiscBox(Player& player, const M3PRBoxRotateLock& lock)
         TapTrigger(player, lock, ring);
 }
 
+void SolveRings(Player& player, const M3P3_1HanrotaLock& lock)
+{
+    if (const std::optional<int> lifted = lock.Lifted())
+        TapTrigger(player, lock, *lifted);
+    std::vector<TowerBoard::Lift> lifts;
+    for (const int from : EveryTrigger(M3P3_1HanrotaLock::kPosts)) {
+        for (const int to : EveryTrigger(M3P3_1HanrotaLock::kPosts))
+            lifts.push_back({from, to});
+    }
+    const auto keyOf = [](const TowerBoard& board) {
+        std::string key;
+        for (const std::vector<int>& stack : board.stacks)
+            key += KeyOf(stack) + '|';
+        return key;
+    };
+    const auto isUnsolved = [](const TowerBoard& board) {
+        return std::ssize(board.stacks[2]) != M3P3_1HanrotaLock::kLevels;
+    };
+    for (const auto [from, to] : FindMoves(lock.Board(), lifts, keyOf, isUnsolved)) {
+        TapTrigger(player, lock, from);
+        TapTrigger(player, lock, to);
+    }
+}
+
 } // namespace
 
 void AddLateSolvers(Solvers& solvers)
@@ -58,6 +83,7 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveSausages);
     solvers.Add(SolveComic);
     solvers.Add(SolveDiscBox);
+    solvers.Add(SolveRings);
 }
 
 } // namespace lk
