@@ -46,6 +46,7 @@
 #include "chapters/late/room1/M4R1BookLock.h"
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
+#include "chapters/late/bathroom/M3_BLockholeLock.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
 #include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
@@ -116,6 +117,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4RopeItem>();
     classes.Add<M4RopeDrawLine>();
     classes.Add<M4ALanternLock, LockBase>();
+    classes.Add<M3_BLockholeLock, LockBase>();
     classes.Add<M3LRComicsLock, LockBase>();
     classes.Add<M3P3_1SausageLock, LockBase>();
     classes.Add<M3P3_1HanrotaLock, LockBase>();

@@ -1,6 +1,7 @@
 // Chapter 3's locks, in the test room that places them all.
 
 #include "bot/solvers/Solvers.h"
+#include "chapters/late/bathroom/M3_BLockholeLock.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
 #include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
@@ -63,12 +64,18 @@ void MoveOneRing(Player& player, const LockBase& lock)
     }
 }
 
+void TapOnce(Player& player, const LockBase& lock)
+{
+    player.Tap(lock.m_Triggers.at(0));
+}
+
 const LockCase kLocks[] = {
     {.room = kRoom, .lock = "M3303PRBoxLock"},
     {.room = kRoom, .lock = "M3P3_1SausageLock", .wrongMove = PullOnce},
     {.room = kRoom, .lock = "M3LRComicsLock", .wrongMove = TapOnePanel},
     {.room = kRoom, .lock = "M3PRBoxRotateLock", .wrongMove = TurnOneRing},
     {.room = kRoom, .lock = "M3P3_1HanrotaLock", .wrongMove = MoveOneRing},
+    {.room = kRoom, .lock = "M3_BLockholeLock", .wrongMove = TapOnce, .resetRestoresLook = false, .resets = false},
 };
 INSTANTIATE_TEST_SUITE_P(LateLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -243,6 +250,52 @@ TEST_F(LateLocksTest, APanelThatPlaysAsTheComicIsClosedDoesNotHoldItUp)
     });
 }
 
+float FaceAngle()
+{
+    return Player::FindAll("M3_BLockholeLock/Face").at(0)->LocalAngles().z;
+}
+
+TEST_F(LateLocksTest, AMissSpringsThePinsOutAndTurnsTheSpinBackUpwards)
+{
+    PlayIn(kRoom, [](Player& player) {
+        const auto face = OpenLock(player, "M3_BLockholeLock").As<M3_BLockholeLock>();
+        // Strike a pin first, so that there is one to spring out.
+        for (const bool wantPin : {true, false}) {
+            player.WaitUntil(
+                [&] {
+                    const float within = std::fmod(std::fmod(FaceAngle(), 45.0f) + 45, 45.0f);
+                    return face->IsSpinning() && within > 15 && within < 30
+                           && face->HoldsLoosePin(face->SectorUnderNeedle()) == wantPin;
+                },
+                "the right sector");
+            player.Tap(face->m_Triggers.at(0));
+            player.Wait(1s);
+        }
+        EXPECT_FALSE(face->IsClockwise());
+        for (const int sector : face->m_Key)
+            EXPECT_TRUE(face->HoldsLoosePin(sector));
+        const float angle = FaceAngle();
+        player.Wait(0.5s);
+        EXPECT_GT(FaceAngle(), angle);
+    });
+}
+
+TEST_F(LateLocksTest, TheKeyholeResumesAtItsLevelWithFreshPinsAndStandsStillOnceOpen)
+{
+    beforeRoom = [] { GameDataMgr::SaveInt("M3_BLockholeLockm_KeyIndex", 1); };
+    PlayIn(kRoom, [](Player& player) {
+        const auto face = OpenLock(player, "M3_BLockholeLock").As<M3_BLockholeLock>();
+        EXPECT_EQ(face->Level(), 1);
+        EXPECT_EQ(face->m_Key.size(), 3u);
+        Solvers::Solve(player, face);
+        player.Wait(3s);
+        EXPECT_TRUE(face->IsComplete());
+        const float angle = FaceAngle();
+        player.Wait(1s);
+        EXPECT_EQ(FaceAngle(), angle);
+    });
+}
+
 // The face that each place of the box shows, read from the disc that stands nearest to it.
 std::vector<std::string> FacesByPlace(const std::vector<Vec2>& places)
 {
@@ -284,11 +337,9 @@ TEST_F(LateLocksTest, TheDiscBoxTurnsTheDiscsThatStandOnTheRingAlsoAfterARestart
 // With LATCHKEY_SHOTS set, each close-up and its how-to-play are pictured in English and in Chinese.
 TEST_F(LateLocksTest, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
 {
-    const std::pair<std::string, std::string> spots[] = {{"HerbBox", "M3303PRBoxLock"},
-                                                         {"Wheel", "M3P3_1SausageLock"},
-                                                         {"Comic", "M3LRComicsLock"},
-                                                         {"DiscBox", "M3PRBoxRotateLock"},
-                                                         {"Posts", "M3P3_1HanrotaLock"}};
+    const std::pair<std::string, std::string> spots[] = {
+        {"HerbBox", "M3303PRBoxLock"},    {"Wheel", "M3P3_1SausageLock"}, {"Comic", "M3LRComicsLock"},
+        {"DiscBox", "M3PRBoxRotateLock"}, {"Posts", "M3P3_1HanrotaLock"}, {"Keyhole", "M3_BLockholeLock"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {

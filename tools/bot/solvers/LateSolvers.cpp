@@ -4,11 +4,15 @@
 
 #include "bot/solvers/Search.h"
 #include "bot/solvers/Solvers.h"
+#include "chapters/late/bathroom/M3_BLockholeLock.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
 #include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/room303/M3303PRBoxLock.h"
+#include "engine/ui/graphics/Image.h"
+
+#include <cmath>
 
 namespace lk {
 namespace {
@@ -75,6 +79,26 @@ void SolveRings(Player& player, const M3P3_1HanrotaLock& lock)
     }
 }
 
+void SolveKeyhole(Player& player, const M3_BLockholeLock& lock)
+{
+    constexpr int kMostStrikes = 60;
+    const auto isAboutToStrike = [&] {
+        if (!lock.IsSpinning() || lock.IsMoving())
+            return false;
+        // Well inside a sector with a pin, so that the face cannot leave it before the tap lands.
+        const float sector = M3_BLockholeLock::kSector;
+        const float within =
+            std::fmod(std::fmod(lock.GetNode().Find("Face")->LocalAngles().z, sector) + sector, sector);
+        const bool early = lock.IsClockwise() ? within > 30 : within < 15;
+        return early && lock.HoldsLoosePin(lock.SectorUnderNeedle());
+    };
+    for (int strikes = 0; strikes < kMostStrikes && !lock.IsSolved(); ++strikes) {
+        player.WaitUntil(isAboutToStrike, "a pin under the needle", 20s);
+        player.Tap(lock.m_Triggers.at(0));
+        WaitUntilStill(player, lock);
+    }
+}
+
 } // namespace
 
 void AddLateSolvers(Solvers& solvers)
@@ -84,6 +108,7 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveComic);
     solvers.Add(SolveDiscBox);
     solvers.Add(SolveRings);
+    solvers.Add(SolveKeyhole);
 }
 
 } // namespace lk
