@@ -48,6 +48,8 @@
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "chapters/late/bathroom/M3_BLockholeLock.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
+#include "chapters/late/ladiesroom/M3LRLadiesItem.h"
+#include "chapters/late/ladiesroom/M3LRLadiesLock.h"
 #include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
@@ -119,6 +121,8 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4ALanternLock, LockBase>();
     classes.Add<M3_BLockholeLock, LockBase>();
     classes.Add<M3LRComicsLock, LockBase>();
+    classes.Add<M3LRLadiesLock, LockBase>();
+    classes.Add<M3LRLadiesItem>();
     classes.Add<M3P3_1SausageLock, LockBase>();
     classes.Add<M3P3_1HanrotaLock, LockBase>();
     classes.Add<M3PRBoxRotateLock, LockBase>();

@@ -3,6 +3,7 @@
 #include "bot/solvers/Solvers.h"
 #include "chapters/late/bathroom/M3_BLockholeLock.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
+#include "chapters/late/ladiesroom/M3LRLadiesLock.h"
 #include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
@@ -76,6 +77,7 @@ const LockCase kLocks[] = {
     {.room = kRoom, .lock = "M3PRBoxRotateLock", .wrongMove = TurnOneRing},
     {.room = kRoom, .lock = "M3P3_1HanrotaLock", .wrongMove = MoveOneRing},
     {.room = kRoom, .lock = "M3_BLockholeLock", .wrongMove = TapOnce, .resetRestoresLook = false, .resets = false},
+    {.room = kRoom, .lock = "M3LRLadiesLock"},
 };
 INSTANTIATE_TEST_SUITE_P(LateLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -296,6 +298,45 @@ TEST_F(LateLocksTest, TheKeyholeResumesAtItsLevelWithFreshPinsAndStandsStillOnce
     });
 }
 
+TEST_F(LateLocksTest, TheFlipCardsWantBothRowsRightKeepEachRowAndShowThePadlocksAnswer)
+{
+    PlayIn(kRoom, [](Player& player) {
+        const auto cards = OpenLock(player, "M3LRLadiesLock").As<M3LRLadiesLock>();
+        const LockBase::Key answer = cards->m_Key;
+        const auto setRow = [&](int first) {
+            for (int card = first; card < first + 4; ++card) {
+                while (cards->ValueOf(card) != answer[card % 4]) {
+                    player.Tap(cards->m_Triggers.at(card));
+                    player.Wait(0.4s);
+                }
+            }
+        };
+        setRow(0);
+        player.Wait(1s);
+        EXPECT_FALSE(cards->IsSolved()) << "one row is not enough";
+        // A card of the lower row, turned away from its answer, then the restart.
+        player.Tap(cards->m_Triggers.at(4));
+        player.Wait(1s);
+        EXPECT_EQ(GameDataMgr::GetIntArray("M3LRLadiesLockm_MyKey2").value_or(LockBase::Key{}).at(0),
+                  cards->ValueOf(4));
+
+        const auto padlock = FindLock("Padlock");
+        for (int i = 0; i < 3; ++i) {
+            const auto mark = Player::FindAll("M3LRLadiesLock/Lipstick/Mark" + std::to_string(i)).at(0);
+            EXPECT_EQ(mark->GetComponent<Image>()->GetSprite()->name, "doodle" + std::to_string(padlock->m_Key[i]));
+        }
+    });
+    PlayIn(kRoom, [](Player& player) {
+        const auto cards = OpenLock(player, "M3LRLadiesLock").As<M3LRLadiesLock>();
+        const auto stored = GameDataMgr::GetIntArray("M3LRLadiesLockm_MyKey2").value_or(LockBase::Key{});
+        ASSERT_EQ(stored.size(), 4u);
+        for (int card = 0; card < 4; ++card) {
+            EXPECT_EQ(cards->ValueOf(card), cards->m_Key[card]);
+            EXPECT_EQ(cards->ValueOf(4 + card), stored[card]);
+        }
+    });
+}
+
 // The face that each place of the box shows, read from the disc that stands nearest to it.
 std::vector<std::string> FacesByPlace(const std::vector<Vec2>& places)
 {
@@ -339,7 +380,8 @@ TEST_F(LateLocksTest, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
 {
     const std::pair<std::string, std::string> spots[] = {
         {"HerbBox", "M3303PRBoxLock"},    {"Wheel", "M3P3_1SausageLock"}, {"Comic", "M3LRComicsLock"},
-        {"DiscBox", "M3PRBoxRotateLock"}, {"Posts", "M3P3_1HanrotaLock"}, {"Keyhole", "M3_BLockholeLock"}};
+        {"DiscBox", "M3PRBoxRotateLock"}, {"Posts", "M3P3_1HanrotaLock"}, {"Keyhole", "M3_BLockholeLock"},
+        {"Mirror", "M3LRLadiesLock"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {

@@ -6,6 +6,7 @@
 #include "bot/solvers/Solvers.h"
 #include "chapters/late/bathroom/M3_BLockholeLock.h"
 #include "chapters/late/ladiesroom/M3LRComicsLock.h"
+#include "chapters/late/ladiesroom/M3LRLadiesLock.h"
 #include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
@@ -99,6 +100,16 @@ void SolveKeyhole(Player& player, const M3_BLockholeLock& lock)
     }
 }
 
+void SolveFlipCards(Player& player, const M3LRLadiesLock& lock)
+{
+    // Each card's answer is the answer of its column, in either row.
+    const int row = static_cast<int>(lock.m_Key.size());
+    for (int card = 0; card < 2 * row; ++card) {
+        for (int taps = 0; taps < 16 && lock.ValueOf(card) != lock.m_Key[card % row]; ++taps)
+            TapTrigger(player, lock, card);
+    }
+}
+
 } // namespace
 
 void AddLateSolvers(Solvers& solvers)
@@ -109,6 +120,7 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveDiscBox);
     solvers.Add(SolveRings);
     solvers.Add(SolveKeyhole);
+    solvers.Add(SolveFlipCards);
 }
 
 } // namespace lk
