@@ -7,6 +7,7 @@
 #include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
+#include "chapters/late/storageroom/M3SRLightLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Random.h"
 #include "engine/ui/graphics/Image.h"
@@ -78,6 +79,7 @@ const LockCase kLocks[] = {
     {.room = kRoom, .lock = "M3P3_1HanrotaLock", .wrongMove = MoveOneRing},
     {.room = kRoom, .lock = "M3_BLockholeLock", .wrongMove = TapOnce, .resetRestoresLook = false, .resets = false},
     {.room = kRoom, .lock = "M3LRLadiesLock"},
+    {.room = kRoom, .lock = "M3SRLightLock"},
 };
 INSTANTIATE_TEST_SUITE_P(LateLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -337,6 +339,35 @@ TEST_F(LateLocksTest, TheFlipCardsWantBothRowsRightKeepEachRowAndShowThePadlocks
     });
 }
 
+TEST(M3SRLightLock, ThePictureIsSharpOnlyAtTheAnswer)
+{
+    // The coarse step outweighs all the fine ones, so no other setting cancels out.
+    M3SRLightLock lock;
+    lock.m_Key = {3, 2};
+    for (int coarse = 0; coarse < 8; ++coarse) {
+        for (int fine = 0; fine < 5; ++fine)
+            EXPECT_EQ(lock.BlurOf({coarse, fine}) == 0, coarse == 3 && fine == 2) << coarse << ", " << fine;
+    }
+}
+
+TEST_F(LateLocksTest, AResetSendsASwingingKnobBackUpItsTravel)
+{
+    PlayIn(kRoom, [](Player& player) {
+        const auto projector = OpenLock(player, "SwingingProjector").As<M3SRLightLock>();
+        for (int taps = 0; taps < projector->StepsOf(1) - 1; ++taps) {
+            player.Tap(projector->m_Triggers.at(1));
+            player.Wait(0.3s);
+        }
+        ASSERT_TRUE(projector->IsOnItsWayBack(1));
+        PressReset(player);
+        player.Wait(1s);
+        EXPECT_FALSE(projector->IsOnItsWayBack(1));
+        player.Tap(projector->m_Triggers.at(1));
+        player.Wait(0.3s);
+        EXPECT_EQ(projector->m_MyKey.at(1), 1);
+    });
+}
+
 // The face that each place of the box shows, read from the disc that stands nearest to it.
 std::vector<std::string> FacesByPlace(const std::vector<Vec2>& places)
 {
@@ -381,7 +412,7 @@ TEST_F(LateLocksTest, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
     const std::pair<std::string, std::string> spots[] = {
         {"HerbBox", "M3303PRBoxLock"},    {"Wheel", "M3P3_1SausageLock"}, {"Comic", "M3LRComicsLock"},
         {"DiscBox", "M3PRBoxRotateLock"}, {"Posts", "M3P3_1HanrotaLock"}, {"Keyhole", "M3_BLockholeLock"},
-        {"Mirror", "M3LRLadiesLock"}};
+        {"Mirror", "M3LRLadiesLock"},     {"Projector", "M3SRLightLock"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {

@@ -11,6 +11,7 @@
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/room303/M3303PRBoxLock.h"
+#include "chapters/late/storageroom/M3SRLightLock.h"
 #include "engine/ui/graphics/Image.h"
 
 #include <cmath>
@@ -110,6 +111,15 @@ void SolveFlipCards(Player& player, const M3LRLadiesLock& lock)
     }
 }
 
+void SolveProjector(Player& player, const M3SRLightLock& lock)
+{
+    // A swinging knob may need a trip to its end and back.
+    for (int knob = 0; knob < std::ssize(lock.m_Key); ++knob) {
+        for (int taps = 0; taps < 2 * lock.StepsOf(knob) && lock.m_MyKey.at(knob) != lock.m_Key[knob]; ++taps)
+            TapTrigger(player, lock, knob);
+    }
+}
+
 } // namespace
 
 void AddLateSolvers(Solvers& solvers)
@@ -121,6 +131,7 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveRings);
     solvers.Add(SolveKeyhole);
     solvers.Add(SolveFlipCards);
+    solvers.Add(SolveProjector);
 }
 
 } // namespace lk
