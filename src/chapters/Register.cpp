@@ -54,6 +54,7 @@
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/room303/M3303PRBoxLock.h"
+#include "chapters/late/room303/M3303PRMedicalLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
@@ -128,6 +129,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M3P3_1HanrotaLock, LockBase>();
     classes.Add<M3PRBoxRotateLock, LockBase>();
     classes.Add<M3303PRBoxLock, LockBase>();
+    classes.Add<M3303PRMedicalLock, LockBase>();
     classes.Add<M3SRLightLock, LockBase>();
 }
 

@@ -7,6 +7,7 @@
 #include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
+#include "chapters/late/room303/M3303PRMedicalLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Random.h"
@@ -80,6 +81,7 @@ const LockCase kLocks[] = {
     {.room = kRoom, .lock = "M3_BLockholeLock", .wrongMove = TapOnce, .resetRestoresLook = false, .resets = false},
     {.room = kRoom, .lock = "M3LRLadiesLock"},
     {.room = kRoom, .lock = "M3SRLightLock"},
+    {.room = kRoom, .lock = "SmallCabinet"},
 };
 INSTANTIATE_TEST_SUITE_P(LateLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -368,6 +370,38 @@ TEST_F(LateLocksTest, AResetSendsASwingingKnobBackUpItsTravel)
     });
 }
 
+TEST_F(LateLocksTest, EachSkipOfTheCabinetMakesUpOneMedicineAndTheRestCanBeMadeByHand)
+{
+    PlayIn(kRoom, [](Player& player) {
+        const auto cabinet = OpenLock(player, "M3303PRMedicalLock").As<M3303PRMedicalLock>();
+        PressSkip(player);
+        player.Wait(3s);
+        Settle(player);
+        EXPECT_TRUE(cabinet->IsHandedOut(0));
+        EXPECT_FALSE(cabinet->IsHandedOut(1));
+        EXPECT_FALSE(cabinet->IsSolved());
+        EXPECT_FALSE(cabinet->IsSkipping());
+        if (Player::FindReachable("Window_Main/PutAway"))
+            player.Tap("Window_Main/PutAway");
+
+        // The first prescription again hands out nothing more.
+        player.Tap("M3303PRMedicalLock/Shut");
+        for (int drawer = 0; drawer < 6; ++drawer) {
+            if (cabinet->Prescriptions()[0].Array[drawer] != 0)
+                player.Tap(cabinet->m_Triggers.at(drawer));
+        }
+        player.Wait(2s);
+        EXPECT_EQ(CountInBag("M9_Herb0"), 1);
+
+        Solvers::Solve(player, cabinet);
+        player.Wait(3s);
+        Settle(player);
+        EXPECT_TRUE(cabinet->IsComplete());
+        for (const char* herb : {"M9_Herb0", "M9_Herb1", "M9_Herb2"})
+            EXPECT_EQ(CountInBag(herb), 1) << herb;
+    });
+}
+
 // The face that each place of the box shows, read from the disc that stands nearest to it.
 std::vector<std::string> FacesByPlace(const std::vector<Vec2>& places)
 {
@@ -412,7 +446,7 @@ TEST_F(LateLocksTest, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
     const std::pair<std::string, std::string> spots[] = {
         {"HerbBox", "M3303PRBoxLock"},    {"Wheel", "M3P3_1SausageLock"}, {"Comic", "M3LRComicsLock"},
         {"DiscBox", "M3PRBoxRotateLock"}, {"Posts", "M3P3_1HanrotaLock"}, {"Keyhole", "M3_BLockholeLock"},
-        {"Mirror", "M3LRLadiesLock"},     {"Projector", "M3SRLightLock"}};
+        {"Mirror", "M3LRLadiesLock"},     {"Projector", "M3SRLightLock"}, {"Cabinet", "M3303PRMedicalLock"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {

@@ -11,6 +11,7 @@
 #include "chapters/late/passage3_1/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/room303/M3303PRBoxLock.h"
+#include "chapters/late/room303/M3303PRMedicalLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -120,6 +121,22 @@ void SolveProjector(Player& player, const M3SRLightLock& lock)
     }
 }
 
+void SolveCabinet(Player& player, const M3303PRMedicalLock& lock)
+{
+    for (int medicine = 0; medicine < std::ssize(lock.Prescriptions()) && !lock.IsSolved(); ++medicine) {
+        const std::vector<int>& drawers = lock.Prescriptions()[medicine].Array;
+        for (int drawer = 0; drawer < std::ssize(drawers) && !lock.IsHandedOut(medicine); ++drawer) {
+            if (lock.m_MyKey.at(drawer) != drawers[drawer])
+                TapTrigger(player, lock, drawer);
+        }
+        player.WaitUntil([&] { return lock.IsHandedOut(medicine) || lock.IsSolved(); }, "the medicine");
+        // A medicine is shown as it goes into the bag.
+        player.Wait(1s);
+        if (Player::FindReachable("Window_Main/PutAway"))
+            player.Tap("Window_Main/PutAway");
+    }
+}
+
 } // namespace
 
 void AddLateSolvers(Solvers& solvers)
@@ -132,6 +149,7 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveKeyhole);
     solvers.Add(SolveFlipCards);
     solvers.Add(SolveProjector);
+    solvers.Add(SolveCabinet);
 }
 
 } // namespace lk
