@@ -1,14 +1,14 @@
 // Chapter 3's locks, in the test room that places them all.
 
 #include "bot/solvers/Solvers.h"
-#include "chapters/late/bathroom/M3_BLockholeLock.h"
-#include "chapters/late/ladiesroom/M3LRComicsLock.h"
-#include "chapters/late/ladiesroom/M3LRLadiesLock.h"
-#include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
-#include "chapters/late/passage3_1/M3P3_1SausageLock.h"
+#include "chapters/late/flat303/M3303PRMedicalLock.h"
+#include "chapters/late/ladies/M3LRComicsLock.h"
+#include "chapters/late/ladies/M3LRLadiesLock.h"
+#include "chapters/late/passage/M3P3_1HanrotaLock.h"
+#include "chapters/late/passage/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
-#include "chapters/late/room303/M3303PRMedicalLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
+#include "chapters/late/washroom/M3_BLockholeLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Random.h"
 #include "engine/ui/graphics/Image.h"
@@ -27,8 +27,8 @@ void PullOnce(Player& player, const LockBase& lock)
 {
     const auto& wheel = static_cast<const M3P3_1SausageLock&>(lock);
     for (int hook = 0; hook < std::ssize(lock.m_Triggers); ++hook) {
-        PileRing ring = wheel.Board();
-        if (ring.TryMove(hook) == Outcome::Moved && ring.piles != lock.m_Key)
+        SausageRing ring = wheel.Board();
+        if (ring.TryMove(hook) == SausageRing::Outcome::Hung)
             return player.Tap(lock.m_Triggers.at(hook));
     }
     FAIL() << "No hook can be pulled";
@@ -85,54 +85,6 @@ const LockCase kLocks[] = {
 };
 INSTANTIATE_TEST_SUITE_P(LateLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
-TEST(PileRing, APullTakesOneFromEachNeighbourUnlessTheHookIsFullOrANeighbourBare)
-{
-    const struct {
-        std::vector<int> piles;
-        int hook;
-        std::optional<PileRing::Refusal> refusal;
-        std::vector<int> after;
-    } cases[] = {
-        {{2, 3, 1, 3, 1}, 2, {}, {2, 2, 3, 2, 1}},
-        // The first and the last hooks are neighbours.
-        {{2, 3, 1, 3, 1}, 0, {}, {4, 2, 1, 3, 0}},
-        {{2, 3, 1, 3, 1}, 4, {}, {1, 3, 1, 2, 3}},
-        // Five is the most, so a string of four cannot take two more.
-        {{2, 4, 1, 3, 1}, 1, PileRing::Refusal::TooFull, {}},
-        {{2, 3, 1, 3, 1}, 1, {}, {1, 5, 0, 3, 1}},
-        {{0, 3, 1, 3, 1}, 4, PileRing::Refusal::NeighbourEmpty, {}},
-        {{0, 3, 1, 3, 1}, 1, PileRing::Refusal::NeighbourEmpty, {}},
-        // Out of the ring.
-        {{2, 3, 1, 3, 1}, 5, PileRing::Refusal::TooFull, {}},
-    };
-    for (const auto& [piles, hook, refusal, after] : cases) {
-        PileRing ring{piles, 5};
-        EXPECT_EQ(ring.Refuses(hook), refusal) << testing::PrintToString(piles) << " at " << hook;
-        EXPECT_EQ(ring.TryMove(hook), refusal ? Outcome::Refused : Outcome::Moved);
-        EXPECT_EQ(ring.piles, refusal ? piles : after);
-    }
-}
-
-TEST(PileRing, EveryDrawnStartIsSomeWayFromTheAnswerAndLeadsBackToIt)
-{
-    const PileRing answer{{2, 3, 1, 3, 1}, 5};
-    for (int seed = 1; seed <= 40; ++seed) {
-        Random::Seed(seed);
-        const std::optional<LockBase::Key> start = M3P3_1SausageLock::DrawStart(answer);
-        ASSERT_TRUE(start);
-        EXPECT_NE(*start, answer.piles);
-        EXPECT_TRUE((PileRing{*start, 5}.Reaches(answer.piles))) << testing::PrintToString(*start);
-    }
-}
-
-// From 1, 1, 1, 1 with four at most, every way ends after two pulls where no hook can pull.
-TEST(PileRing, AnAnswerThatLeadsOnlyToDeadEndsGivesNoStartInsteadOfHanging)
-{
-    const PileRing answer{{1, 1, 1, 1}, 4};
-    EXPECT_FALSE(PileRing({2, 2, 0, 0}, 4).Reaches(answer.piles));
-    EXPECT_FALSE(M3P3_1SausageLock::DrawStart(answer));
-}
-
 TEST(TowerBoard, InTheTowerOfHanoiARingGoesOnlyOnAnEmptyPostOrALargerRing)
 {
     const struct {
@@ -168,7 +120,7 @@ TEST_F(LateLocksTest, ARingThatWillNotGoStaysLiftedAndTheTowerIsKeptOverARestart
                 player.Wait(0.5s);
                 player.Tap(posts->m_Triggers.at(to));
                 player.Wait(0.5s);
-                EXPECT_THAT(Player::Texts(), testing::Contains(HasSubstr("bigger ring")));
+                EXPECT_THAT(Player::Texts(), testing::Contains(HasSubstr("won't go")));
                 EXPECT_EQ(posts->Lifted(), from);
                 EXPECT_EQ(posts->Board(), start);
                 player.Tap(posts->m_Triggers.at(from));
@@ -195,10 +147,11 @@ TEST_F(LateLocksTest, TheSausageWheelSaysWhyAHookWillNotPullAndKeepsItsStartOver
         const auto wheel = OpenLock(player, "M3P3_1SausageLock").As<M3P3_1SausageLock>();
         const LockBase::Key start = wheel->m_MyKey;
         EXPECT_EQ(GameDataMgr::GetIntArray("M3P3_1SausageLockm_MyKey"), start);
-        for (const auto& [refusal, words] :
-             {std::pair{PileRing::Refusal::TooFull, "full"}, std::pair{PileRing::Refusal::NeighbourEmpty, "bare"}}) {
+        for (const auto& [refusal, words] : {std::pair{SausageRing::Outcome::TooFull, "full"},
+                                             std::pair{SausageRing::Outcome::NeighbourEmpty, "beside it is empty"}}) {
             for (int hook = 0; hook < 5; ++hook) {
-                if (wheel->Board().Refuses(hook) == refusal) {
+                SausageRing ring = wheel->Board();
+                if (ring.TryMove(hook) == refusal) {
                     player.Tap(wheel->m_Triggers.at(hook));
                     player.Wait(0.5s);
                     EXPECT_THAT(Player::Texts(), testing::Contains(HasSubstr(words)));

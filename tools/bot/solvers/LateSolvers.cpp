@@ -4,15 +4,15 @@
 
 #include "bot/solvers/Search.h"
 #include "bot/solvers/Solvers.h"
-#include "chapters/late/bathroom/M3_BLockholeLock.h"
-#include "chapters/late/ladiesroom/M3LRComicsLock.h"
-#include "chapters/late/ladiesroom/M3LRLadiesLock.h"
-#include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
-#include "chapters/late/passage3_1/M3P3_1SausageLock.h"
+#include "chapters/late/flat303/M3303PRBoxLock.h"
+#include "chapters/late/flat303/M3303PRMedicalLock.h"
+#include "chapters/late/ladies/M3LRComicsLock.h"
+#include "chapters/late/ladies/M3LRLadiesLock.h"
+#include "chapters/late/passage/M3P3_1HanrotaLock.h"
+#include "chapters/late/passage/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
-#include "chapters/late/room303/M3303PRBoxLock.h"
-#include "chapters/late/room303/M3303PRMedicalLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
+#include "chapters/late/washroom/M3_BLockholeLock.h"
 #include "engine/ui/graphics/Image.h"
 
 #include <cmath>
@@ -25,11 +25,23 @@ void SolveHerbBox(Player& player, const M3303PRBoxLock& lock)
     CycleEachTrigger(player, lock);
 }
 
+// The rack in the terms of the search.
+struct Rack {
+    SausageRing ring;
+
+    Outcome TryMove(int hook)
+    {
+        const SausageRing::Outcome outcome = ring.TryMove(hook);
+        const bool hung = outcome == SausageRing::Outcome::Hung || outcome == SausageRing::Outcome::Solved;
+        return hung ? Outcome::Moved : Outcome::Refused;
+    }
+};
+
 void SolveSausages(Player& player, const M3P3_1SausageLock& lock)
 {
-    const auto keyOf = [](const PileRing& ring) { return KeyOf(ring.piles); };
-    const auto isUnsolved = [&](const PileRing& ring) { return ring.piles != lock.m_Key; };
-    const auto way = [&] { return FindMoves(lock.Board(), EveryTrigger(lock.m_Key.size()), keyOf, isUnsolved); };
+    const auto keyOf = [](const Rack& rack) { return KeyOf(rack.ring.counts); };
+    const auto isUnsolved = [](const Rack& rack) { return !rack.ring.IsSolved(); };
+    const auto way = [&] { return FindMoves(Rack{lock.Board()}, EveryTrigger(lock.m_Key.size()), keyOf, isUnsolved); };
     std::vector<int> hooks;
     try {
         hooks = way();

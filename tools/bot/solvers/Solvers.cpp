@@ -6,8 +6,8 @@
 #include "bot/solvers/Flats402And404Solvers.h"
 #include "bot/solvers/FourthFloorSolvers.h"
 #include "bot/solvers/KeySolvers.h"
-#include "bot/solvers/NightBlockSolvers.h"
 #include "bot/solvers/LateSolvers.h"
+#include "bot/solvers/NightBlockSolvers.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace lk {

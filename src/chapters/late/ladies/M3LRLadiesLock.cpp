@@ -1,6 +1,6 @@
-#include "chapters/late/ladiesroom/M3LRLadiesLock.h"
+#include "chapters/late/ladies/M3LRLadiesLock.h"
 
-#include "chapters/late/ladiesroom/M3LRLadiesItem.h"
+#include "chapters/late/ladies/M3LRLadiesItem.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "puzzle/locks/wheels/LockSpriteBase.h"

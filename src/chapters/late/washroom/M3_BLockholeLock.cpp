@@ -1,4 +1,4 @@
-#include "chapters/late/bathroom/M3_BLockholeLock.h"
+#include "chapters/late/washroom/M3_BLockholeLock.h"
 
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Clock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapters/late/passage3_1/PileRing.h"
+#include "chapters/late/rules/SausageRing.h"
 #include "core/extensions/CustomArrays.h"
 #include "puzzle/locks/KeyLock.h"
 
@@ -13,9 +13,7 @@ class M3P3_1SausageLock : public KeyLock {
 public:
     static void Describe(Class<M3P3_1SausageLock>& c);
 
-    PileRing Board() const { return {m_MyKey, m_MaxKey}; }
-    // A start some moves away from the answer, from which the answer can be reached again.
-    static std::optional<Key> DrawStart(const PileRing& answer);
+    SausageRing Board() const { return {m_MyKey, m_Key, m_MaxKey}; }
 
 private:
     void RandomInit() override;

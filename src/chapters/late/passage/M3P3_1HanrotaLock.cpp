@@ -1,4 +1,4 @@
-#include "chapters/late/passage3_1/M3P3_1HanrotaLock.h"
+#include "chapters/late/passage/M3P3_1HanrotaLock.h"
 
 #include "data/records/GameDataMgr.h"
 #include "engine/tween/NodeTweens.h"

@@ -1,4 +1,4 @@
-#include "chapters/late/room303/M3303PRBoxLock.h"
+#include "chapters/late/flat303/M3303PRBoxLock.h"
 
 #include "engine/ui/graphics/Image.h"
 

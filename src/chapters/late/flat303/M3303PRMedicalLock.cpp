@@ -1,4 +1,4 @@
-#include "chapters/late/room303/M3303PRMedicalLock.h"
+#include "chapters/late/flat303/M3303PRMedicalLock.h"
 
 #include "puzzle/operations/OperationItem.h"
 #include "shell/SoundManager.h"

@@ -1,4 +1,4 @@
-#include "chapters/late/passage3_1/M3P3_1SausageLock.h"
+#include "chapters/late/passage/M3P3_1SausageLock.h"
 
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Random.h"
@@ -6,10 +6,6 @@
 
 namespace lk {
 namespace {
-
-constexpr int kStartMoves = 10;
-// A ring whose every try ends in a dead end, or back at the answer, has scene data that cannot make a puzzle.
-constexpr int kMostTries = 100;
 
 void ShowPiles(const std::vector<CustomImageArrays>& hooks, std::span<const int> piles)
 {
@@ -29,41 +25,21 @@ void M3P3_1SausageLock::Describe(Class<M3P3_1SausageLock>& c)
     c.Field("m_MainSausageImageArray", &M3P3_1SausageLock::m_MainSausageImageArray);
 }
 
-std::optional<LockBase::Key> M3P3_1SausageLock::DrawStart(const PileRing& answer)
-{
-    for (int tries = 0; tries < kMostTries; ++tries) {
-        PileRing ring = answer;
-        int moves = 0;
-        for (; moves < kStartMoves; ++moves) {
-            std::vector<int> open;
-            for (int hook = 0; hook < ring.Size(); ++hook) {
-                if (!ring.Refuses(hook))
-                    open.push_back(hook);
-            }
-            // A dead end: no hook takes a move, so this try starts again.
-            if (open.empty())
-                break;
-            ring.TryMove(open[Random::Range(0, static_cast<int>(open.size()))]);
-        }
-        if (moves == kStartMoves && ring.piles != answer.piles && ring.Reaches(answer.piles))
-            return ring.piles;
-    }
-    return std::nullopt;
-}
-
 void M3P3_1SausageLock::RandomInit()
 {
     const std::string field = m_OperationName + "m_MyKey";
     std::optional<Key> start = GameDataMgr::GetIntArray(field);
-    if (start && !(start->size() == m_Key.size() && PileRing{*start, m_MaxKey}.Reaches(m_Key))) {
+    if (start && !SausageRing{*start, m_Key, m_MaxKey}.CanReachGoal()) {
         LogError("The stored start of {} does not fit its ring and is drawn again", m_OperationName);
         start.reset();
     }
     if (!start) {
-        start = DrawStart({m_Key, m_MaxKey});
-        if (start)
+        const std::optional<SausageRing> drawn =
+            SausageRing::Scramble(m_Key, m_MaxKey, [](int count) { return Random::Range(0, count); });
+        if (drawn) {
+            start = drawn->counts;
             GameDataMgr::SaveIntArray(field, *start);
-        else
+        } else
             LogError("{}: no start can be drawn from its answer", m_OperationName);
     }
     m_MyKey = start.value_or(m_MyKey);
@@ -72,13 +48,20 @@ void M3P3_1SausageLock::RandomInit()
 
 Outcome M3P3_1SausageLock::Btn_TriggerClick(int hook)
 {
-    PileRing ring = Board();
-    if (const std::optional<PileRing::Refusal> refusal = ring.Refuses(hook)) {
-        ShowTop(*refusal == PileRing::Refusal::TooFull ? "T3_1_2" : "T3_1_3");
+    SausageRing ring = Board();
+    switch (ring.TryMove(hook)) {
+    case SausageRing::Outcome::TooFull:
+        ShowTop("T3_1_2");
         return Outcome::Refused;
+    case SausageRing::Outcome::NeighbourEmpty:
+        ShowTop("T3_1_3");
+        return Outcome::Refused;
+    case SausageRing::Outcome::NoSuchHook:
+        return Outcome::Refused;
+    default:
+        break;
     }
-    ring.TryMove(hook);
-    m_MyKey = ring.piles;
+    m_MyKey = ring.counts;
     Show(m_MyKey);
     return Outcome::Moved;
 }

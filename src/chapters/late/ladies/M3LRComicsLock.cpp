@@ -1,4 +1,4 @@
-#include "chapters/late/ladiesroom/M3LRComicsLock.h"
+#include "chapters/late/ladies/M3LRComicsLock.h"
 
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"

@@ -1,4 +1,4 @@
-#include "chapters/late/ladiesroom/M3LRLadiesItem.h"
+#include "chapters/late/ladies/M3LRLadiesItem.h"
 
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/graphics/Image.h"
