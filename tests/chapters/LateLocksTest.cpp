@@ -1,6 +1,7 @@
 // Chapter 3's locks, in the test room that places them all.
 
 #include "bot/solvers/Solvers.h"
+#include "bot/walk/Walker.h"
 #include "chapters/late/flat303/M3303PRMedicalLock.h"
 #include "chapters/late/ladies/M3LRComicsLock.h"
 #include "chapters/late/ladies/M3LRLadiesLock.h"
@@ -8,6 +9,7 @@
 #include "chapters/late/passage/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
+#include "chapters/late/viewingroom/M3VRWallCabinetLock2.h"
 #include "chapters/late/washroom/M3_BLockholeLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Random.h"
@@ -82,6 +84,7 @@ const LockCase kLocks[] = {
     {.room = kRoom, .lock = "M3LRLadiesLock"},
     {.room = kRoom, .lock = "M3SRLightLock"},
     {.room = kRoom, .lock = "SmallCabinet"},
+    {.room = kRoom, .lock = "M3VRWallCabinetLock2", .items = {"M9_Herb0", "M9_Herb1"}},
 };
 INSTANTIATE_TEST_SUITE_P(LateLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -355,6 +358,39 @@ TEST_F(LateLocksTest, EachSkipOfTheCabinetMakesUpOneMedicineAndTheRestCanBeMadeB
     });
 }
 
+TEST_F(LateLocksTest, TheTokensSetInTheCabinetStayOverARestartAndAReset)
+{
+    beforeRoom = [] {
+        GameDataMgr::_ChapterData->AddGoodsItem("M9_Herb0");
+        GameDataMgr::_ChapterData->AddGoodsItem("M9_Herb1");
+    };
+    PlayIn(kRoom, [](Player& player) {
+        const auto cabinet = OpenLock(player, "M3VRWallCabinetLock2").As<M3VRWallCabinetLock2>();
+        // Nothing in hand: the slot says what is missing.
+        player.Tap(cabinet->m_Triggers.at(1));
+        player.Wait(0.5s);
+        EXPECT_THAT(Player::Texts(), testing::Contains(HasSubstr("still missing")));
+        for (const auto& [item, slot] : {std::pair{"M9_Herb0", 1}, std::pair{"M9_Herb1", 3}}) {
+            Walker(player).Select(item);
+            player.Tap(cabinet->m_Triggers.at(slot));
+            player.Wait(2s);
+            Settle(player);
+        }
+        EXPECT_EQ(cabinet->m_MyKey, (LockBase::Key{2, 0, 3, 1, 4, -1}));
+        player.Tap(cabinet->m_Triggers.at(4));
+        player.Wait(1s);
+        EXPECT_EQ(cabinet->m_MyKey, (LockBase::Key{2, 0, 3, 1, -1, 4}));
+    });
+    beforeRoom = [] {};
+    PlayIn(kRoom, [](Player& player) {
+        const auto cabinet = OpenLock(player, "M3VRWallCabinetLock2").As<M3VRWallCabinetLock2>();
+        EXPECT_EQ(cabinet->m_MyKey, (LockBase::Key{2, 0, 3, 1, -1, 4}));
+        PressReset(player);
+        player.Wait(1s);
+        EXPECT_EQ(cabinet->m_MyKey, (LockBase::Key{2, 0, 3, 1, 4, -1}));
+    });
+}
+
 // The face that each place of the box shows, read from the disc that stands nearest to it.
 std::vector<std::string> FacesByPlace(const std::vector<Vec2>& places)
 {
@@ -397,9 +433,10 @@ TEST_F(LateLocksTest, TheDiscBoxTurnsTheDiscsThatStandOnTheRingAlsoAfterARestart
 TEST_F(LateLocksTest, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
 {
     const std::pair<std::string, std::string> spots[] = {
-        {"HerbBox", "M3303PRBoxLock"},    {"Wheel", "M3P3_1SausageLock"}, {"Comic", "M3LRComicsLock"},
-        {"DiscBox", "M3PRBoxRotateLock"}, {"Posts", "M3P3_1HanrotaLock"}, {"Keyhole", "M3_BLockholeLock"},
-        {"Mirror", "M3LRLadiesLock"},     {"Projector", "M3SRLightLock"}, {"Cabinet", "M3303PRMedicalLock"}};
+        {"HerbBox", "M3303PRBoxLock"},        {"Wheel", "M3P3_1SausageLock"}, {"Comic", "M3LRComicsLock"},
+        {"DiscBox", "M3PRBoxRotateLock"},     {"Posts", "M3P3_1HanrotaLock"}, {"Keyhole", "M3_BLockholeLock"},
+        {"Mirror", "M3LRLadiesLock"},         {"Projector", "M3SRLightLock"}, {"Cabinet", "M3303PRMedicalLock"},
+        {"TokenSpot", "M3VRWallCabinetLock2"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {

@@ -4,6 +4,7 @@
 
 #include "bot/solvers/Search.h"
 #include "bot/solvers/Solvers.h"
+#include "bot/walk/Walker.h"
 #include "chapters/late/flat303/M3303PRBoxLock.h"
 #include "chapters/late/flat303/M3303PRMedicalLock.h"
 #include "chapters/late/ladies/M3LRComicsLock.h"
@@ -12,8 +13,10 @@
 #include "chapters/late/passage/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
+#include "chapters/late/viewingroom/M3VRWallCabinetLock2.h"
 #include "chapters/late/washroom/M3_BLockholeLock.h"
 #include "engine/ui/graphics/Image.h"
+#include "puzzle/operations/OperationItem.h"
 
 #include <cmath>
 
@@ -149,6 +152,23 @@ void SolveCabinet(Player& player, const M3303PRMedicalLock& lock)
     }
 }
 
+void SolveTokenCabinet(Player& player, const M3VRWallCabinetLock2& lock)
+{
+    // The tokens still to come, each into the first empty slot, with its item in hand.
+    while (const Ref<OperationItem> item = lock.NextInsertion()) {
+        const auto empty = std::ranges::find(lock.m_MyKey, M3VRWallCabinetLock2::kEmpty);
+        if (empty == lock.m_MyKey.end())
+            throw Stuck("No slot is left for a token");
+        Walker(player).Select(item->mCItem.m_SelectItem.m_ItemName);
+        TapTrigger(player, lock, static_cast<int>(empty - lock.m_MyKey.begin()));
+        player.WaitUntil([&] { return item->IsComplete(); }, "the token to be set in");
+    }
+    const auto keyOf = [](const TileBoard& board) { return KeyOf(board.cells); };
+    const auto isUnsolved = [&](const TileBoard& board) { return board.cells != lock.m_Key; };
+    for (const int slot : FindMoves(lock.Board(), EveryTrigger(lock.m_Key.size()), keyOf, isUnsolved))
+        TapTrigger(player, lock, slot);
+}
+
 } // namespace
 
 void AddLateSolvers(Solvers& solvers)
@@ -162,6 +182,7 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveFlipCards);
     solvers.Add(SolveProjector);
     solvers.Add(SolveCabinet);
+    solvers.Add(SolveTokenCabinet);
 }
 
 } // namespace lk
