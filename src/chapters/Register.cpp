@@ -55,6 +55,7 @@
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
+#include "chapters/late/viewingroom/M3VRWallCabinetLock.h"
 #include "chapters/late/viewingroom/M3VRWallCabinetLock2.h"
 #include "chapters/late/washroom/M3_BLockholeLock.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
@@ -132,6 +133,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M3303PRBoxLock, LockBase>();
     classes.Add<M3303PRMedicalLock, LockBase>();
     classes.Add<M3SRLightLock, LockBase>();
+    classes.Add<M3VRWallCabinetLock, LockBase>();
     classes.Add<M3VRWallCabinetLock2, LockBase>();
 }
 

@@ -9,11 +9,13 @@
 #include "chapters/late/passage/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
+#include "chapters/late/viewingroom/M3VRWallCabinetLock.h"
 #include "chapters/late/viewingroom/M3VRWallCabinetLock2.h"
 #include "chapters/late/washroom/M3_BLockholeLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Random.h"
 #include "engine/ui/graphics/Image.h"
+#include "puzzle/operations/OperationItem.h"
 #include "scene/pops/PopMgr.h"
 #include "support/LockTest.h"
 
@@ -74,6 +76,19 @@ void TapOnce(Player& player, const LockBase& lock)
     player.Tap(lock.m_Triggers.at(0));
 }
 
+// Sets the missing photos in, which is what Skip waits for, and then chooses a frame.
+void PlacePhotos(Player& player, const LockBase& lock)
+{
+    const auto& shelf = static_cast<const M3VRWallCabinetLock&>(lock);
+    while (const Ref<OperationItem> item = shelf.NextPlacement()) {
+        const auto empty = std::ranges::find(shelf.m_MyKey, M3VRWallCabinetLock::kEmpty);
+        Walker(player).Select(item->mCItem.m_SelectItem.m_ItemName);
+        player.Tap(lock.m_Triggers.at(empty - shelf.m_MyKey.begin()));
+        player.WaitUntil([&] { return item->IsComplete(); }, "the photo");
+    }
+    player.Tap(lock.m_Triggers.at(0));
+}
+
 const LockCase kLocks[] = {
     {.room = kRoom, .lock = "M3303PRBoxLock"},
     {.room = kRoom, .lock = "M3P3_1SausageLock", .wrongMove = PullOnce},
@@ -85,6 +100,12 @@ const LockCase kLocks[] = {
     {.room = kRoom, .lock = "M3SRLightLock"},
     {.room = kRoom, .lock = "SmallCabinet"},
     {.room = kRoom, .lock = "M3VRWallCabinetLock2", .items = {"M9_Herb0", "M9_Herb1"}},
+    // The photos set in stay over a reset.
+    {.room = kRoom,
+     .lock = "M3VRWallCabinetLock",
+     .wrongMove = PlacePhotos,
+     .items = {"M9_Herb2", "M9_Comb"},
+     .resetRestoresLook = false},
 };
 INSTANTIATE_TEST_SUITE_P(LateLocks, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -433,10 +454,10 @@ TEST_F(LateLocksTest, TheDiscBoxTurnsTheDiscsThatStandOnTheRingAlsoAfterARestart
 TEST_F(LateLocksTest, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
 {
     const std::pair<std::string, std::string> spots[] = {
-        {"HerbBox", "M3303PRBoxLock"},        {"Wheel", "M3P3_1SausageLock"}, {"Comic", "M3LRComicsLock"},
-        {"DiscBox", "M3PRBoxRotateLock"},     {"Posts", "M3P3_1HanrotaLock"}, {"Keyhole", "M3_BLockholeLock"},
-        {"Mirror", "M3LRLadiesLock"},         {"Projector", "M3SRLightLock"}, {"Cabinet", "M3303PRMedicalLock"},
-        {"TokenSpot", "M3VRWallCabinetLock2"}};
+        {"HerbBox", "M3303PRBoxLock"},         {"Wheel", "M3P3_1SausageLock"},      {"Comic", "M3LRComicsLock"},
+        {"DiscBox", "M3PRBoxRotateLock"},      {"Posts", "M3P3_1HanrotaLock"},      {"Keyhole", "M3_BLockholeLock"},
+        {"Mirror", "M3LRLadiesLock"},          {"Projector", "M3SRLightLock"},      {"Cabinet", "M3303PRMedicalLock"},
+        {"TokenSpot", "M3VRWallCabinetLock2"}, {"ShelfSpot", "M3VRWallCabinetLock"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {

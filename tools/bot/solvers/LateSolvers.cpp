@@ -2,6 +2,7 @@
 
 #include "bot/solvers/LateSolvers.h"
 
+#include "bot/solvers/BoardSolvers.h"
 #include "bot/solvers/Search.h"
 #include "bot/solvers/Solvers.h"
 #include "bot/walk/Walker.h"
@@ -13,6 +14,7 @@
 #include "chapters/late/passage/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
+#include "chapters/late/viewingroom/M3VRWallCabinetLock.h"
 #include "chapters/late/viewingroom/M3VRWallCabinetLock2.h"
 #include "chapters/late/washroom/M3_BLockholeLock.h"
 #include "engine/ui/graphics/Image.h"
@@ -169,6 +171,19 @@ void SolveTokenCabinet(Player& player, const M3VRWallCabinetLock2& lock)
         TapTrigger(player, lock, slot);
 }
 
+void SolvePhotoShelf(Player& player, const M3VRWallCabinetLock& lock)
+{
+    while (const Ref<OperationItem> item = lock.NextPlacement()) {
+        const auto empty = std::ranges::find(lock.m_MyKey, M3VRWallCabinetLock::kEmpty);
+        if (empty == lock.m_MyKey.end())
+            throw Stuck("No frame is left for a photo");
+        Walker(player).Select(item->mCItem.m_SelectItem.m_ItemName);
+        TapTrigger(player, lock, static_cast<int>(empty - lock.m_MyKey.begin()));
+        player.WaitUntil([&] { return item->IsComplete(); }, "the photo to be set in");
+    }
+    SwapIntoOrder(player, lock, lock.m_MyKey, lock.chooseIndex, lock.m_Key);
+}
+
 } // namespace
 
 void AddLateSolvers(Solvers& solvers)
@@ -183,6 +198,7 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveProjector);
     solvers.Add(SolveCabinet);
     solvers.Add(SolveTokenCabinet);
+    solvers.Add(SolvePhotoShelf);
 }
 
 } // namespace lk

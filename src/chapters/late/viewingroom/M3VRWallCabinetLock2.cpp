@@ -50,6 +50,9 @@ Outcome M3VRWallCabinetLock2::Btn_TriggerClick(int slot)
     if (slot < 0 || slot >= std::ssize(m_MyKey))
         return Outcome::Refused;
     if (const Ref<OperationItem> item = NextInsertion()) {
+        // A token on its way in takes no second slot.
+        if (item->IsCompleting())
+            return Outcome::Refused;
         if (m_MyKey[slot] != kEmpty || !item->IsItemSelect(false)) {
             ShowTop("234");
             return Outcome::Refused;
