@@ -38,6 +38,7 @@
 #include "chapters/late/altar/M4ALanternLock.h"
 #include "chapters/late/bedrooms/M1404BSlideItem.h"
 #include "chapters/late/bedrooms/M1404BSlideLock.h"
+#include "chapters/late/flat303/M3303BJossLock.h"
 #include "chapters/late/flat303/M3303PRBoxLock.h"
 #include "chapters/late/flat303/M3303PRMedicalLock.h"
 #include "chapters/late/ladies/M3LRComicsLock.h"
@@ -131,6 +132,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M3P3_1HanrotaLock, LockBase>();
     classes.Add<M3PRBoxRotateLock, LockBase>();
     classes.Add<M3303PRBoxLock, LockBase>();
+    classes.Add<M3303BJossLock, LockBase>();
     classes.Add<M3303PRMedicalLock, LockBase>();
     classes.Add<M3SRLightLock, LockBase>();
     classes.Add<M3VRWallCabinetLock, LockBase>();

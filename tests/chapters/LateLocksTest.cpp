@@ -2,6 +2,7 @@
 
 #include "bot/solvers/Solvers.h"
 #include "bot/walk/Walker.h"
+#include "chapters/late/flat303/M3303BJossLock.h"
 #include "chapters/late/flat303/M3303PRMedicalLock.h"
 #include "chapters/late/ladies/M3LRComicsLock.h"
 #include "chapters/late/ladies/M3LRLadiesLock.h"
@@ -409,6 +410,27 @@ TEST_F(LateLocksTest, TheTokensSetInTheCabinetStayOverARestartAndAReset)
         PressReset(player);
         player.Wait(1s);
         EXPECT_EQ(cabinet->m_MyKey, (LockBase::Key{2, 0, 3, 1, 4, -1}));
+    });
+}
+
+TEST_F(LateLocksTest, TheCharmRingsTheSameSymbolAfterARestartAndDrawsAgainForABadSave)
+{
+    PlayIn(kRoom, [](Player& player) {
+        const auto charm = OpenLock(player, "M3303BJossLock").As<M3303BJossLock>();
+        EXPECT_EQ(GameDataMgr::GetInt("M3303BJossLockm_Index", -1), charm->Chosen());
+        EXPECT_EQ(Player::FindAll("M3303BJossLock/Symbol" + std::to_string(charm->Chosen())).size(), 1u);
+        EXPECT_TRUE(Player::FindAll("M3303BJossLock/Symbol" + std::to_string((charm->Chosen() + 1) % 4)).empty());
+        Snapshot(player, "M3303BJossLock");
+    });
+    PlayIn(kRoom, [](Player& player) {
+        const auto charm = OpenLock(player, "M3303BJossLock").As<M3303BJossLock>();
+        EXPECT_EQ(GameDataMgr::GetInt("M3303BJossLockm_Index", -1), charm->Chosen());
+    });
+    beforeRoom = [] { GameDataMgr::SaveInt("M3303BJossLockm_Index", 9); };
+    PlayIn(kRoom, [](Player& player) {
+        const auto charm = OpenLock(player, "M3303BJossLock").As<M3303BJossLock>();
+        EXPECT_GE(charm->Chosen(), 0);
+        EXPECT_LT(charm->Chosen(), 4);
     });
 }
 
