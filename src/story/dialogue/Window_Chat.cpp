@@ -295,6 +295,11 @@ void Window_Chat::OweChat(const std::string& id, ChatSaveType saveType)
     Owe(id, saveType);
 }
 
+bool Window_Chat::HasOwedChat()
+{
+    return !OwedChats().empty();
+}
+
 void Window_Chat::StartChatNoSave(std::string id, ChatCallback finished)
 {
     StartChat(std::move(id), std::move(finished), ChatSaveType::ChatSaveNoSave);

@@ -3,6 +3,7 @@
 #include "bot/walk/Hints.h"
 #include "bot/walk/Route.h"
 #include "data/records/GameDataMgr.h"
+#include "story/dialogue/Window_Chat.h"
 
 namespace lk {
 
@@ -13,6 +14,8 @@ constexpr int kTriesPerGoal = 3;
 
 // The walk may find itself in a replay, or on its way to the title.
 constexpr int kMostDetours = 2;
+// Longer than a room takes to come to rest.
+constexpr Seconds kLookRound = 5s;
 
 bool IsStoryOver()
 {
@@ -30,6 +33,9 @@ bool WalkOn(Walker& walker, std::optional<int> steps)
 {
     std::map<std::string, int> tries;
     walker.PutEverythingAway();
+    // A player back in the game looks round for a moment, in which what the last game left unsaid is said.
+    const auto lookRound = Clock::Now() + kLookRound;
+    walker.WaitUntil([&] { return !Window_Chat::HasOwedChat() || Clock::Now() > lookRound; }, "what was owed");
     for (int step = 0; !HasEnded(); ++step) {
         if (step == steps)
             return false;

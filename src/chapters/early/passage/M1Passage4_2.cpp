@@ -48,6 +48,8 @@ bool M1Passage4_2::IsOpenLetterPaper() const
 Routine M1Passage4_2::ThrowBack()
 {
     GameDataMgr::SaveDo(M1_404Bedroom::kThrownBack);
+    // What she says as she comes to is hers even if the game ends before she does.
+    Window_Chat::OweChat("C1_074");
     HiddenUI hidden;
     co_await M1_404Bedroom::Faint();
     const Ref<PanelBase> room = co_await Await<Ref<PanelBase>>(
