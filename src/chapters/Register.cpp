@@ -59,6 +59,9 @@
 #include "chapters/late/viewingroom/M3VRWallCabinetLock.h"
 #include "chapters/late/viewingroom/M3VRWallCabinetLock2.h"
 #include "chapters/late/washroom/M3_BLockholeLock.h"
+#include "chapters/late/altar/M4Altar.h"
+#include "chapters/late/altar/M4Altar2.h"
+#include "chapters/late/altar/M4TVOver.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
 namespace lk {
@@ -137,6 +140,9 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M3SRLightLock, LockBase>();
     classes.Add<M3VRWallCabinetLock, LockBase>();
     classes.Add<M3VRWallCabinetLock2, LockBase>();
+    classes.Add<M4Altar, MPanelBase>();
+    classes.Add<M4Altar2, MPanelBase>();
+    classes.Add<M4TVOver>();
 }
 
 } // namespace lk

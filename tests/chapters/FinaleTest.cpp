@@ -1,0 +1,178 @@
+// The talisman at Granny He's altar, and the two endings.
+
+#include "chapters/late/altar/M4Altar2.h"
+#include "chapters/late/altar/M4TVOver.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/ui/PointerTargets.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "scene/GameRoot.h"
+#include "story/hud/Window_Main.h"
+#include "story/screens/Window_End.h"
+#include "support/RoomTest.h"
+
+#include <set>
+
+namespace lk {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kFinale = "M4Altar2";
+
+Ref<M4Altar2> Finale()
+{
+    return PanelMgr::GetOpenedPanelBase().As<M4Altar2>();
+}
+
+bool IsHudShown()
+{
+    return Window_Main::m_Instance && Window_Main::m_Instance->GetNode().IsActive();
+}
+
+// What a player saw of the finale, and how the interface stood meanwhile.
+struct Seen {
+    std::set<std::string> texts;
+    bool hudShown = false;
+};
+
+// Taps through the words and, in each level, only the flying copies of the chosen candidate (0 or 1), until the end
+// window opens. `distract` taps one distractor first in each level.
+Seen PlayFinale(Player& player, const std::vector<int>& choices, bool distract = false)
+{
+    Seen seen;
+    int distracted = -1;
+    player.WaitUntil(
+        [&] {
+            if (Window_End::GetWindow())
+                return true;
+            for (const std::string& text : Player::Texts())
+                seen.texts.insert(text);
+            seen.hudShown = seen.hudShown || IsHudShown();
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea")) {
+                player.Tap(onwards);
+                return false;
+            }
+            const Ref<M4Altar2> room = Finale();
+            if (!room || !room->IsBeginGame())
+                return false;
+            const int level = room->Words().level;
+            const int want = level + choices.at(static_cast<std::size_t>(level)) * TalismanWords::kSecond;
+            for (const auto& [word, index] : room->FlyingWords()) {
+                const bool wanted = distract && distracted != level ? index != level && index != level + 5
+                                                                    : index == want;
+                if (wanted && PointerTargets::FindSpot(word)) {
+                    if (index != want)
+                        distracted = level;
+                    player.Tap(word);
+                    break;
+                }
+            }
+            return false;
+        },
+        "the end window", 600s);
+    return seen;
+}
+
+bool HasText(const Seen& seen, std::string_view part)
+{
+    return std::ranges::any_of(seen.texts, [part](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+class FinaleTest : public RoomTest {
+protected:
+    FinaleTest() { chapter = 4; }
+};
+
+// Her mother's five words: the hands let go, Xiaoman is found, and the news shows an empty window.
+TEST_F(FinaleTest, TheMothersWordsCallXiaomanHome)
+{
+    PlayIn(kFinale, [](Player& player) {
+        const Seen seen = PlayFinale(player, {0, 0, 0, 0, 0});
+        EXPECT_FALSE(seen.hudShown) << "the finale hides the interface for good";
+        EXPECT_EQ(GameDataMgr::GetString("M4GameOver"), "1");
+        EXPECT_TRUE(HasText(seen, "Found you, Xiaoman"));
+        EXPECT_FALSE(HasText(seen, "someone is still counting"));
+        EXPECT_FALSE(Player::FindReachable("GameOverNecromancy"));
+        const Ref<M4TVOver> tv = FindIn<M4TVOver>(player, "M4TVOver");
+        EXPECT_FALSE(tv->m_BadObject->IsActive());
+        for (const Ref<Node>& word : Player::FindAll("M4Altar2/Desk/Talisman/Words/Written*"))
+            EXPECT_FALSE(word->GetComponent<Text>()->GetText().empty());
+        Snapshot(player, "good-ending");
+    });
+    // Once the ending has begun, the altar opens onto the end window and plays nothing.
+    Resume([](Player& player) {
+        player.WaitUntil([] { return static_cast<bool>(Window_End::GetWindow()); }, "the end window");
+        EXPECT_FALSE(Finale()->IsBeginGame());
+        EXPECT_FALSE(Player::FindReachable("ChatArea"));
+    });
+}
+
+// A word of the seal in the first level spoils the talisman; her mother's word at the last brings Xiaoman knocking.
+TEST_F(FinaleTest, ASealedTalismanThatCallsAtTheLastBringsHerKnocking)
+{
+    PlayIn(kFinale, [](Player& player) {
+        const Seen seen = PlayFinale(player, {1, 0, 0, 0, 0}, true);
+        EXPECT_EQ(GameDataMgr::GetString("M4GameOver"), "2");
+        EXPECT_TRUE(HasText(seen, "grip harder")) << "the paragraphs after a word of the seal are the other ones";
+        EXPECT_TRUE(HasText(seen, "someone is still counting"));
+        EXPECT_FALSE(HasText(seen, "Found you, Xiaoman"));
+        EXPECT_TRUE(Player::FindAll("GameOverNecromancy").size() == 1);
+        EXPECT_TRUE(FindIn<M4TVOver>(player, "M4TVOver")->m_BadObject->IsActive());
+        Snapshot(player, "bad-ending");
+    });
+}
+
+// A word of the seal at the last: the block is sealed, and no one comes knocking.
+TEST_F(FinaleTest, ASealWrittenAtTheLastSendsNobody)
+{
+    PlayIn(kFinale, [](Player& player) {
+        PlayFinale(player, {0, 0, 0, 0, 1});
+        EXPECT_EQ(GameDataMgr::GetString("M4GameOver"), "2");
+        EXPECT_TRUE(Player::FindAll("GameOverNecromancy").empty());
+    });
+}
+
+// Only taps of one candidate in a row fill its bar: the other candidate empties it, and a stray word empties both.
+TEST_F(FinaleTest, ABarFillsOnlyWithTheSameWordInARow)
+{
+    PlayIn(kFinale, [](Player& player) {
+        player.WaitUntil(
+            [&] {
+                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                    player.Tap(onwards);
+                return Finale()->IsBeginGame();
+            },
+            "the first level");
+        const auto tapWord = [&](auto wanted) {
+            player.WaitUntil(
+                [&] {
+                    for (const auto& [word, index] : Finale()->FlyingWords())
+                        if (wanted(index) && PointerTargets::FindSpot(word)) {
+                            player.Tap(word);
+                            return true;
+                        }
+                    return false;
+                },
+                "a word to fly by", 120s);
+            player.Wait(500ms);
+        };
+        tapWord([](int index) { return index == 0; });
+        tapWord([](int index) { return index == 0; });
+        EXPECT_EQ(Finale()->Words().bars[0], 2);
+        tapWord([](int index) { return index == 5; });
+        EXPECT_EQ(Finale()->Words().bars[0], 0);
+        EXPECT_EQ(Finale()->Words().bars[1], 1);
+        tapWord([](int index) { return index >= 10; });
+        EXPECT_EQ(Finale()->Words().bars[1], 0);
+        EXPECT_FLOAT_EQ(player.Find("Slot1/Bar/Fill")->GetComponent<Image>()->FillAmount(), 0);
+        EXPECT_EQ(Finale()->Words().level, 0);
+        EXPECT_TRUE(Finale()->IsGood());
+    });
+}
+
+} // namespace
+} // namespace lk
