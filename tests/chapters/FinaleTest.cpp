@@ -8,9 +8,11 @@
 #include "engine/ui/graphics/Text.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameRoot.h"
+#include "shell/LanguageMgr.h"
 #include "story/hud/Window_Main.h"
 #include "story/screens/Window_End.h"
 #include "support/RoomTest.h"
+#include "ui/curtains/GameTransition.h"
 
 #include <set>
 
@@ -28,6 +30,12 @@ Ref<M4Altar2> Finale()
     return PanelMgr::GetOpenedPanelBase().As<M4Altar2>();
 }
 
+bool IsEndShown()
+{
+    const Ref<Window_End> end = Window_End::GetWindow();
+    return end && end->GetNode().IsActiveInHierarchy();
+}
+
 bool IsHudShown()
 {
     return Window_Main::m_Instance && Window_Main::m_Instance->GetNode().IsActive();
@@ -41,18 +49,68 @@ struct Seen {
 
 // Taps through the words and, in each level, only the flying copies of the chosen candidate (0 or 1), until the end
 // window opens. `distract` taps one distractor first in each level.
-Seen PlayFinale(Player& player, const std::vector<int>& choices, bool distract = false)
+Seen PlayFinale(Player& player, const std::vector<int>& choices, bool distract = false, std::string shots = {})
 {
     Seen seen;
     int distracted = -1;
+    // Screenshots of the moments a player remembers, each once, when LATCHKEY_SHOTS asks for them.
+    std::set<std::string> shot;
+    const auto moment = [&](const std::string& name, bool now) {
+        if (now && !shots.empty() && shot.insert(name).second)
+            Snapshot(player, shots + "-" + name);
+    };
+    double gameStart = -1;
+    double doorAt = 1e9;
+    double knockAt = 1e9;
+    double newsAt = 1e9;
     player.WaitUntil(
         [&] {
-            if (Window_End::GetWindow())
+            if (!shots.empty()) {
+                const Ref<M4Altar2> room = Finale();
+                const bool playing = room && room->IsBeginGame();
+                if (playing && gameStart < 0)
+                    gameStart = Clock::Now().count();
+                if (!playing)
+                    gameStart = -1;
+                if (room)
+                    moment(fmt::format("level{}", room->Words().level),
+                           playing && Clock::Now().count() - gameStart > 2.5);
+                if (room)
+                    moment(fmt::format("written{}", room->Words().level), !playing && room->Words().level > 0
+                                                                              && room->Words().level < 5
+                                                                              && !Player::FindReachable("ChatArea"));
+                moment("burning", room && room->Words().level == 5 && !GameDataMgr::IsDo("M4GameOver")
+                                      && room->GetNode().Find("Desk/Paper/Talisman")->AnchoredPosition().y > 300);
+                for (int i = 0; i < 3; ++i)
+                    moment(fmt::format("scene{}", i),
+                           room && room->GetNode().Find(fmt::format("Ending/Scene{}", i))->IsActive()
+                               && (i == 2 || !room->GetNode().Find(fmt::format("Ending/Scene{}", i + 1))->IsActive())
+                               && !GameTransition::IsPlay());
+                const auto shown = [](std::string_view path) { return !Player::FindAll(path).empty(); };
+                moment("door", shown("M4GameOver/Children") && !shown("M4TVOver") && !shown("GameOverNecromancy")
+                                   && !GameTransition::IsPlay() && Clock::Now().count() > doorAt + 3);
+                if (shown("M4GameOver/Children") && doorAt > 1e8)
+                    doorAt = Clock::Now().count();
+                moment("knocking", shown("GameOverNecromancy/Girl") && !GameTransition::IsPlay()
+                                       && Clock::Now().count() > knockAt + 4);
+                if (shown("GameOverNecromancy/Girl") && knockAt > 1e8)
+                    knockAt = Clock::Now().count();
+                moment("news", shown("M4TVOver") && Clock::Now().count() > newsAt + 4.5);
+                if (shown("M4TVOver") && newsAt > 1e8)
+                    newsAt = Clock::Now().count();
+            }
+            if (IsEndShown()) {
+                if (!shots.empty()) {
+                    player.Wait(3s);
+                    moment("end", true);
+                }
                 return true;
+            }
             for (const std::string& text : Player::Texts())
                 seen.texts.insert(text);
             seen.hudShown = seen.hudShown || IsHudShown();
-            if (const Ref<Node> onwards = Player::FindReachable("ChatArea")) {
+            const bool holdOn = !shots.empty() && !Player::FindAll("M4TVOver").empty() && !shot.contains("news");
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea"); onwards && !holdOn) {
                 player.Tap(onwards);
                 return false;
             }
@@ -62,8 +120,8 @@ Seen PlayFinale(Player& player, const std::vector<int>& choices, bool distract =
             const int level = room->Words().level;
             const int want = level + choices.at(static_cast<std::size_t>(level)) * TalismanWords::kSecond;
             for (const auto& [word, index] : room->FlyingWords()) {
-                const bool wanted = distract && distracted != level ? index != level && index != level + 5
-                                                                    : index == want;
+                const bool wanted =
+                    distract && distracted != level ? index != level && index != level + 5 : index == want;
                 if (wanted && PointerTargets::FindSpot(word)) {
                     if (index != want)
                         distracted = level;
@@ -99,7 +157,7 @@ TEST_F(FinaleTest, TheMothersWordsCallXiaomanHome)
         EXPECT_FALSE(Player::FindReachable("GameOverNecromancy"));
         const Ref<M4TVOver> tv = FindIn<M4TVOver>(player, "M4TVOver");
         EXPECT_FALSE(tv->m_BadObject->IsActive());
-        for (const Ref<Node>& word : Player::FindAll("M4Altar2/Desk/Talisman/Words/Written*"))
+        for (const Ref<Node>& word : Player::FindAll("M4Altar2/Desk/Paper/Talisman/Words/Written*"))
             EXPECT_FALSE(word->GetComponent<Text>()->GetText().empty());
         Snapshot(player, "good-ending");
     });
@@ -123,6 +181,33 @@ TEST_F(FinaleTest, ASealedTalismanThatCallsAtTheLastBringsHerKnocking)
         EXPECT_TRUE(Player::FindAll("GameOverNecromancy").size() == 1);
         EXPECT_TRUE(FindIn<M4TVOver>(player, "M4TVOver")->m_BadObject->IsActive());
         Snapshot(player, "bad-ending");
+    });
+}
+
+// A sealed block is not the end of the game: the end window offers the talisman again, from its first word, and the
+// mother's words then still call her home.
+TEST_F(FinaleTest, ASealedEndingCanBeWrittenAgain)
+{
+    PlayIn(kFinale, [](Player& player) {
+        PlayFinale(player, {0, 0, 1, 0, 0});
+        player.WaitUntil([] { return static_cast<bool>(Player::FindReachable("WriteAgain")); }, "the end's buttons",
+                         60s);
+        EXPECT_THAT(Player::Texts(), Contains(HasSubstr("Write the talisman again")));
+        player.Tap("WriteAgain");
+        player.WaitUntil(
+            [&] {
+                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                    player.Tap(onwards);
+                return Finale() && Finale()->IsBeginGame();
+            },
+            "the first word again", 120s);
+        for (const Ref<Node>& word : Player::FindAll("M4Altar2/Desk/Paper/Talisman/Words/Written*"))
+            EXPECT_EQ(word->GetComponent<Text>()->GetText(), "");
+        EXPECT_FALSE(Player::FindReachable("M4GameOver/Leaf"));
+        EXPECT_EQ(Finale()->Words().level, 0);
+        EXPECT_FALSE(GameDataMgr::IsDo("M4GameOver"));
+        PlayFinale(player, {0, 0, 0, 0, 0});
+        EXPECT_EQ(GameDataMgr::GetString("M4GameOver"), "1");
     });
 }
 
@@ -173,6 +258,34 @@ TEST_F(FinaleTest, ABarFillsOnlyWithTheSameWordInARow)
         EXPECT_TRUE(Finale()->IsGood());
     });
 }
+
+// The finale as a player sees it, in English and in Chinese, with both endings.
+class FinaleShotsTest : public RoomTest, public testing::WithParamInterface<int> {
+protected:
+    FinaleShotsTest()
+    {
+        chapter = 4;
+        options.language = GetParam();
+    }
+};
+
+TEST_P(FinaleShotsTest, BothEndingsAsAPlayerSeesThem)
+{
+    const std::string code = GetParam() == LanguageMgr::kEnglish ? "en" : "zh";
+    PlayIn(kFinale, [&](Player& player) {
+        const Seen seen = PlayFinale(player, {0, 0, 0, 0, 0}, false, code + "-good");
+        EXPECT_FALSE(seen.hudShown);
+        EXPECT_FALSE(Player::FindReachable("Window_End/Buttons/WriteAgain")) << "a talisman that called her home stays";
+        GameDataMgr::DeleteData("M4GameOver");
+    });
+    Resume([&](Player& player) { PlayFinale(player, {0, 1, 0, 0, 0}, false, code + "-bad"); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FinaleShotsTest,
+                         testing::Values(LanguageMgr::kEnglish, LanguageMgr::kSimplifiedChinese),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == LanguageMgr::kEnglish ? std::string("en") : std::string("zh");
+                         });
 
 } // namespace
 } // namespace lk

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "puzzle/anim/AnimBase.h"
+#include "puzzle/rooms/PanelMgr.h"
 #include "services/ads/AdsMgr.h"
 #include "shell/GameMgr.h"
 #include "shell/LanguageMgr.h"
@@ -27,6 +28,15 @@ constexpr Seconds kRevealTime = 500ms;
 constexpr Seconds kBlackFade = 1s;
 constexpr Seconds kMusicFade = 300ms;
 constexpr float kHeldSpeed = 3;
+// The done flag of the finale keeps which ending was played: 1 called her home, 2 sealed the block.
+constexpr const char* kFinaleDone = "M4GameOver";
+constexpr int kSealed = 2;
+constexpr const char* kFinale = "M4Altar2";
+
+bool WasSealed()
+{
+    return GameDataMgr::GetInt(kFinaleDone) == kSealed;
+}
 
 } // namespace
 
@@ -41,6 +51,10 @@ void Window_End::Describe(Class<Window_End>& c)
     c.Field("m_Appraise", &Window_End::m_Appraise);
     c.Field("m_AddChat", &Window_End::m_AddChat);
     c.Field("m_Mail", &Window_End::m_Mail);
+    c.Field("m_Lines", &Window_End::m_Lines);
+    c.Field("m_SealedLines", &Window_End::m_SealedLines, IdKind::Text);
+    c.Field("m_WriteAgain", &Window_End::m_WriteAgain);
+    c.Method("Btn_WriteAgain", &Window_End::Btn_WriteAgain);
     c.Field("m_BgmSound", &Window_End::m_BgmSound, IdKind::Sound);
     c.Method("ClickDown", &Window_End::ClickDown);
     c.Method("ClickUp", &Window_End::ClickUp);
@@ -86,6 +100,24 @@ void Window_End::Open()
     m_Appraise->SetActive(!Tools::IsHardCore() && !AppConst::LikeUrl().empty());
     m_AddChat->SetActive(!GameMgr::IsPay() && JumpManager::HasQQ());
     m_Mail->SetActive(GameMgr::IsPay());
+
+    const bool sealed = WasSealed();
+    for (std::size_t i = 0; i < m_Lines.size(); ++i) {
+        if (sealed && i < m_SealedLines.size())
+            m_Lines[i]->SetText(LanguageMgr::GetText(m_SealedLines[i]));
+    }
+    if (m_WriteAgain)
+        m_WriteAgain->SetActive(sealed);
+}
+
+void Window_End::Btn_WriteAgain()
+{
+    SoundManager::PlayEffect(SoundName::TouchButton);
+    if (!WasSealed())
+        return;
+    GameDataMgr::DeleteData(kFinaleDone);
+    Close();
+    PanelMgr::OpenPanel(kFinale);
 }
 
 void Window_End::OnDestroy()

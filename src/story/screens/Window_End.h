@@ -29,6 +29,8 @@ private:
     void Btn_Support();
     void Btn_Appraise();
     void Btn_QQ();
+    // After the sealed ending: the talisman can be written again, from its first word.
+    void Btn_WriteAgain();
 
     void SetPlaying(bool playing);
     void SetSpeed(float speed) const;
@@ -43,6 +45,10 @@ private:
     Ref<Node> m_Appraise;
     Ref<Node> m_AddChat;
     Ref<Node> m_Mail;
+    // The film's lines, which the sealed ending tells otherwise, and the way back to the altar.
+    std::vector<Ref<Text>> m_Lines;
+    std::vector<std::string> m_SealedLines;
+    Ref<Node> m_WriteAgain;
     std::string m_BgmSound = "BGM_End";
     bool m_IsPlay = false;
 };
