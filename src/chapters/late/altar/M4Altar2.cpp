@@ -31,6 +31,8 @@ constexpr const char* kGoodEnd = "1";
 constexpr const char* kBadEnd = "2";
 constexpr int kSkipCost = 3;
 constexpr float kPenStep = -55;
+// How dark the pictures of the court are before the ending lightens or darkens them.
+constexpr float kBlackenAlpha = 0.45f;
 
 enum WriteState { kOpening = 0, kWriting = 1, kWriteChosen = 2, kFinalStroke = -1 };
 
@@ -120,6 +122,33 @@ void M4Altar2::Init()
         m_LetgoInitPositon.push_back(free->WorldPosition());
     m_FlyImageList.clear();
     m_IndexList.clear();
+    m_TalismanAt = m_FUImage->AnchoredPosition();
+    m_WordsSize = m_FUWordImage->SizeDelta();
+}
+
+void M4Altar2::ResetLook()
+{
+    DropFlyingWords();
+    DestroyEndingObjects();
+    for (const Ref<Text>& written : m_WriteWordImage)
+        written->SetText("");
+    tween::Kill(m_FUImage);
+    m_FUImage->SetAnchoredPosition(m_TalismanAt);
+    m_FUWordImage->SetSizeDelta(m_WordsSize);
+    if (m_FUMat)
+        m_FUMat->AnimMatFireInit(0);
+    m_PenTrans->SetAnchoredPosition({m_PenTrans->AnchoredPosition().x, 0});
+    for (std::size_t i = 0; i < m_LetGoImage.size() && i < m_GrabImage.size(); ++i) {
+        tween::Kill(m_LetGoImage[i]);
+        m_LetGoImage[i]->SetActive(true);
+        m_GrabImage[i]->SetActive(false);
+        if (i < m_LetgoInitPositon.size())
+            m_LetGoImage[i]->SetWorldPosition(m_LetgoInitPositon[i]);
+    }
+    for (const Ref<Node>& scene : m_Scene)
+        scene->SetActive(false);
+    for (const Ref<Image>& blacken : m_BlackenScene)
+        blacken->SetAlpha(kBlackenAlpha);
 }
 
 void M4Altar2::Opened()
@@ -162,6 +191,7 @@ Routine M4Altar2::Finale()
     // The rooftop gives the interface back as it opens this room, which may be later in the frame.
     co_await NextFrame{};
     HideUI();
+    ResetLook();
     m_Words = {};
     if (!m_TouchWordCount.empty())
         m_Words.hitsToWrite = m_TouchWordCount;
@@ -297,9 +327,13 @@ void M4Altar2::LaunchWord()
     const int level = m_Words.level;
     const Seconds crossing(Random::Range(At(m_WordMoveMinTime, level), At(m_WordMoveMaxTime, level)));
     tween::MoveAnchored(word, end, crossing).SetEase(Ease::Linear).OnComplete({this, [this, word] {
-        std::erase_if(m_FlyImageList, [word](const auto& flying) { return flying.first == word; });
-        word->Destroy();
-    }});
+                                                                                   std::erase_if(
+                                                                                       m_FlyImageList,
+                                                                                       [word](const auto& flying) {
+                                                                                           return flying.first == word;
+                                                                                       });
+                                                                                   word->Destroy();
+                                                                               }});
 }
 
 std::vector<std::pair<Ref<Node>, int>> M4Altar2::FlyingWords() const
@@ -344,9 +378,9 @@ void M4Altar2::Btn_TouchTriggerClick(Ref<Node> word, int index)
     if (const Ref<Text> text = word->GetComponentInChildren<Text>(Search::IncludeInactive))
         sequence.Append(tween::Fade(text, 0, 200ms));
     sequence.AppendCallback({this, [this, word] {
-        word->Destroy();
-        EmptyBars();
-    }});
+                                 word->Destroy();
+                                 EmptyBars();
+                             }});
 }
 
 void M4Altar2::EmptyBars()
@@ -521,24 +555,24 @@ void M4Altar2::Chat()
     const std::string paragraph = m_Answer1 == 1   ? At(m_Chat2Str, level)
                                   : m_Answer1 == 0 ? At(m_Chat1Str, level)
                                                    : std::string("C4_054");
-    Window_Chat::StartChatNoSave(paragraph, {this, [this, level](const ChatEndItem&) {
-                                                 if (!m_UI)
-                                                     return;
-                                                 m_UI->SetActive(true);
-                                                 if (m_TitleUI.size() >= 3) {
-                                                     m_TitleUI[0]->SetText(Extension::ToLanguage("T4_4_22"));
-                                                     m_TitleUI[1]->SetText(Extension::ToLanguage(At(m_LeftStr, level)));
-                                                     m_TitleUI[2]->SetText(Extension::ToLanguage(At(m_RightStr, level)));
-                                                 }
-                                                 if (m_PaperImage.size() >= 3 && !m_LeftPaperSprite.empty()
-                                                     && !m_RightPaperSprite.empty()) {
-                                                     m_PaperImage[1]->SetSprite(At(m_LeftPaperSprite, level));
-                                                     m_PaperImage[2]->SetSprite(At(m_RightPaperSprite, level));
-                                                 }
-                                                 if (m_WordImage && !m_WordSprite.empty())
-                                                     m_WordImage->SetSprite(At(m_WordSprite, level));
-                                                 ShowBars(0s);
-                                             }});
+    Window_Chat::StartChatNoSave(
+        paragraph, {this, [this, level](const ChatEndItem&) {
+                        if (!m_UI)
+                            return;
+                        m_UI->SetActive(true);
+                        if (m_TitleUI.size() >= 3) {
+                            m_TitleUI[0]->SetText(Extension::ToLanguage("T4_4_22"));
+                            m_TitleUI[1]->SetText(Extension::ToLanguage(At(m_LeftStr, level)));
+                            m_TitleUI[2]->SetText(Extension::ToLanguage(At(m_RightStr, level)));
+                        }
+                        if (m_PaperImage.size() >= 3 && !m_LeftPaperSprite.empty() && !m_RightPaperSprite.empty()) {
+                            m_PaperImage[1]->SetSprite(At(m_LeftPaperSprite, level));
+                            m_PaperImage[2]->SetSprite(At(m_RightPaperSprite, level));
+                        }
+                        if (m_WordImage && !m_WordSprite.empty())
+                            m_WordImage->SetSprite(At(m_WordSprite, level));
+                        ShowBars(0s);
+                    }});
 }
 
 void M4Altar2::Btn_Answer(int index)
@@ -564,9 +598,9 @@ void M4Altar2::Btn_Back(int)
     if (!m_DeskTrans)
         return;
     tween::MoveAnchoredX(m_DeskTrans, 0, 1s).OnComplete({this, [this] {
-        if (m_UI)
-            m_UI->SetActive(true);
-    }});
+                                                             if (m_UI)
+                                                                 m_UI->SetActive(true);
+                                                         }});
 }
 
 } // namespace lk

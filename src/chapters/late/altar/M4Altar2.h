@@ -1,9 +1,9 @@
 #pragma once
 
 #include "chapters/late/TalismanWords.h"
+#include "engine/render/Sprite.h"
 #include "puzzle/rooms/MPanelBase.h"
 #include "scene/TouchBlock.h"
-#include "engine/render/Sprite.h"
 
 #include <optional>
 
@@ -68,6 +68,8 @@ private:
     Routine BurnTalisman();
     Routine Ending();
     void DestroyEndingObjects();
+    // Puts the desk, the hands and the pictures as they were before the first word.
+    void ResetLook();
 
     // Word game
     Ref<Node> m_FlyWordImage;
@@ -127,6 +129,8 @@ private:
 
     TalismanWords m_Words;
     std::vector<Vec3> m_LetgoInitPositon;
+    Vec2 m_TalismanAt;
+    Vec2 m_WordsSize;
     std::vector<std::pair<Ref<Node>, int>> m_FlyImageList;
     std::vector<int> m_IndexList;
     bool m_IsBeginGame = false;
