@@ -62,6 +62,7 @@
 #include "chapters/late/altar/M4Altar.h"
 #include "chapters/late/altar/M4Altar2.h"
 #include "chapters/late/altar/M4TVOver.h"
+#include "chapters/late/rooftop/M4Rooftop.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
 namespace lk {
@@ -143,6 +144,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4Altar, MPanelBase>();
     classes.Add<M4Altar2, MPanelBase>();
     classes.Add<M4TVOver>();
+    classes.Add<M4Rooftop, MPanelBase>();
 }
 
 } // namespace lk
