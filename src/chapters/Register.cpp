@@ -62,6 +62,9 @@
 #include "chapters/late/altar/M4Altar.h"
 #include "chapters/late/altar/M4Altar2.h"
 #include "chapters/late/altar/M4TVOver.h"
+#include "chapters/late/flat/M4MuYiZhou.h"
+#include "chapters/late/flat/M4SuLi.h"
+#include "chapters/late/office/M4Room1.h"
 #include "chapters/late/rooftop/M4Rooftop.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
@@ -145,6 +148,9 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4Altar2, MPanelBase>();
     classes.Add<M4TVOver>();
     classes.Add<M4Rooftop, MPanelBase>();
+    classes.Add<M4SuLi, MPanelBase>();
+    classes.Add<M4Room1, MPanelBase>();
+    classes.Add<M4MuYiZhou, MPanelBase>();
 }
 
 } // namespace lk

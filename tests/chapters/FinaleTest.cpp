@@ -157,8 +157,13 @@ TEST_F(FinaleTest, TheMothersWordsCallXiaomanHome)
         EXPECT_FALSE(Player::FindReachable("GameOverNecromancy"));
         const Ref<M4TVOver> tv = FindIn<M4TVOver>(player, "M4TVOver");
         EXPECT_FALSE(tv->m_BadObject->IsActive());
-        for (const Ref<Node>& word : Player::FindAll("M4Altar2/Desk/Paper/Talisman/Words/Written*"))
-            EXPECT_FALSE(word->GetComponent<Text>()->GetText().empty());
+        for (int i = 0; i < TalismanWords::kLevels; ++i)
+            EXPECT_NE(Finale()
+                          ->GetNode()
+                          .Find(fmt::format("Desk/Paper/Talisman/Words/Written{}", i))
+                          ->GetComponent<Text>()
+                          ->GetText(),
+                      "");
         Snapshot(player, "good-ending");
     });
     // Once the ending has begun, the altar opens onto the end window and plays nothing.
@@ -201,8 +206,13 @@ TEST_F(FinaleTest, ASealedEndingCanBeWrittenAgain)
                 return Finale() && Finale()->IsBeginGame();
             },
             "the first word again", 120s);
-        for (const Ref<Node>& word : Player::FindAll("M4Altar2/Desk/Paper/Talisman/Words/Written*"))
-            EXPECT_EQ(word->GetComponent<Text>()->GetText(), "");
+        for (int i = 0; i < TalismanWords::kLevels; ++i)
+            EXPECT_EQ(Finale()
+                          ->GetNode()
+                          .Find(fmt::format("Desk/Paper/Talisman/Words/Written{}", i))
+                          ->GetComponent<Text>()
+                          ->GetText(),
+                      "");
         EXPECT_FALSE(Player::FindReachable("M4GameOver/Leaf"));
         EXPECT_EQ(Finale()->Words().level, 0);
         EXPECT_FALSE(GameDataMgr::IsDo("M4GameOver"));

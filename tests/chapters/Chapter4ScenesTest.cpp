@@ -1,0 +1,158 @@
+// The cut-scenes of Su Li's room, Room 1 and Mu Yizhou's room.
+
+#include "data/records/GameDataMgr.h"
+#include "engine/ui/CanvasGroup.h"
+#include "puzzle/rooms/PanelBase.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "scene/GameBase.h"
+#include "scene/GameRoot.h"
+#include "shell/LanguageMgr.h"
+#include "story/hud/Window_Main.h"
+#include "support/RoomTest.h"
+
+namespace lk {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+bool IsHudShown()
+{
+    return Window_Main::m_Instance && Window_Main::m_Instance->GetNode().IsActive()
+           && GameRoot::Instance->m_Arrows->IsActive();
+}
+
+std::string OpenRoom()
+{
+    const Ref<PanelBase> room = PanelMgr::GetOpenedPanelBase();
+    return room ? room->GetNode().Name() : "";
+}
+
+// Taps through what is said until the condition holds.
+void TalkUntil(Player& player, const std::function<bool()>& condition, std::string_view what)
+{
+    player.WaitUntil(
+        [&] {
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                player.Tap(onwards);
+            return condition();
+        },
+        what, 60s);
+}
+
+class Chapter4ScenesTest : public RoomTest, public testing::WithParamInterface<int> {
+protected:
+    Chapter4ScenesTest()
+    {
+        chapter = 4;
+        options.language = GetParam();
+    }
+
+    static std::string Code() { return GetParam() == LanguageMgr::kEnglish ? "en" : "zh"; }
+};
+
+// The dream plays once, in whichever of the two rooms she enters first, and leaves the interface shown.
+TEST_P(Chapter4ScenesTest, TheDreamPlaysOnceInEitherRoom)
+{
+    for (const auto& [first, second] : {std::pair{"M4Room1", "M4MuYiZhou"}, {"M4MuYiZhou", "M4Room1"}}) {
+        SCOPED_TRACE(first);
+        beforeRoom = [] { GameDataMgr::SaveDo("PlayerDreamCG"); };
+        PlayIn("M4SuLi", [&](Player& player) {
+            GameDataMgr::DeleteData("PlayerDreamCG");
+            PanelMgr::OpenPanel(first);
+            const auto dreaming = [&] {
+                const Ref<PanelBase> room = PanelMgr::GetOpenedPanelBase();
+                const Ref<Node> dream =
+                    room && room->GetNode().Name() == first ? room->GetNode().Find("Dream") : nullptr;
+                return dream && dream->IsActive();
+            };
+            TalkUntil(player, dreaming, "the dream to begin");
+            EXPECT_FALSE(IsHudShown());
+            player.Wait(3500ms);
+            Snapshot(player, fmt::format("{}-{}-dream", Code(), first));
+            TalkUntil(player, [] { return GameDataMgr::IsDo("PlayerDreamCG"); }, "the dream");
+            TalkUntil(player, [] { return !Player::FindReachable("ChatArea") && IsHudShown(); }, "the room after it");
+            EXPECT_TRUE(GameBase::CanTouch());
+            EnterRoom(player, second);
+            player.Wait(2s);
+            EXPECT_FALSE(PanelMgr::GetOpenedPanelBase()->GetNode().Find("Dream")->IsActive())
+                << "it is not dreamt twice";
+            EXPECT_TRUE(IsHudShown());
+        });
+    }
+}
+
+// The shrine's glass shows Mu Yizhou, and Room 1 opens with the interface back although its dream is long played.
+TEST_P(Chapter4ScenesTest, AfterTheShrineRoom1HasItsInterface)
+{
+    beforeRoom = [] {
+        GameDataMgr::SaveDo("PlayerDreamCG");
+        GameDataMgr::SaveDo("TakeM4_Item6");
+    };
+    PlayIn("M4MuYiZhou", [](Player& player) {
+        player.Tap("StandingFan");
+        bool sawHim = false;
+        TalkUntil(
+            player,
+            [&] {
+                const Ref<PanelBase> room = PanelMgr::GetOpenedPanelBase();
+                const Ref<Node> him =
+                    room && OpenRoom() == "M4MuYiZhou" ? room->GetNode().Find("Shrine/Glass/Yizhou") : nullptr;
+                if (!sawHim && him && him->IsActiveInHierarchy()) {
+                    Snapshot(player, Code() + "-M4MuYiZhou-glass");
+                    sawHim = true;
+                }
+                return OpenRoom() == "M4Room1";
+            },
+            "Room 1");
+        EXPECT_TRUE(sawHim);
+        Settle(player);
+        EXPECT_TRUE(IsHudShown());
+        EXPECT_TRUE(GameBase::CanTouch());
+        EnterRoom(player, "M4MuYiZhou");
+        player.Tap("Sword");
+        Settle(player);
+        EXPECT_EQ(CountInBag("M4_Item46"), 1);
+    });
+}
+
+// Her own room: something stirs behind the curtain once; the candles fold the room away into Room 1, which then has
+// its interface even though the dream has already played.
+TEST_P(Chapter4ScenesTest, SuLisRoomFoldsAwayIntoRoom1)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("PlayerDreamCG"); };
+    PlayIn("M4SuLi", [](Player& player) {
+        EXPECT_TRUE(GameDataMgr::IsDo("M4SuLiCG"));
+        EXPECT_TRUE(Player::FindReachable("Hiding"));
+        player.Tap("Altar");
+        bool hiddenDuring = false;
+        bool folded = false;
+        TalkUntil(
+            player,
+            [&] {
+                hiddenDuring = hiddenDuring || !IsHudShown();
+                const std::vector<Ref<Node>> dark = Player::FindAll("Fold/Dark");
+                if (!folded && !dark.empty() && dark[0]->GetComponent<CanvasGroup>()->Alpha() > 0.4f) {
+                    Snapshot(player, Code() + "-M4SuLi-folding");
+                    folded = true;
+                }
+                return OpenRoom() == "M4Room1";
+            },
+            "Room 1");
+        EXPECT_TRUE(hiddenDuring);
+        Settle(player);
+        EXPECT_TRUE(IsHudShown());
+        EnterRoom(player, "M4SuLi");
+        EXPECT_TRUE(Player::FindReachable("Hiding")) << "the eye stays once it has been seen";
+        EXPECT_TRUE(IsHudShown());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Chapter4ScenesTest,
+                         testing::Values(LanguageMgr::kEnglish, LanguageMgr::kSimplifiedChinese),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == LanguageMgr::kEnglish ? std::string("en") : std::string("zh");
+                         });
+
+} // namespace
+} // namespace lk
