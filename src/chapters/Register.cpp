@@ -66,6 +66,7 @@
 #include "chapters/late/flat/M4SuLi.h"
 #include "chapters/late/office/M4Room1.h"
 #include "chapters/late/rooftop/M4Rooftop.h"
+#include "chapters/late/stairs/M4Staircase.h"
 #include "puzzle/locks/sliding/LockKlotskiBase.h"
 
 namespace lk {
@@ -148,6 +149,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4Altar2, MPanelBase>();
     classes.Add<M4TVOver>();
     classes.Add<M4Rooftop, MPanelBase>();
+    classes.Add<M4Staircase, MPanelBase>();
     classes.Add<M4SuLi, MPanelBase>();
     classes.Add<M4Room1, MPanelBase>();
     classes.Add<M4MuYiZhou, MPanelBase>();

@@ -57,6 +57,8 @@ protected:
     {
         chapter = 4;
         options.language = GetParam().language;
+        // The stairs' ad gate has its own test.
+        beforeRoom = [] { GameDataMgr::SaveDo("GameAdvertising2"); };
     }
 };
 

@@ -1,0 +1,128 @@
+#include "chapters/late/stairs/M4Staircase.h"
+
+#include "chapters/late/CutScenes.h"
+#include "data/records/GameDataMgr.h"
+#include "puzzle/anim/AnimBase.h"
+#include "puzzle/locks/BagPopBase.h"
+#include "puzzle/operations/OperationItem.h"
+#include "story/screens/Window_GameAdvertising.h"
+
+namespace lk {
+namespace {
+
+constexpr int kGate = 2;
+constexpr Seconds kCurtain = 300ms;
+constexpr int kWalkDown = 1;
+constexpr int kAtRest = 0;
+
+} // namespace
+
+void M4Staircase::Describe(Class<M4Staircase>& c)
+{
+    c.Field("m_DownstairsAnim", &M4Staircase::m_DownstairsAnim);
+    c.Field("m_StaircaseLock", &M4Staircase::m_StaircaseLock);
+    c.Field("m_OpenDoor", &M4Staircase::m_OpenDoor);
+    c.Field("m_DoorTip", &M4Staircase::m_DoorTip, IdKind::Text);
+    c.Field("m_ClimbName", &M4Staircase::m_ClimbName);
+    c.Method("PlayerCG", &M4Staircase::PlayerCG);
+    c.Method("PlayerDownstairsAnim", &M4Staircase::PlayerDownstairsAnim);
+    c.Method("PlayAttack", &M4Staircase::PlayAttack);
+    c.Method("TouchDoor", &M4Staircase::TouchDoor);
+}
+
+void M4Staircase::Opened()
+{
+    MPanelBase::Opened();
+    // A quit between the climb's save and the walk down leaves the door shut behind a finished climb.
+    if (m_OpenDoor && !m_OpenDoor->IsComplete() && GameDataMgr::IsDo(m_ClimbName))
+        m_OpenDoor->OnPointerClickSave();
+    PlayerCG();
+}
+
+void M4Staircase::Close()
+{
+    MPanelBase::Close();
+    m_GateBlock.reset();
+    if (m_AttackAnim)
+        m_AttackAnim->GetNode().Destroy();
+    m_AttackAnim = {};
+}
+
+void M4Staircase::PlayerCG()
+{
+    Window_GameAdvertising::SetType(kGate);
+    if (Window_GameAdvertising::IsComplete())
+        return;
+    m_GateBlock.emplace(TouchBlock::Layer::Game);
+    Window_GameAdvertising::OpenWindow({this, [this](Ref<Window_GameAdvertising> gate) {
+                                            gate->m_TouchAction = {this, [this] {
+                                                                       m_GateBlock.reset();
+                                                                       ShowUI();
+                                                                   }};
+                                        }});
+}
+
+void M4Staircase::TouchDoor()
+{
+    if (m_OpenDoor && m_OpenDoor->IsComplete())
+        PlayAttack();
+    else
+        ShowTop(m_DoorTip);
+}
+
+void M4Staircase::PlayerDownstairsAnim(bool isSucceed)
+{
+    StartRoutine(Descent(isSucceed), "descent");
+}
+
+Routine M4Staircase::Descent(bool isSucceed)
+{
+    {
+        HiddenUI hidden;
+        TouchBlock block(TouchBlock::Layer::Interface);
+        co_await CurtainIn(kCurtain);
+        if (m_StaircaseLock)
+            m_StaircaseLock->Btn_Close();
+        GameTransition::Hide({}, kCurtain);
+        co_await cutscenes::Animated(m_DownstairsAnim, kWalkDown);
+        co_await CurtainIn(kCurtain);
+    }
+    if (m_DownstairsAnim)
+        m_DownstairsAnim->PlayAnim(kAtRest);
+    GameTransition::Hide({}, kCurtain);
+    if (isSucceed) {
+        if (m_OpenDoor)
+            m_OpenDoor->OnPointerClickSave();
+        StartChat("C4_010");
+    } else {
+        StartChat("C4_009");
+    }
+}
+
+void M4Staircase::PlayAttack()
+{
+    StartRoutine(Attack(), "attack");
+}
+
+Routine M4Staircase::Attack()
+{
+    HiddenUI hidden;
+    TouchBlock block(TouchBlock::Layer::Interface);
+    co_await CurtainIn(kCurtain);
+    if (m_StaircaseLock)
+        m_StaircaseLock->Btn_Close();
+    GameTransition::Hide({}, kCurtain);
+    if (m_AttackAnim)
+        m_AttackAnim->GetNode().Destroy();
+    m_AttackAnim = co_await CrateAnim("M4StaircaseAttAck", "M4StaircaseAttAck");
+    co_await Played(m_AttackAnim);
+    co_await CurtainIn(kCurtain);
+    co_await CurtainOut(kCurtain);
+    block.Release();
+    // Su Li's room shows the interface only after its first opening, so a second push through the door gives it
+    // back here, once the room is open.
+    co_await cutscenes::Opened("M4SuLi");
+    hidden.Release();
+}
+
+} // namespace lk

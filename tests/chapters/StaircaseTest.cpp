@@ -1,0 +1,129 @@
+// The stairs where chapter 4 begins: the ad gate, the walk down after each climb, and the push through the door.
+
+#include "chapters/late/stairs/M4Staircase.h"
+#include "data/records/GameDataMgr.h"
+#include "puzzle/rooms/PanelBase.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "scene/GameBase.h"
+#include "scene/GameRoot.h"
+#include "story/dialogue/Window_Chat.h"
+#include "story/hud/Window_Main.h"
+#include "support/RoomTest.h"
+
+namespace lk {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+const std::string kStairs = "M4Staircase";
+
+bool IsHudShown()
+{
+    return Window_Main::m_Instance && Window_Main::m_Instance->GetNode().IsActive()
+           && GameRoot::Instance->m_Arrows->IsActive();
+}
+
+std::string OpenRoom()
+{
+    const Ref<PanelBase> room = PanelMgr::GetOpenedPanelBase();
+    return room ? room->GetNode().Name() : "";
+}
+
+Ref<M4Staircase> Stairs()
+{
+    return PanelMgr::GetOpenedPanelBase().As<M4Staircase>();
+}
+
+void TalkUntil(Player& player, const std::function<bool()>& condition, std::string_view what)
+{
+    player.WaitUntil(
+        [&] {
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                player.Tap(onwards);
+            return condition();
+        },
+        what, 60s);
+}
+
+class StaircaseTest : public RoomTest {
+protected:
+    StaircaseTest() { chapter = 4; }
+};
+
+// Until it is passed, the gate stands before the stairs on each opening and holds the game view back; passed, it
+// gives the touches and the interface back and is not asked again.
+TEST_F(StaircaseTest, TheGateStandsBeforeTheStairsUntilPassed)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("GameAdvertising2"); };
+    PlayIn(kStairs, [](Player& player) {
+        GameDataMgr::DeleteData("GameAdvertising2");
+        PanelMgr::OpenPanel(kStairs);
+        player.WaitUntil([] { return !Player::FindAll("PassGate").empty(); }, "the gate");
+        EXPECT_FALSE(GameBase::CanTouch());
+        player.Tap("PassGate");
+        player.WaitUntil([] { return Player::FindAll("PassGate").empty(); }, "the gate to pass", 60s);
+        Settle(player);
+        EXPECT_TRUE(GameBase::CanTouch());
+        EXPECT_TRUE(IsHudShown());
+        EnterRoom(player, kStairs);
+        EXPECT_TRUE(Player::FindAll("PassGate").empty());
+    });
+}
+
+// A failed climb walks back down and leaves the door shut; a good one walks down too and opens it, and the door then
+// pushes her through into her room, as often as she goes back, each time with the interface given back.
+TEST_F(StaircaseTest, TheWalkDownOpensTheDoorOnlyAfterAGoodClimb)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("GameAdvertising2"); };
+    PlayIn(kStairs, [](Player& player) {
+        Stairs()->PlayerDownstairsAnim(false);
+        bool hiddenDuring = false;
+        TalkUntil(
+            player,
+            [&] {
+                hiddenDuring = hiddenDuring || !IsHudShown();
+                return Window_Chat::IsChat("C4_009");
+            },
+            "the word after a failed climb");
+        EXPECT_TRUE(hiddenDuring);
+        Settle(player);
+        EXPECT_FALSE(GameDataMgr::IsDo("OpenDoor"));
+        player.Tap("Door");
+        player.Wait(1s);
+        EXPECT_EQ(OpenRoom(), kStairs);
+
+        GameDataMgr::SaveDo("M4StaircaseLock");
+        Stairs()->PlayerDownstairsAnim(true);
+        TalkUntil(player, [] { return Window_Chat::IsChat("C4_010"); }, "the word after the climb");
+        Settle(player);
+        EXPECT_TRUE(GameDataMgr::IsDo("OpenDoor"));
+        EXPECT_TRUE(IsHudShown());
+
+        GameDataMgr::SaveDo("M4SuLiCG");
+        for (int visit = 0; visit < 2; ++visit) {
+            SCOPED_TRACE(visit);
+            player.Tap("Door");
+            TalkUntil(player, [] { return OpenRoom() == "M4SuLi"; }, "her room");
+            Settle(player);
+            EXPECT_TRUE(IsHudShown());
+            EXPECT_TRUE(GameBase::CanUITouch());
+            Snapshot(player, fmt::format("stairs-to-suli-{}", visit));
+            EnterRoom(player, kStairs);
+            EXPECT_EQ(GameRoot::Instance->cgParent->ChildCount(), 0) << "the push is gone with the stairs it was on";
+        }
+    });
+}
+
+// A quit between the climb's own save and the walk down still finds the door open.
+TEST_F(StaircaseTest, AClimbSavedBeforeItsWalkDownStillOpensTheDoor)
+{
+    beforeRoom = [] {
+        GameDataMgr::SaveDo("GameAdvertising2");
+        GameDataMgr::SaveDo("M4StaircaseLock");
+    };
+    PlayIn(kStairs, [](Player&) { EXPECT_TRUE(GameDataMgr::IsDo("OpenDoor")); });
+}
+
+} // namespace
+} // namespace lk
