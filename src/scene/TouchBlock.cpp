@@ -12,6 +12,8 @@ namespace {
 // How many blocks are held on each layer.
 std::array<int, 2> g_Held{};
 int g_Hidden = 0;
+int g_BlockEra = 0;
+int g_HiddenEra = 0;
 
 // A block may end with the game, after the screen's roots.
 void Allow(TouchBlock::Layer layer, bool canTouch)
@@ -26,6 +28,7 @@ void Allow(TouchBlock::Layer layer, bool canTouch)
 
 TouchBlock::TouchBlock(Layer layer)
     : m_Layer(layer)
+    , m_Era(g_BlockEra)
 {
     ++g_Held.at(static_cast<std::size_t>(layer));
     Allow(layer, false);
@@ -33,11 +36,20 @@ TouchBlock::TouchBlock(Layer layer)
 
 void TouchBlock::Release()
 {
-    if (std::exchange(m_IsHeld, false) && --g_Held.at(static_cast<std::size_t>(m_Layer)) == 0)
+    if (std::exchange(m_IsHeld, false) && m_Era == g_BlockEra && --g_Held.at(static_cast<std::size_t>(m_Layer)) == 0)
         Allow(m_Layer, true);
 }
 
+void TouchBlock::ReleaseAll()
+{
+    ++g_BlockEra;
+    g_Held = {};
+    Allow(Layer::Game, true);
+    Allow(Layer::Interface, true);
+}
+
 HiddenUI::HiddenUI()
+    : m_Era(g_HiddenEra)
 {
     ++g_Hidden;
     GameBase::HideUI();
@@ -45,14 +57,20 @@ HiddenUI::HiddenUI()
 
 void HiddenUI::Release()
 {
-    if (std::exchange(m_IsHeld, false) && --g_Hidden == 0 && GameRoot::Instance)
+    if (std::exchange(m_IsHeld, false) && m_Era == g_HiddenEra && --g_Hidden == 0 && GameRoot::Instance)
         GameBase::ShowUI();
 }
 
 void HiddenUI::HandOver()
 {
-    if (std::exchange(m_IsHeld, false))
+    if (std::exchange(m_IsHeld, false) && m_Era == g_HiddenEra)
         --g_Hidden;
+}
+
+void HiddenUI::ForgetAll()
+{
+    ++g_HiddenEra;
+    g_Hidden = 0;
 }
 
 } // namespace lk

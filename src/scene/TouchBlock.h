@@ -14,6 +14,7 @@ public:
     explicit TouchBlock(Layer layer);
     TouchBlock(TouchBlock&& other) noexcept
         : m_Layer(other.m_Layer)
+        , m_Era(other.m_Era)
         , m_IsHeld(std::exchange(other.m_IsHeld, false))
     {
     }
@@ -21,9 +22,13 @@ public:
     ~TouchBlock() { Release(); }
 
     void Release();
+    // Gives every touch back and forgets the blocks held so far, whose later release then changes nothing.
+    static void ReleaseAll();
 
 private:
     Layer m_Layer;
+    // Holds from before the last ReleaseAll count no more.
+    int m_Era;
     bool m_IsHeld = true;
 };
 
@@ -32,7 +37,8 @@ class [[nodiscard]] HiddenUI {
 public:
     HiddenUI();
     HiddenUI(HiddenUI&& other) noexcept
-        : m_IsHeld(std::exchange(other.m_IsHeld, false))
+        : m_Era(other.m_Era)
+        , m_IsHeld(std::exchange(other.m_IsHeld, false))
     {
     }
     HiddenUI& operator=(HiddenUI&&) = delete;
@@ -41,8 +47,11 @@ public:
     void Release();
     // Leaves the HUD hidden for whoever comes next, such as the room that is opened.
     void HandOver();
+    // Forgets every hold, as a chapter starts; the HUD is the caller's to show.
+    static void ForgetAll();
 
 private:
+    int m_Era;
     bool m_IsHeld = true;
 };
 

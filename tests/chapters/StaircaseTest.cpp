@@ -2,10 +2,14 @@
 
 #include "chapters/late/stairs/M4Staircase.h"
 #include "data/records/GameDataMgr.h"
+#include "engine/render/CameraFilter.h"
+#include "puzzle/rooms/MissionBase.h"
+#include "puzzle/rooms/MissionMgr.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameBase.h"
 #include "scene/GameRoot.h"
+#include "scene/TouchBlock.h"
 #include "story/dialogue/Window_Chat.h"
 #include "story/hud/Window_Main.h"
 #include "support/RoomTest.h"
@@ -123,6 +127,38 @@ TEST_F(StaircaseTest, AClimbSavedBeforeItsWalkDownStillOpensTheDoor)
         GameDataMgr::SaveDo("M4StaircaseLock");
     };
     PlayIn(kStairs, [](Player&) { EXPECT_TRUE(GameDataMgr::IsDo("OpenDoor")); });
+}
+
+// A chapter starts clean whatever a scene left on the screen's roots: a held block, hidden arrows, grey.
+TEST_F(StaircaseTest, AChapterStartsWithTouchesArrowsAndColour)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("GameAdvertising2"); };
+    PlayIn(kStairs, [](Player& player) {
+        // As a finale or a mirror might leave them, with their holder gone for good.
+        auto* block = new TouchBlock(TouchBlock::Layer::Game);
+        auto* hidden = new HiddenUI();
+        GameBase::SetGray(true);
+        MissionMgr::NowMission->NextChapter(4, true);
+        player.WaitUntil([] { return OpenRoom() == kStairs && PanelMgr::GetOpenedPanelBase()->IsOpen; }, "the chapter");
+        Settle(player);
+        EXPECT_TRUE(GameBase::CanTouch());
+        EXPECT_TRUE(IsHudShown());
+        EXPECT_FALSE(GameRoot::Instance->m_Gray->IsEnabled());
+        // The next scene of the chapter gives back what it takes.
+        {
+            const TouchBlock scene(TouchBlock::Layer::Game);
+            const HiddenUI hiddenByScene;
+            EXPECT_FALSE(GameBase::CanTouch());
+        }
+        EXPECT_TRUE(GameBase::CanTouch());
+        EXPECT_TRUE(IsHudShown());
+        // And the late release of the old ones changes nothing.
+        const TouchBlock now(TouchBlock::Layer::Game);
+        delete block;
+        delete hidden;
+        EXPECT_FALSE(GameBase::CanTouch());
+        EXPECT_TRUE(IsHudShown());
+    });
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/ComponentBase.h"
+#include "scene/GameBase.h"
+#include "scene/TouchBlock.h"
 #include "scene/pops/PopMgr.h"
 #include "services/analytics/AnalyticsGA.h"
 #include "shell/GameMgr.h"
@@ -26,6 +28,12 @@ void MissionBase::Describe(Class<MissionBase>& c)
 
 void MissionBase::Open(Action opened, Action failed)
 {
+    // The screen's roots outlive chapters and the title. Whatever a scene of the last chapter left on them, blocked
+    // touches, hidden arrows or grey, is gone when a chapter starts.
+    TouchBlock::ReleaseAll();
+    HiddenUI::ForgetAll();
+    GameBase::ShowUI();
+    GameBase::SetGray(false);
     EnterScene(GameDataMgr::ExitPanelName(), opened, failed);
 }
 
