@@ -10,6 +10,9 @@ Route Route::OfChapter(int chapter)
     const std::vector<std::vector<void (*)(Route&)>> chapters{
         {Prologue},
         {Outside, Lobby, FourthFloor, Mailbox, Flat401, Flat402, DoorOf404, Flat404, WayDown},
+        {},
+        {},
+        {Stairs, Rooftop},
     };
 
     Route route;

@@ -23,6 +23,10 @@ void DoorOf404(Route& route);
 void Flat404(Route& route);
 void WayDown(Route& route);
 
+// Chapter 4, as far as its rooms can be played so far, and its end.
+void Stairs(Route& route);
+void Rooftop(Route& route);
+
 } // namespace stretches
 
 } // namespace lk

@@ -33,7 +33,8 @@ constexpr int kMostLayers = 8;
 constexpr Seconds kCutSceneShotGap = 1.5s;
 
 // Buttons that stand between the player and the game, in the order in which it prefers them.
-constexpr std::string_view kInterruptions[] = {"Window_Chat/Answer0", "ChatArea", "PutAway", "TakeResult"};
+// An ad gate is passed as a player would, whenever one stands before a room.
+constexpr std::string_view kInterruptions[] = {"Window_Chat/Answer0", "ChatArea", "PutAway", "TakeResult", "PassGate"};
 constexpr std::string_view kThreadButtons[] = {"Window_Phone/Answer0", "SendPrompt"};
 // What closes each window that a player can leave open.
 constexpr std::string_view kWindowExits[] = {"DialogNo",     "DialogOk",   "CloseHints", "CloseSettings",

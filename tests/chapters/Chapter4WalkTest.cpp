@@ -1,0 +1,55 @@
+// The walk through what can be played of chapter 4: the stairs from the chapter's start, and the roof to the end.
+
+#include "bot/walk/Walk.h"
+#include "bot/walk/Walker.h"
+#include "data/records/GameDataMgr.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "support/RoomTest.h"
+
+namespace lk {
+namespace {
+
+class Chapter4WalkTest : public RoomTest {
+protected:
+    Chapter4WalkTest() { chapter = 4; }
+};
+
+// From the chapter's start the walk passes the gate, picks up what lies on the stairs and pastes the couplet.
+TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
+{
+    // The gate holds the game view, so the walk is started in the next room and sent back to the stairs.
+    beforeRoom = [] { GameDataMgr::SaveDo("M4SuLiCG"); };
+    PlayIn("M4SuLi", [](Player& player) {
+        GameDataMgr::DeleteData("OpenM4Staircase");
+        PanelMgr::OpenPanel("M4Staircase");
+        Walker walker(player);
+        // The way on from the stairs is the climb, which is not in the game yet: the walk stops there.
+        try {
+            WalkOn(walker);
+            ADD_FAILURE() << "the walk went past the stairs";
+        } catch (const Stuck& stuck) {
+            EXPECT_THAT(stuck.what(), testing::HasSubstr("from M4Staircase"));
+        }
+        for (const char* flag : {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets"})
+            EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
+    });
+}
+
+// With the talisman paper in the bag, the walk jumps from the roof, writes her mother's words and leaves the end
+// window for the title.
+TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
+{
+    beforeRoom = [] {
+        for (const char* flag : {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets"})
+            GameDataMgr::SaveDo(flag);
+        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
+    };
+    PlayIn("M4Rooftop", [](Player& player) {
+        Walker walker(player);
+        EXPECT_TRUE(WalkOn(walker));
+        EXPECT_EQ(GameDataMgr::GetString("M4GameOver"), "1");
+    });
+}
+
+} // namespace
+} // namespace lk

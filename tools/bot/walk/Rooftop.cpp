@@ -1,0 +1,73 @@
+#include "bot/walk/Route.h"
+#include "bot/walk/Stretches.h"
+#include "chapters/late/altar/M4Altar2.h"
+#include "engine/ui/PointerTargets.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "story/screens/Window_End.h"
+
+namespace lk::stretches {
+namespace {
+
+constexpr const char* kStairs = "M4Staircase";
+constexpr const char* kRooftop = "M4Rooftop";
+constexpr const char* kFinale = "M4Altar2";
+
+bool IsEndShown()
+{
+    const Ref<Window_End> end = Window_End::GetWindow();
+    return end && end->GetNode().IsActiveInHierarchy();
+}
+
+// Catches, in each level, the flying copies of her mother's word, as the notebook's flashback gave them.
+void WriteTheMothersWords(Walker& w)
+{
+    w.WaitUntil(
+        [&] {
+            if (IsEndShown())
+                return true;
+            const Ref<M4Altar2> finale = PanelMgr::GetOpenedPanelBase().As<M4Altar2>();
+            if (!finale || !finale->IsBeginGame())
+                return false;
+            for (const auto& [word, index] : finale->FlyingWords()) {
+                if (index == finale->Words().level && PointerTargets::FindSpot(word)) {
+                    w.player.Tap(word);
+                    break;
+                }
+            }
+            return false;
+        },
+        "the end window", 600s);
+}
+
+} // namespace
+
+void Stairs(Route& route)
+{
+    route.Add({"GameAdvertising2"}, kStairs, [](Walker& w) {
+        w.WaitUntil([] { return Walker::IsDone("GameAdvertising2"); }, "the gate to open", 60s);
+        w.Settle();
+    });
+    route.Add({"Scissors"}, kStairs, [](Walker& w) { w.Tap("Scissors"); });
+    route.Add({"FallenLine"}, kStairs, [](Walker& w) { w.Tap("FallenLine"); });
+    route.Add({"OpenM4SCouplet"}, kStairs, [](Walker& w) {
+        w.Tap("Couplet");
+        w.ClosePop();
+    });
+    route.Add({"M4SCouplets"}, kStairs, [](Walker& w) { w.Use("M4_Item2", "Frame"); });
+}
+
+void Rooftop(Route& route)
+{
+    // The finale keeps the interface hidden to the end, so the walk never waits for the game to be calm there: the
+    // jump, the talisman and the end window are one goal.
+    route.Add({"M4RDreamCG"}, kRooftop, [](Walker& w) {
+        w.player.Tap(Player::FindReachable("Gap"));
+        w.WaitUntil([] { return Walker::Room() == kFinale; }, "the altar", 120s);
+        WriteTheMothersWords(w);
+        // The end's film comes first, and then its buttons.
+        w.WaitUntil([] { return static_cast<bool>(Player::FindReachable("BackToTitle")); }, "the end's buttons", 90s);
+        w.Tap("BackToTitle");
+    });
+}
+
+} // namespace lk::stretches
