@@ -64,6 +64,7 @@
 #include "chapters/late/altar/M4TVOver.h"
 #include "chapters/late/flat/M4MuYiZhou.h"
 #include "chapters/late/flat/M4SuLi.h"
+#include "chapters/late/flat/M4_ViewingRoom.h"
 #include "chapters/late/office/M4Room1.h"
 #include "chapters/late/rooftop/M4Rooftop.h"
 #include "chapters/late/stairs/M4Staircase.h"
@@ -153,6 +154,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4SuLi, MPanelBase>();
     classes.Add<M4Room1, MPanelBase>();
     classes.Add<M4MuYiZhou, MPanelBase>();
+    classes.Add<M4_ViewingRoom, MPanelBase>();
 }
 
 } // namespace lk

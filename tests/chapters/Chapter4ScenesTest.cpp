@@ -7,6 +7,7 @@
 #include "scene/GameBase.h"
 #include "scene/GameRoot.h"
 #include "shell/LanguageMgr.h"
+#include "story/dialogue/Window_Chat.h"
 #include "story/hud/Window_Main.h"
 #include "support/RoomTest.h"
 
@@ -145,6 +146,35 @@ TEST_P(Chapter4ScenesTest, SuLisRoomFoldsAwayIntoRoom1)
         EnterRoom(player, "M4SuLi");
         EXPECT_TRUE(Player::FindReachable("Hiding")) << "the eye stays once it has been seen";
         EXPECT_TRUE(IsHudShown());
+    });
+}
+
+// The projector shows the block's children one slide after another, and then the cut-up last slide.
+TEST_P(Chapter4ScenesTest, TheSlideShowEndsOnTheCutUpSlide)
+{
+    PlayIn("M4_ViewingRoom", [](Player& player) {
+        player.Tap("Projector");
+        bool hiddenDuring = false;
+        bool shot = false;
+        TalkUntil(
+            player,
+            [&] {
+                hiddenDuring = hiddenDuring || !IsHudShown();
+                const Ref<Node> slide = PanelMgr::GetOpenedPanelBase()->GetNode().Find("Slides/Slide1");
+                if (!shot && slide && slide->IsActiveInHierarchy()
+                    && slide->GetComponent<CanvasGroup>()->Alpha() > 0.9f) {
+                    Snapshot(player, Code() + "-M4_ViewingRoom-slides");
+                    shot = true;
+                }
+                return Window_Chat::IsChat("C4_074");
+            },
+            "the words after the slides");
+        Settle(player);
+        EXPECT_TRUE(hiddenDuring);
+        EXPECT_TRUE(GameDataMgr::IsDo("M4VRSlides"));
+        EXPECT_TRUE(Player::FindReachable("M4VRScreen/Board") || !Player::FindAll("M4VRScreen/Ring").empty());
+        EXPECT_FALSE(PanelMgr::GetOpenedPanelBase()->GetNode().Find("Slides")->IsActive());
+        Snapshot(player, Code() + "-M4_ViewingRoom-cut-slide");
     });
 }
 

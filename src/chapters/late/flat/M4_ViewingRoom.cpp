@@ -1,0 +1,49 @@
+#include "chapters/late/flat/M4_ViewingRoom.h"
+
+#include "chapters/late/CutScenes.h"
+#include "puzzle/locks/BagPopBase.h"
+#include "puzzle/operations/OperationItem.h"
+#include "scene/TouchBlock.h"
+
+namespace lk {
+namespace {
+
+constexpr Seconds kCurtain = 300ms;
+constexpr int kShow = 1;
+
+} // namespace
+
+void M4_ViewingRoom::Describe(Class<M4_ViewingRoom>& c)
+{
+    c.Field("m_CG", &M4_ViewingRoom::m_CG);
+    c.Field("m_CGItem", &M4_ViewingRoom::m_CGItem);
+    c.Field("m_Screen", &M4_ViewingRoom::m_Screen);
+    c.Method("PlayerCG", &M4_ViewingRoom::PlayerCG);
+}
+
+void M4_ViewingRoom::PlayerCG()
+{
+    StartRoutine(SlideShow(), "slides");
+}
+
+Routine M4_ViewingRoom::SlideShow()
+{
+    HiddenUI hidden;
+    TouchBlock block(TouchBlock::Layer::Game);
+    co_await CurtainIn(kCurtain);
+    GameTransition::Hide({}, kCurtain);
+    co_await cutscenes::Animated(m_CG, kShow);
+    if (m_CGItem)
+        m_CGItem->OnPointerClickSave();
+    co_await CurtainIn(kCurtain);
+    hidden.Release();
+    block.Release();
+    if (m_Screen)
+        m_Screen->Btn_Open();
+    if (m_CG)
+        m_CG->GetNode().SetActive(false);
+    GameTransition::Hide({}, kCurtain);
+    StartChat("C4_074");
+}
+
+} // namespace lk
