@@ -62,6 +62,8 @@
 #include "chapters/late/altar/M4Altar.h"
 #include "chapters/late/altar/M4Altar2.h"
 #include "chapters/late/altar/M4TVOver.h"
+#include "chapters/late/flat/M4404BedroomMan.h"
+#include "chapters/late/flat/M4404BedroomWomen.h"
 #include "chapters/late/flat/M4MuYiZhou.h"
 #include "chapters/late/flat/M4SuLi.h"
 #include "chapters/late/flat/M4_ViewingRoom.h"
@@ -155,6 +157,8 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4Room1, MPanelBase>();
     classes.Add<M4MuYiZhou, MPanelBase>();
     classes.Add<M4_ViewingRoom, MPanelBase>();
+    classes.Add<M4404BedroomMan, MPanelBase>();
+    classes.Add<M4404BedroomWomen, MPanelBase>();
 }
 
 } // namespace lk

@@ -1,12 +1,14 @@
 // The cut-scenes of Su Li's room, Room 1 and Mu Yizhou's room.
 
 #include "data/records/GameDataMgr.h"
+#include "engine/render/CameraFilter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameBase.h"
 #include "scene/GameRoot.h"
 #include "shell/LanguageMgr.h"
+#include "shell/SoundManager.h"
 #include "story/dialogue/Window_Chat.h"
 #include "story/hud/Window_Main.h"
 #include "support/RoomTest.h"
@@ -175,6 +177,47 @@ TEST_P(Chapter4ScenesTest, TheSlideShowEndsOnTheCutUpSlide)
         EXPECT_TRUE(Player::FindReachable("M4VRScreen/Board") || !Player::FindAll("M4VRScreen/Ring").empty());
         EXPECT_FALSE(PanelMgr::GetOpenedPanelBase()->GetNode().Find("Slides")->IsActive());
         Snapshot(player, Code() + "-M4_ViewingRoom-cut-slide");
+    });
+}
+
+// Her father's watch beeps in his room until it is taken, and not beyond the room.
+TEST_P(Chapter4ScenesTest, TheWatchBeepsUntilTaken)
+{
+    PlayIn("M4404BedroomMan", [](Player& player) {
+        EXPECT_TRUE(SoundManager::Effect2IsPlay());
+        EnterRoom(player, "M4Room1");
+        EXPECT_FALSE(SoundManager::Effect2IsPlay());
+        GameDataMgr::SaveDo("TakeM4_Item7");
+        EnterRoom(player, "M4404BedroomMan");
+        EXPECT_FALSE(SoundManager::Effect2IsPlay());
+    });
+}
+
+// From her mother's window the world goes grey, and a small shadow knocks at the hut's door; then colour comes back.
+TEST_P(Chapter4ScenesTest, TheWindowShowsTheShadowAtTheHut)
+{
+    PlayIn("M4404BedroomWomen", [](Player& player) {
+        player.Tap("Window");
+        bool grey = false;
+        TalkUntil(
+            player,
+            [&] {
+                if (!grey && GameRoot::Instance->m_Gray->IsEnabled()
+                    && !Player::FindAll("M4404BShadowVision/Shadow").empty()) {
+                    player.Wait(2s);
+                    Snapshot(player, Code() + "-M4404BedroomWomen-shadow");
+                    grey = true;
+                }
+                return Window_Chat::IsChat("C4_100");
+            },
+            "the words after the window");
+        Settle(player);
+        EXPECT_TRUE(grey);
+        EXPECT_FALSE(GameRoot::Instance->m_Gray->IsEnabled());
+        EXPECT_TRUE(IsHudShown());
+        EXPECT_TRUE(GameBase::CanUITouch());
+        EnterRoom(player, "M4Room1");
+        EXPECT_EQ(GameRoot::Instance->cgParent->ChildCount(), 0);
     });
 }
 
