@@ -19,18 +19,6 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-bool IsHudShown()
-{
-    return Window_Main::m_Instance && Window_Main::m_Instance->GetNode().IsActive()
-           && GameRoot::Instance->m_Arrows->IsActive();
-}
-
-std::string OpenRoom()
-{
-    const Ref<PanelBase> room = PanelMgr::GetOpenedPanelBase();
-    return room ? room->GetNode().Name() : "";
-}
-
 // Taps through what is said until the condition holds.
 void TalkUntil(Player& player, const std::function<bool()>& condition, std::string_view what)
 {

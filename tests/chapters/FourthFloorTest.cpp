@@ -356,14 +356,21 @@ TEST_F(FourthFloorTest, OnlyAStrikeAtALiarChangesTheRiddleAndTheChangeIsKept)
     });
 }
 
+// Strikes a toy that lies, with the drumstick, and gives the lock.
+Ref<Tumblers> StrikeALiar(Player& player)
+{
+    Walker(player).Tap("Tumblers");
+    const auto lock = FindIn<Tumblers>(player, "M1401BTumblerToyLock");
+    SelectItem(player, "M1_Item28");
+    player.Tap(lock->m_Triggers.at((lock->TruthfulPlace() + 1) % Tumblers::m_RandomCount));
+    return lock;
+}
+
 TEST_F(FourthFloorTest, ASkipDuringAFallGivesTheTouchesBack)
 {
     Given({}, {"M1_Item28"});
     PlayIn(kBedroom, [](Player& player) {
-        Walker(player).Tap("Tumblers");
-        const auto lock = FindIn<Tumblers>(player, "M1401BTumblerToyLock");
-        SelectItem(player, "M1_Item28");
-        player.Tap(lock->m_Triggers.at((lock->TruthfulPlace() + 1) % Tumblers::m_RandomCount));
+        const auto lock = StrikeALiar(player);
         ASSERT_TRUE(lock->IsMoving());
         lock->Skip();
         Walker(player).PutEverythingAway();
@@ -375,10 +382,7 @@ TEST_F(FourthFloorTest, ASkipWhileTheTumblersChangePlacesLeavesEachOnItsOwn)
 {
     Given({}, {"M1_Item28"});
     PlayIn(kBedroom, [](Player& player) {
-        Walker(player).Tap("Tumblers");
-        const auto lock = FindIn<Tumblers>(player, "M1401BTumblerToyLock");
-        SelectItem(player, "M1_Item28");
-        player.Tap(lock->m_Triggers.at((lock->TruthfulPlace() + 1) % Tumblers::m_RandomCount));
+        const auto lock = StrikeALiar(player);
         player.Wait(1600ms);
         ASSERT_TRUE(lock->IsMoving());
         lock->Skip();

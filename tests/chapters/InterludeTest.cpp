@@ -19,15 +19,21 @@ protected:
     InterludeTest() { chapter = 2; }
 };
 
-void TapWhenShown(Player& player, const char* button)
+// Reads on through any dialogue until the condition holds.
+void ReadOnUntil(Player& player, const std::function<bool()>& condition, std::string_view what)
 {
     player.WaitUntil(
         [&] {
             if (const Ref<Node> chat = Player::FindReachable("ChatArea"))
                 player.Tap(chat);
-            return bool(Player::FindReachable(button));
+            return condition();
         },
-        button);
+        what);
+}
+
+void TapWhenShown(Player& player, const char* button)
+{
+    ReadOnUntil(player, [&] { return bool(Player::FindReachable(button)); }, button);
     player.Tap(button);
 }
 
@@ -68,13 +74,7 @@ TEST_F(InterludeTest, SheFaintsFindsTheBoltAndHearsWhoWentHome)
         walker.WaitUntil([] { return Walker::Room() == kDark; }, "the dark again");
         TapWhenShown(player, "Door");
         TapWhenShown(player, "Voices");
-        player.WaitUntil(
-            [&] {
-                if (const Ref<Node> chat = Player::FindReachable("ChatArea"))
-                    player.Tap(chat);
-                return GameDataMgr::PlayingChapter() != 2;
-            },
-            "the end of the second scene");
+        ReadOnUntil(player, [] { return GameDataMgr::PlayingChapter() != 2; }, "the end of the second scene");
         EXPECT_EQ(GameDataMgr::PlayingChapter(), 1) << "its chapter end leads to chapter 1";
         GameDataMgr::LoadChapterData(2);
         EXPECT_TRUE(GameDataMgr::IsDo("TortureChambor2")) << "saved in the chapter that was left";
@@ -110,13 +110,7 @@ TEST_F(InterludeTest, AReplayOfChapter2MeetsTheDarkInTheCupboardAndLosesNoProgre
         player.Tap("Bolt");
         TapWhenShown(player, "Door");
         TapWhenShown(player, "Voices");
-        player.WaitUntil(
-            [&] {
-                if (const Ref<Node> chat = Player::FindReachable("ChatArea"))
-                    player.Tap(chat);
-                return !MissionMgr::NowMission;
-            },
-            "the title");
+        ReadOnUntil(player, [] { return !MissionMgr::NowMission; }, "the title");
         EXPECT_EQ(GameDataMgr::NowMission(), 2) << "the player's own chapter";
     });
 }
@@ -156,13 +150,7 @@ TEST_F(PrologueInterludeTest, AReplayOfThePrologueFindsTheDarkBehindTheCurtainAn
         walker.WaitUntil([] { return Walker::Room() == kDark; }, "the dark");
         TapWhenShown(player, "Crack");
         TapWhenShown(player, "Footsteps");
-        player.WaitUntil(
-            [&] {
-                if (const Ref<Node> chat = Player::FindReachable("ChatArea"))
-                    player.Tap(chat);
-                return !MissionMgr::NowMission;
-            },
-            "the title");
+        ReadOnUntil(player, [] { return !MissionMgr::NowMission; }, "the title");
     });
 }
 

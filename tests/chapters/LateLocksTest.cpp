@@ -482,22 +482,7 @@ TEST_F(LateLocksTest, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
         {"TokenSpot", "M3VRWallCabinetLock2"}, {"ShelfSpot", "M3VRWallCabinetLock"}};
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
         options.language = code;
-        PlayIn(kRoom, [&](Player& player) {
-            for (const auto& [spot, name] : spots) {
-                player.Tap(spot);
-                player.Wait(1s);
-                ASSERT_TRUE(PopMgr::IsHavePop());
-                EXPECT_EQ(PopMgr::GetLasePopBase()->Name(), name);
-                Snapshot(player, fmt::format("{}_{}", name, language));
-                player.Tap("Window_Main/HowToPlay");
-                player.Wait(1s);
-                Snapshot(player, fmt::format("{}_{}_rules", name, language));
-                player.Tap("DialogOk");
-                player.Wait(1s);
-                player.Tap("ClosePop");
-                player.Wait(1s);
-            }
-        });
+        PlayIn(kRoom, [&](Player& player) { PictureEachLock(player, spots, language); });
     }
 }
 

@@ -430,18 +430,7 @@ TEST_F(NightBlockLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
         options.language = code;
         PlayIn(kRoom, [&](Player& player) {
             Snapshot(player, fmt::format("M9Keepsakes_{}", language));
-            for (const auto& [spot, name] : spots) {
-                player.Tap(spot);
-                player.Wait(1s);
-                ASSERT_TRUE(PopMgr::IsHavePop());
-                EXPECT_EQ(PopMgr::GetLasePopBase()->Name(), name);
-                Snapshot(player, fmt::format("{}_{}", name, language));
-                player.Tap("Window_Main/HowToPlay");
-                player.Wait(1s);
-                Snapshot(player, fmt::format("{}_{}_rules", name, language));
-                player.Tap("DialogOk");
-                ClosePop(player);
-            }
+            PictureEachLock(player, spots, language);
         });
     }
 }

@@ -22,18 +22,6 @@ using testing::HasSubstr;
 
 const std::string kStairs = "M4Staircase";
 
-bool IsHudShown()
-{
-    return Window_Main::m_Instance && Window_Main::m_Instance->GetNode().IsActive()
-           && GameRoot::Instance->m_Arrows->IsActive();
-}
-
-std::string OpenRoom()
-{
-    const Ref<PanelBase> room = PanelMgr::GetOpenedPanelBase();
-    return room ? room->GetNode().Name() : "";
-}
-
 Ref<M4Staircase> Stairs()
 {
     return PanelMgr::GetOpenedPanelBase().As<M4Staircase>();

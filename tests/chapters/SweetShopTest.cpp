@@ -33,6 +33,17 @@ bool Says(const Answer& answer)
     return !Player::FindAll("Window_Chat").empty();
 }
 
+// Taps each, and waits until it has said its line.
+void HearEach(Player& player, std::span<const Answer> answers)
+{
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.node);
+        player.Tap(answer.node);
+        player.WaitUntil([&] { return Says(answer); }, answer.node);
+        Settle(player);
+    }
+}
+
 TEST_F(SweetShopTest, EverythingInTheStreetSaysSomethingEveryTimeItIsTapped)
 {
     const Answer answers[]{
@@ -43,12 +54,7 @@ TEST_F(SweetShopTest, EverythingInTheStreetSaysSomethingEveryTimeItIsTapped)
     PlayIn(kStreet, [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_002")) << "the street speaks when she arrives";
         for (int time = 0; time < 2; ++time) {
-            for (const Answer& answer : answers) {
-                SCOPED_TRACE(answer.node);
-                player.Tap(answer.node);
-                player.WaitUntil([&] { return Says(answer); }, answer.node);
-                Settle(player);
-            }
+            HearEach(player, answers);
         }
     });
 }
@@ -76,12 +82,7 @@ TEST_F(SweetShopTest, TheBackOfTheShopSpeaksAndItsToysGiveTheMaltoseAndTheDrawin
     };
     PlayIn("M2LollipopShopInside", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_005"));
-        for (const Answer& answer : answers) {
-            SCOPED_TRACE(answer.node);
-            player.Tap(answer.node);
-            player.WaitUntil([&] { return Says(answer); }, answer.node);
-            Settle(player);
-        }
+        HearEach(player, answers);
         Walker walker(player);
         walker.Tap("Sugar");
         walker.Tap("LacquerBox");
@@ -136,12 +137,7 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
     const Answer answers[]{{"StairDoor", "T2_5_1"}, {"Cupboard", "T2_5_4"}, {"Vases", nullptr}};
     PlayIn("M2Dooryard", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_004"));
-        for (const Answer& answer : answers) {
-            SCOPED_TRACE(answer.node);
-            player.Tap(answer.node);
-            player.WaitUntil([&] { return Says(answer); }, answer.node);
-            Settle(player);
-        }
+        HearEach(player, answers);
         Walker walker(player);
         walker.Tap("Windows");
         EXPECT_FALSE(GameDataMgr::IsDo("M2DYWindowsLock")) << "it starts unsolved";
@@ -166,12 +162,7 @@ TEST_F(SweetShopTest, TheFourthFloorOfThatNightSpeaksAndLeadsDownToTheCourtyard)
         {"Freezer", "T2_6_1"}, {"Marks", "T2_6_4"}, {"FireDoor", "T2_6_2"}, {"Abacus", nullptr}, {"Door404", nullptr}};
     PlayIn("M2Passage4A", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_060"));
-        for (const Answer& answer : answers) {
-            SCOPED_TRACE(answer.node);
-            player.Tap(answer.node);
-            player.WaitUntil([&] { return Says(answer); }, answer.node);
-            Settle(player);
-        }
+        HearEach(player, answers);
         Walker walker(player);
         walker.Tap("Stairs");
         walker.WaitUntil([] { return Walker::Room() == "M2Dooryard"; }, "the courtyard");
@@ -183,12 +174,7 @@ TEST_F(SweetShopTest, TheBathhouseSpeaksAndItsTurtleAndTilesPlay)
     const Answer answers[]{{"Lockers", "T2_8_2"}, {"Pool", "T2_8_6"}, {"Girl", nullptr}};
     PlayIn("M2Bathhouse", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_074"));
-        for (const Answer& answer : answers) {
-            SCOPED_TRACE(answer.node);
-            player.Tap(answer.node);
-            player.WaitUntil([&] { return Says(answer); }, answer.node);
-            Settle(player);
-        }
+        HearEach(player, answers);
         Walker walker(player);
         for (const auto& [spot, lock] : {std::pair{"Turtle", "M2BTurtleLock"}, {"Mural", "M2BTileLock"}}) {
             walker.Tap(spot);
@@ -207,12 +193,7 @@ TEST_F(SweetShopTest, TheFarEndGivesTheLockerKeyFromTheJewelleryBox)
     const Answer answers[]{{"Window", nullptr}, {"Dolls", nullptr}};
     PlayIn("M2Passage4B", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_067"));
-        for (const Answer& answer : answers) {
-            SCOPED_TRACE(answer.node);
-            player.Tap(answer.node);
-            player.WaitUntil([&] { return Says(answer); }, answer.node);
-            Settle(player);
-        }
+        HearEach(player, answers);
         Walker walker(player);
         walker.Tap("JewelBox");
         EXPECT_FALSE(GameDataMgr::IsDo("M2P4BJewelCase")) << "it starts unsolved";

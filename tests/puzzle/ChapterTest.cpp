@@ -23,11 +23,6 @@ namespace {
 using ChapterTest = RoomTest;
 using testing::ElementsAre;
 
-std::string OpenRoom()
-{
-    return PanelMgr::openedPanelBase->m_OperationName;
-}
-
 void TapAndSettle(Player& player, std::string_view name)
 {
     player.Tap(name);

@@ -9,6 +9,7 @@
 #include "puzzle/locks/controllers/ComponentSkip.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
+#include "scene/pops/PopMgr.h"
 
 namespace lk {
 namespace {
@@ -106,6 +107,25 @@ Ref<LockBase> OpenLock(Player& player, const std::string& name)
     lock->OpenPop();
     LetItPlayOut(player);
     return lock;
+}
+
+void PictureEachLock(Player& player, std::span<const std::pair<std::string, std::string>> spots,
+                     std::string_view language)
+{
+    for (const auto& [spot, name] : spots) {
+        player.Tap(spot);
+        player.Wait(1s);
+        ASSERT_TRUE(PopMgr::IsHavePop());
+        EXPECT_EQ(PopMgr::GetLasePopBase()->Name(), name);
+        Snapshot(player, fmt::format("{}_{}", name, language));
+        player.Tap("Window_Main/HowToPlay");
+        player.Wait(1s);
+        Snapshot(player, fmt::format("{}_{}_rules", name, language));
+        player.Tap("DialogOk");
+        player.Wait(1s);
+        ClosePop(player);
+        player.Wait(1s);
+    }
 }
 
 std::multiset<std::string> LookOf(Ref<Node> root)

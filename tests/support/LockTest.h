@@ -51,6 +51,11 @@ Ref<LockBase> FindLock(const std::string& name);
 // Opens the pop of a lock of the open room, without looking for its hotspot.
 Ref<LockBase> OpenLock(Player& player, const std::string& name);
 
+// Opens each lock by tapping its spot in the open room, and pictures it and its rules, named for the lock and the
+// language. The pairs are the spot and the lock's name.
+void PictureEachLock(Player& player, std::span<const std::pair<std::string, std::string>> spots,
+                     std::string_view language);
+
 // A line for each picture and text that can be seen under the node: what it shows, where, and in which colour.
 std::multiset<std::string> LookOf(Ref<Node> root);
 

@@ -13,6 +13,7 @@
 #include "shell/GameMgr.h"
 #include "story/bag/Bag.h"
 #include "story/bag/BagItem.h"
+#include "story/hud/Window_Main.h"
 #include "support/TestClasses.h"
 #include "ui/curtains/GameTransition.h"
 #include "ui/curtains/UITransition.h"
@@ -126,6 +127,18 @@ void PressSkip(Player& player)
 void ClosePop(Player& player)
 {
     player.Tap(GameRoot::Instance->popCloseBtn);
+}
+
+bool IsHudShown()
+{
+    return Window_Main::m_Instance && Window_Main::m_Instance->GetNode().IsActive()
+           && GameRoot::Instance->m_Arrows->IsActive();
+}
+
+std::string OpenRoom()
+{
+    const Ref<PanelBase> room = PanelMgr::GetOpenedPanelBase();
+    return room ? room->GetNode().Name() : "";
 }
 
 void SelectItem(Player& player, const std::string& item)

@@ -39,6 +39,10 @@ void EnterRoom(Player& player, const std::string& room);
 void PressReset(Player& player);
 void PressSkip(Player& player);
 void ClosePop(Player& player);
+// The HUD and the room's arrows are on the screen.
+bool IsHudShown();
+// The name of the open room, or nothing between rooms.
+std::string OpenRoom();
 
 void SelectItem(Player& player, const std::string& item);
 // How many times the saved bag holds the item.
