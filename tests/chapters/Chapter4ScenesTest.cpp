@@ -19,16 +19,10 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-// Taps through what is said until the condition holds.
+// The chapter's scenes are long.
 void TalkUntil(Player& player, const std::function<bool()>& condition, std::string_view what)
 {
-    player.WaitUntil(
-        [&] {
-            if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
-                player.Tap(onwards);
-            return condition();
-        },
-        what, 60s);
+    ReadOnUntil(player, condition, what, 60s);
 }
 
 class Chapter4ScenesTest : public RoomTest, public testing::WithParamInterface<int> {

@@ -19,18 +19,6 @@ protected:
     InterludeTest() { chapter = 2; }
 };
 
-// Reads on through any dialogue until the condition holds.
-void ReadOnUntil(Player& player, const std::function<bool()>& condition, std::string_view what)
-{
-    player.WaitUntil(
-        [&] {
-            if (const Ref<Node> chat = Player::FindReachable("ChatArea"))
-                player.Tap(chat);
-            return condition();
-        },
-        what);
-}
-
 void TapWhenShown(Player& player, const char* button)
 {
     ReadOnUntil(player, [&] { return bool(Player::FindReachable(button)); }, button);

@@ -27,15 +27,10 @@ Ref<M4Staircase> Stairs()
     return PanelMgr::GetOpenedPanelBase().As<M4Staircase>();
 }
 
+// The chapter's scenes are long.
 void TalkUntil(Player& player, const std::function<bool()>& condition, std::string_view what)
 {
-    player.WaitUntil(
-        [&] {
-            if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
-                player.Tap(onwards);
-            return condition();
-        },
-        what, 60s);
+    ReadOnUntil(player, condition, what, 60s);
 }
 
 class StaircaseTest : public RoomTest {

@@ -129,6 +129,17 @@ void ClosePop(Player& player)
     player.Tap(GameRoot::Instance->popCloseBtn);
 }
 
+void ReadOnUntil(Player& player, const std::function<bool()>& condition, std::string_view what, Seconds limit)
+{
+    player.WaitUntil(
+        [&] {
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                player.Tap(onwards);
+            return condition();
+        },
+        what, limit);
+}
+
 bool IsHudShown()
 {
     return Window_Main::m_Instance && Window_Main::m_Instance->GetNode().IsActive()

@@ -39,6 +39,9 @@ void EnterRoom(Player& player, const std::string& room);
 void PressReset(Player& player);
 void PressSkip(Player& player);
 void ClosePop(Player& player);
+// Taps through whatever is said until the condition holds.
+void ReadOnUntil(Player& player, const std::function<bool()>& condition, std::string_view what,
+                 Seconds limit = Player::kPatience);
 // The HUD and the room's arrows are on the screen.
 bool IsHudShown();
 // The name of the open room, or nothing between rooms.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/solvers/Solvers.h"
+#include "puzzle/locks/dragging/TowerBoard.h"
 
 namespace lk {
 
@@ -9,6 +10,10 @@ void AddDraggingSolvers(Solvers& solvers);
 void AddSlidingSolvers(Solvers& solvers);
 void AddSteppingSolvers(Solvers& solvers);
 void AddSwappingSolvers(Solvers& solvers);
+
+// The lifts, from one stack to another, that take a tower board to where `isUnsolved` is false.
+std::vector<TowerBoard::Lift> FindLifts(const TowerBoard& start,
+                                        const std::function<bool(const TowerBoard&)>& isUnsolved);
 
 // Drags a node by a distance in its parent's units.
 void DragBy(Player& player, Ref<Node> node, Vec2 distance);

@@ -12,20 +12,8 @@ namespace {
 
 void SolveTower(Player& player, const LockHanoiTowerBase& lock)
 {
-    std::vector<TowerBoard::Lift> lifts;
-    for (const int from : EveryTrigger(lock.m_Infos.size())) {
-        for (const int to : EveryTrigger(lock.m_Infos.size()))
-            lifts.push_back({from, to});
-    }
-    const auto keyOf = [](const TowerBoard& board) {
-        std::string key;
-        for (const std::vector<int>& stack : board.stacks)
-            key += KeyOf(stack) + '|';
-        return key;
-    };
     const auto isUnsolved = [goal = lock.Goal()](const TowerBoard& board) { return board != goal; };
-
-    for (const auto [from, to] : FindMoves(lock.Board(), lifts, keyOf, isUnsolved))
+    for (const auto [from, to] : FindLifts(lock.Board(), isUnsolved))
         player.Drag(lock.m_Parts.at(lock.Board().stacks[from].back()), lock.m_Infos[to].m_VerticalLayout);
 }
 
@@ -76,6 +64,23 @@ void DragBy(Player& player, Ref<Node> node, Vec2 distance)
         player.MoveTo(from + Vec2(kShortest));
     player.MoveTo(from + distance * scale);
     player.Release();
+}
+
+std::vector<TowerBoard::Lift> FindLifts(const TowerBoard& start,
+                                        const std::function<bool(const TowerBoard&)>& isUnsolved)
+{
+    std::vector<TowerBoard::Lift> lifts;
+    for (const int from : EveryTrigger(start.stacks.size())) {
+        for (const int to : EveryTrigger(start.stacks.size()))
+            lifts.push_back({from, to});
+    }
+    const auto keyOf = [](const TowerBoard& board) {
+        std::string key;
+        for (const std::vector<int>& stack : board.stacks)
+            key += KeyOf(stack) + '|';
+        return key;
+    };
+    return FindMoves(start, lifts, keyOf, isUnsolved);
 }
 
 void AddDraggingSolvers(Solvers& solvers)

@@ -79,21 +79,10 @@ void SolveRings(Player& player, const M3P3_1HanrotaLock& lock)
 {
     if (const std::optional<int> lifted = lock.Lifted())
         TapTrigger(player, lock, *lifted);
-    std::vector<TowerBoard::Lift> lifts;
-    for (const int from : EveryTrigger(M3P3_1HanrotaLock::kPosts)) {
-        for (const int to : EveryTrigger(M3P3_1HanrotaLock::kPosts))
-            lifts.push_back({from, to});
-    }
-    const auto keyOf = [](const TowerBoard& board) {
-        std::string key;
-        for (const std::vector<int>& stack : board.stacks)
-            key += KeyOf(stack) + '|';
-        return key;
-    };
     const auto isUnsolved = [](const TowerBoard& board) {
         return std::ssize(board.stacks[2]) != M3P3_1HanrotaLock::kLevels;
     };
-    for (const auto [from, to] : FindMoves(lock.Board(), lifts, keyOf, isUnsolved)) {
+    for (const auto [from, to] : FindLifts(lock.Board(), isUnsolved)) {
         TapTrigger(player, lock, from);
         TapTrigger(player, lock, to);
     }

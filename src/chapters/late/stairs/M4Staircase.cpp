@@ -75,15 +75,21 @@ void M4Staircase::PlayerDownstairsAnim(bool isSucceed)
     StartRoutine(Descent(isSucceed), "descent");
 }
 
+// Behind a curtain, the climb's close-up goes; the curtain then lifts on what follows.
+Routine M4Staircase::PutTheClimbAway()
+{
+    co_await CurtainIn(kCurtain);
+    if (m_StaircaseLock)
+        m_StaircaseLock->Btn_Close();
+    GameTransition::Hide({}, kCurtain);
+}
+
 Routine M4Staircase::Descent(bool isSucceed)
 {
     {
         HiddenUI hidden;
         TouchBlock block(TouchBlock::Layer::Interface);
-        co_await CurtainIn(kCurtain);
-        if (m_StaircaseLock)
-            m_StaircaseLock->Btn_Close();
-        GameTransition::Hide({}, kCurtain);
+        co_await PutTheClimbAway();
         co_await cutscenes::Animated(m_DownstairsAnim, kWalkDown);
         co_await CurtainIn(kCurtain);
     }
@@ -108,10 +114,7 @@ Routine M4Staircase::Attack()
 {
     HiddenUI hidden;
     TouchBlock block(TouchBlock::Layer::Interface);
-    co_await CurtainIn(kCurtain);
-    if (m_StaircaseLock)
-        m_StaircaseLock->Btn_Close();
-    GameTransition::Hide({}, kCurtain);
+    co_await PutTheClimbAway();
     if (m_AttackAnim)
         m_AttackAnim->GetNode().Destroy();
     m_AttackAnim = co_await CrateAnim("M4StaircaseAttAck", "M4StaircaseAttAck");

@@ -31,6 +31,7 @@ public:
     void TouchDoor();
 
 private:
+    Routine PutTheClimbAway();
     Routine Descent(bool isSucceed);
     Routine Attack();
 
