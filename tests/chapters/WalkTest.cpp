@@ -74,6 +74,27 @@ TEST_P(WalkTest, SkippingEveryLockReachesTheEnd)
 INSTANTIATE_TEST_SUITE_P(Modes, WalkTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Gold" : "Ads"; });
 
+class StartChapterTest : public GameTest {};
+
+// A developer starts a chapter that is not released yet from the title, and the walk plays it from its first room; a
+// second start forgets what the first played there.
+TEST_F(StartChapterTest, AChapterStartsOnANewRecordAndIsWalkedFromItsStart)
+{
+    const auto startAndWalk = [](Player& player) {
+        Walker walker(player);
+        walker.StartChapter(4);
+        EXPECT_EQ(Walker::Room(), "M4Staircase");
+        EXPECT_EQ(GameDataMgr::NowMission(), 4);
+        EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::ChatList);
+        EXPECT_FALSE(Walker::IsDone("Scissors"));
+        EXPECT_FALSE(Walker::Holds("M4_Item1"));
+        WalkOn(walker, 2);
+        EXPECT_TRUE(Walker::IsDone("Scissors"));
+    };
+    Play(startAndWalk);
+    Play(startAndWalk);
+}
+
 // The real game as a replay finds it.
 struct Save {
     const char* name;

@@ -8,6 +8,7 @@
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "core/storage/DataSaveHelper.h"
+#include "data/records/GameDataMgr.h"
 #include "engine/scene/Frame.h"
 #include "engine/system/Device.h"
 
@@ -30,6 +31,7 @@ void PlayScript(Player& player, const std::string& path)
 }
 
 struct WalkOptions {
+    std::optional<int> chapter;
     std::optional<std::filesystem::path> shots;
     std::optional<int> steps;
     bool maySkip = false;
@@ -69,7 +71,14 @@ void PlayWalk(Player& player, const WalkOptions& options)
         quitSwitch.emplace(player, QuitSwitch::KindNamed(options.quitIn), options.quitAt, options.owed);
     bool ended = false;
     try {
-        PictureIfStuck(player, [&] { ended = Walk(walker, options.steps); }, options.shots);
+        PictureIfStuck(
+            player,
+            [&] {
+                if (options.chapter)
+                    walker.StartChapter(*options.chapter);
+                ended = Walk(walker, options.steps);
+            },
+            options.shots);
     } catch (const QuitSwitch::Quit&) {
         // The finger stays where it was: lifting it would finish a tap that the quit cut off.
     }
@@ -105,6 +114,10 @@ int Main(int argc, char** argv)
 
     WalkOptions walkOptions;
     CLI::App* walk = commandLine.add_subcommand("walk", "Plays from the save it finds to the end of the last chapter");
+    walk->add_option("--chapter", walkOptions.chapter,
+                     "Starts a new save at the start of chapter N, even one not yet released, and walks from there")
+        ->check(CLI::Range(0, GameDataMgr::kLastChapter))
+        ->type_name("N");
     walk->add_option("--shots", walkOptions.shots, "Saves a picture of each room, pop and window")->type_name("DIR");
     walk->add_option("--steps", walkOptions.steps, "Quits after that many goals")->type_name("K");
     walk->add_flag("--may-skip", walkOptions.maySkip, "Uses Skip where a solver fails");

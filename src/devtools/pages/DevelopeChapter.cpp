@@ -17,19 +17,44 @@ constexpr std::array kChapterCaptions{"序章", "一章", "二章", "三章", "�
 constexpr int kFirstChapterWithPhone = 2;
 constexpr int kPhoneForChatting = 1;
 
-void JumpTo(int chapter)
+bool HasRooms(int chapter)
 {
-    // Leaving marks the chapter as finished, which is not worth doing for one that has no rooms.
-    if (std::ranges::count(GameDataMgr::ChapterAbCfgs().cfgs, chapter, &ChapterAbCfg::ID) == 0)
-        return Log::w("Develope", fmt::format("There is no chapter {}", chapter));
+    if (std::ranges::count(GameDataMgr::ChapterAbCfgs().cfgs, chapter, &ChapterAbCfg::ID) > 0)
+        return true;
+    Log::w("Develope", fmt::format("There is no chapter {}", chapter));
+    return false;
+}
 
-    // Developers may play a chapter before it is released; players reach it only once it is.
-    MissionMgr::NowMission->NextChapter(chapter, true);
+void GiveThePhoneOf(int chapter)
+{
     if (chapter >= kFirstChapterWithPhone)
         GameDataMgr::SetPhoneType(kPhoneForChatting);
 }
 
+void JumpTo(int chapter)
+{
+    // Leaving marks the chapter as finished, which is not worth doing for one that has no rooms.
+    if (!HasRooms(chapter))
+        return;
+
+    // Developers may play a chapter before it is released; players reach it only once it is.
+    MissionMgr::NowMission->NextChapter(chapter, true);
+    GiveThePhoneOf(chapter);
+}
+
 } // namespace
+
+bool StartChapterAfresh(int chapter)
+{
+    if (!HasRooms(chapter))
+        return false;
+    GameDataMgr::isReview = false;
+    GameDataMgr::RemoveChapter(chapter);
+    GameDataMgr::SetNowMission(chapter);
+    GiveThePhoneOf(chapter);
+    MissionMgr::StartMission(chapter, false, true);
+    return true;
+}
 
 void DevelopeChapter::Init()
 {

@@ -2,6 +2,7 @@
 
 #include "bot/solvers/Solvers.h"
 #include "data/records/GameDataMgr.h"
+#include "devtools/pages/DevelopeChapter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PointerTargets.h"
 #include "engine/window/Offscreen.h"
@@ -40,8 +41,9 @@ constexpr std::string_view kThreadButtons[] = {"Window_Phone/Answer0", "SendProm
 constexpr std::string_view kWindowExits[] = {"DialogNo",     "DialogOk",   "CloseHints", "CloseSettings",
                                              "CloseStore",   "CloseOffer", "CloseMerge", "CloseBig",
                                              "CloseMidText", "ClosePhone", "CloseLens",  "PutLensAway"};
-constexpr std::string_view kWaysIn[] = {"Window_Declaration/Confirm", "Window_Preview/Home", "Window_Start/Close",
-                                        "Btn_Know", "Window_Start/Start"};
+constexpr std::string_view kWaysToTitle[] = {"Window_Declaration/Confirm", "Window_Preview/Home", "Window_Start/Close",
+                                             "Btn_Know"};
+constexpr std::string_view kTitleStart = "Window_Start/Start";
 
 bool IsOpen(std::string_view window)
 {
@@ -366,10 +368,27 @@ void Walker::EnterGame()
         [&] {
             if (!Room().empty() && !IsOpen("Window_Preview"))
                 return true;
-            std::ranges::any_of(kWindowExits, tap) || std::ranges::any_of(kWaysIn, tap);
+            std::ranges::any_of(kWindowExits, tap) || std::ranges::any_of(kWaysToTitle, tap) || tap(kTitleStart);
             return false;
         },
         "a chapter to start");
+}
+
+void Walker::StartChapter(int chapter)
+{
+    const auto tap = [this](std::string_view path) { return TapIfReachable(path); };
+    WaitUntil(
+        [&] {
+            if (Player::FindReachable(kTitleStart))
+                return true;
+            std::ranges::any_of(kWindowExits, tap) || std::ranges::any_of(kWaysToTitle, tap);
+            return false;
+        },
+        "the title");
+    if (!Zentor::Develope::StartChapterAfresh(chapter))
+        throw Stuck(fmt::format("There is no chapter {} to start", chapter));
+    WaitUntil([] { return !Room().empty() && !IsOpen("Window_Start") && !IsBehindCurtain(); },
+              fmt::format("chapter {} to start", chapter));
 }
 
 void Walker::Look(std::string_view detail)

@@ -62,6 +62,9 @@ public:
 
     // From the first frame, the title or the coming-soon window into the saved chapter. Does nothing in a room.
     void EnterGame();
+    // From the first frame or the title, starts the chapter on a new record, as the developer menu enters one, even
+    // a chapter not yet released. Throws Stuck for a chapter that has no rooms.
+    void StartChapter(int chapter);
 
     // Saves a picture of each view that it has not seen yet, just before it touches anything there, and
     // of a cut-scene every few seconds.
