@@ -10,6 +10,8 @@ namespace {
 constexpr const char* kWashroom = "M3_Bathroom";
 constexpr const char* kLadies = "M3_LadiesRoom";
 constexpr const char* kPassage = "M3Passage3_1";
+constexpr const char* kHall = "M3_ViewingRoom";
+constexpr const char* kStore = "M3_StorageRoom";
 
 // Through the lens the next footprint shows; the lens is dragged onto it and the footprint tapped, three times.
 void FollowTheFootprints(Walker& w)
@@ -107,6 +109,32 @@ void Passage3_1(Route& route)
         w.Solve("M3P3_1HanrotaLock");
     });
     route.Add({"TakeM3_Item29"}, kPassage, {.after = {"M3P3_1HanrotaLock"}}, [](Walker& w) { w.Tap("Brush"); });
+}
+
+// Behind the warehouse door of the hall: the firefly, the lantern and the slide that it throws.
+void StorageRoom(Route& route)
+{
+    route.Exit(kPassage, kHall, "IntoHall");
+    route.Exit(kHall, kPassage, "Out");
+    route.Exit(kHall, kStore, "IntoStore");
+    route.Exit(kStore, kHall, "Out");
+
+    const auto storeOpen = [] { return Walker::IsDone("M3VRWarehouseDoorLock"); };
+    route.Add({"M3SRGlowwormLock"}, kStore, {.after = {"M3Passage3_1CG"}, .when = storeOpen}, [](Walker& w) {
+        w.Tap("Firefly");
+        w.Solve("M3SRGlowwormLock");
+    });
+    route.Add({"UseM3_Item15"}, kStore, {.after = {"M3SRGlowwormLock"}},
+              [](Walker& w) { w.Use("M3_Item15", "Lantern"); });
+    route.Add({"M3SRLightLock"}, kStore, {.after = {"UseM3_Item15"}}, [](Walker& w) {
+        w.Tap("LanternLit");
+        w.Solve("M3SRLightLock");
+    });
+    route.Add({"OpenM3SRAcupoint"}, kStore, {.after = {"M3SRLightLock"}}, [](Walker& w) {
+        w.Tap("Sharp");
+        w.Look("prescription");
+        w.ClosePop();
+    });
 }
 
 } // namespace lk::stretches
