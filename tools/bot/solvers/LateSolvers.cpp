@@ -13,6 +13,7 @@
 #include "chapters/late/passage/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
+#include "chapters/late/storageroom/M3SRGlowwormLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
 #include "chapters/late/viewingroom/M3VRWallCabinetLock.h"
 #include "chapters/late/viewingroom/M3VRWallCabinetLock2.h"
@@ -127,6 +128,16 @@ void SolveProjector(Player& player, const M3SRLightLock& lock)
     }
 }
 
+// Covers every open crack but one and blows: the firefly comes up from the last one with nowhere else to land.
+void SolveFireflies(Player& player, const M3SRGlowwormLock& lock)
+{
+    player.WaitUntil([&] { return !lock.IsBlowing(); }, "the firefly to land");
+    const std::vector<int> open = lock.OpenSpots();
+    for (std::size_t i = 1; i < open.size(); ++i)
+        TapTrigger(player, lock, open[i]);
+    player.Tap("Blow");
+}
+
 void SolveCabinet(Player& player, const M3303PRMedicalLock& lock)
 {
     for (int medicine = 0; medicine < std::ssize(lock.Prescriptions()) && !lock.IsSolved(); ++medicine) {
@@ -185,6 +196,7 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveKeyhole);
     solvers.Add(SolveFlipCards);
     solvers.Add(SolveProjector);
+    solvers.Add(SolveFireflies);
     solvers.Add(SolveCabinet);
     solvers.Add(SolveTokenCabinet);
     solvers.Add(SolvePhotoShelf);

@@ -11,7 +11,7 @@ Route Route::OfChapter(int chapter)
         {Prologue},
         {Outside, Lobby, FourthFloor, Mailbox, Flat401, Flat402, DoorOf404, Flat404, WayDown},
         {},
-        {},
+        {Washroom, LadiesRoom, Passage3_1, StorageRoom},
         {Stairs, Rooftop},
     };
 

@@ -23,6 +23,12 @@ void DoorOf404(Route& route);
 void Flat404(Route& route);
 void WayDown(Route& route);
 
+// Chapter 3: the washroom, the ladies' room, the passage and, behind the hall's warehouse door, the storeroom.
+void Washroom(Route& route);
+void LadiesRoom(Route& route);
+void Passage3_1(Route& route);
+void StorageRoom(Route& route);
+
 // Chapter 4, as far as its rooms can be played so far, and its end.
 void Stairs(Route& route);
 void Rooftop(Route& route);

@@ -1,0 +1,67 @@
+// The walk through what can be played of chapter 3 from its start: the washroom, the ladies' room and the passage.
+
+#include "bot/walk/Walk.h"
+#include "bot/walk/Walker.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/ui/graphics/Text.h"
+#include "support/RoomTest.h"
+
+#include <cstdlib>
+
+namespace lk {
+namespace {
+
+class Chapter3WalkTest : public RoomTest {
+protected:
+    Chapter3WalkTest() { chapter = 3; }
+};
+
+// From the gate the walk follows the footprints, turns off the tap, strikes the pins, reads the comic, wipes the
+// mirror, sets the plates and the padlock, crawls through the vent and opens the rack and the basins.
+TEST_F(Chapter3WalkTest, FromTheWashroomThroughTheVentToThePassage)
+{
+    Play([this](Player& player) {
+        StartChapter(player, "M3_Bathroom");
+        Walker walker(player);
+        if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
+            walker.TakeShotsInto(folder);
+        // The storeroom waits behind the hall's warehouse door, which the walk does not open here.
+        EXPECT_THROW(WalkOn(walker), Stuck);
+        for (const char* flag :
+             {"GameAdvertising1", "M3_BathroomCG", "M3CloseCoinFreeGame", "UseM3_Item8", "M3_BLockholeLock",
+              "M3LRComicsLock", "GetM3_Item10", "M3LRScraperItem", "M3LRLadiesLock", "M3LRVentLock", "M3Passage3_1CG",
+              "M3P3_1SausageLock", "TakeM3_Item11", "M3P3_1HanrotaLock", "TakeM3_Item29"})
+            EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
+    });
+}
+
+// Behind the warehouse door the walk shuts the firefly in the jar, lights the lantern with it and reads the slide.
+TEST_F(Chapter3WalkTest, TheStoreroomFromItsDoor)
+{
+    beforeRoom = [] {
+        for (const char* flag :
+             {"GameAdvertising1", "M3_BathroomCG", "M3_FindCoinFreeGame", "M3CloseCoinFreeGame", "UseM3_Item8",
+              "TakeM3_Item9", "M3_BLockholeLock", "M3LRComicsLock", "GetM3_Item10", "M3LRScraperItem", "M3LRLadiesLock",
+              "M3LRVentLock", "M3Passage3_1CG", "M3P3_1SausageLock", "TakeM3_Item11", "M3P3_1HanrotaLock",
+              "TakeM3_Item29", "M3VRWarehouseDoorLock"})
+            GameDataMgr::SaveDo(flag);
+    };
+    PlayIn("M3_StorageRoom", [](Player& player) {
+        Walker walker(player);
+        if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
+            walker.TakeShotsInto(folder);
+        EXPECT_THROW(WalkOn(walker), Stuck);
+        for (const char* flag : {"M3SRGlowwormLock", "UseM3_Item15", "M3SRLightLock", "OpenM3SRAcupoint"})
+            EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
+        EXPECT_EQ(CountInBag("M3_Item15"), 0);
+
+        // The slide names five acupoints, the same as the figure in 303 will take.
+        walker.Tap("Sharp");
+        const std::string words = player.Find("Words")->GetComponent<Text>()->GetText();
+        EXPECT_THAT(words, testing::Not(testing::HasSubstr("[num")));
+        EXPECT_EQ(std::ranges::count(GameDataMgr::GetIntArray("M3303PRPuppetLockm_Key", {}), 1), 5);
+    });
+}
+
+} // namespace
+} // namespace lk
