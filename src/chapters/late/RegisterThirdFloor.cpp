@@ -1,11 +1,19 @@
 #include "chapters/late/RegisterThirdFloor.h"
 
+#include "chapters/late/flat303/M3303BBeakerLock.h"
 #include "chapters/late/flat303/M3303BQiaoLinPop.h"
+#include "chapters/late/flat303/M3303PClockLock.h"
+#include "chapters/late/flat303/M3303PRPuppetLock.h"
+#include "chapters/late/flat403/M3403RWeighLock.h"
 #include "chapters/late/ladies/M3LRScraperItem.h"
 #include "chapters/late/ladies/M3_LadiesRoom.h"
 #include "chapters/late/passage/M3Passage3_1.h"
 #include "chapters/late/storageroom/M3SRGlowwormLock.h"
 #include "chapters/late/storageroom/M3SRPrescriptionLookDetails.h"
+#include "chapters/late/viewingroom/M3VRCuttingLock.h"
+#include "chapters/late/viewingroom/M3VRGetAttentionLock.h"
+#include "chapters/late/viewingroom/M3VRRegisterDeskLock.h"
+#include "chapters/late/viewingroom/M3VRUmbrellaPop.h"
 #include "chapters/late/washroom/M3BM1_404DiningRoom.h"
 #include "chapters/late/washroom/M3_Bathroom.h"
 #include "chapters/late/washroom/M3_FindCoinFreeGame.h"
@@ -24,6 +32,17 @@ void RegisterThirdFloor(ClassRegistry& classes)
     classes.Add<M3SRGlowwormLock, LockBase>();
     classes.Add<M3SRPrescriptionLookDetails>();
     classes.Add<M3303BQiaoLinPop, MPanelBase>();
+    classes.Add<M3303BBeakerLock, LockBase>();
+    classes.Add<M3303PClockLock, LockBase>();
+    classes.Add<M3303PClockItem>();
+    classes.Add<M3303PRPuppetLock, LockBase>();
+    classes.Add<M3403RWeighLock, LockBase>();
+    classes.Add<M3403RWeighItem>();
+    classes.Add<M3VRGetAttentionLock, LockBase>();
+    classes.Add<M3VRCuttingLock, LockBase>();
+    classes.Add<M3VRScissorLine>();
+    classes.Add<M3VRRegisterDeskLock, BagPopBase>();
+    classes.Add<M3VRUmbrellaPop, BagPopBase>();
 }
 
 } // namespace lk
