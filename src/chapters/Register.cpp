@@ -54,6 +54,8 @@
 #include "chapters/late/ladies/M3LRLadiesLock.h"
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
+#include "chapters/late/office/M4R1DeskWordLock.h"
+#include "chapters/late/office/M4R1SLHeadLock.h"
 #include "chapters/late/office/M4Room1.h"
 #include "chapters/late/passage/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage/M3P3_1SausageLock.h"
@@ -66,6 +68,7 @@
 #include "chapters/late/staircase/M4SMooncakeLock.h"
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 #include "chapters/late/stairs/M4Staircase.h"
+#include "chapters/late/stairs/M4StaircaseLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
 #include "chapters/late/viewingroom/M3VRWallCabinetLock.h"
 #include "chapters/late/viewingroom/M3VRWallCabinetLock2.h"
@@ -153,6 +156,10 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4TVOver>();
     classes.Add<M4Rooftop, MPanelBase>();
     classes.Add<M4Staircase, MPanelBase>();
+    classes.Add<M4StaircaseLock, LockBase>();
+    classes.Add<M4R1DeskWordLock, LockBase>();
+    classes.Add<M4R1DeskWordInfo>();
+    classes.Add<M4R1SLHeadLock, LockBase>();
     classes.Add<M4SuLi, MPanelBase>();
     classes.Add<M4Room1, MPanelBase>();
     classes.Add<M4MuYiZhou, MPanelBase>();

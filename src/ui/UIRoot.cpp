@@ -156,8 +156,13 @@ void UIRoot::ShowTop(const std::string& textId) const
     std::string text = LanguageMgr::GetText(ForSelectedItem(textId));
     if (textId == kUselessItemText && Bag::Instance && Bag::Instance->IsSelectItem())
         text = ReplaceAll(text, kItemPlaceholder, LanguageMgr::GetText(Bag::Instance->SelectedItem()->Id()));
+    ShowTopWords(text);
+}
+
+void UIRoot::ShowTopWords(const std::string& words) const
+{
     // Placed once the words are in, since the plate grows with them.
-    topTopFloatText->Show(text);
+    topTopFloatText->Show(words);
     PlaceTopBanner();
 }
 

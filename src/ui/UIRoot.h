@@ -30,6 +30,8 @@ public:
     // The toast takes a finished text. Without `restart` only the text of a running toast changes.
     void ShowFloatingText(const std::string& text, bool restart = true);
     void ShowTop(const std::string& textId) const;
+    // A banner of words already in the player's language, such as a text with its numbers filled in.
+    void ShowTopWords(const std::string& words) const;
     void ShowMidText(const std::string& textId) const;
     void CloseMidText() const;
 

@@ -9,12 +9,18 @@
 namespace lk {
 namespace {
 
+// What the walk does on the stairs, before it goes through the door into Su Li's room.
+const std::vector<std::string> kOnTheStairs = {"GameAdvertising2", "Scissors",      "FallenLine",
+                                               "OpenM4SCouplet",   "M4SCouplets",   "M4SOpenGiftBoxLock",
+                                               "M4SMooncakeLock",  "OpenM4_Item44", "M4StaircaseLock"};
+
 class Chapter4WalkTest : public RoomTest {
 protected:
     Chapter4WalkTest() { chapter = 4; }
 };
 
-// From the chapter's start the walk passes the gate, picks up what lies on the stairs and pastes the couplet.
+// From the chapter's start the walk passes the gate, picks up what lies on the stairs, pastes the couplet, opens the
+// mooncakes and climbs the stairs by Xiaoman's marks.
 TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
 {
     // The gate holds the game view, so the walk is started in the next room and sent back to the stairs.
@@ -23,15 +29,16 @@ TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
         GameDataMgr::DeleteData("OpenM4Staircase");
         PanelMgr::OpenPanel("M4Staircase");
         Walker walker(player);
-        // The way on from the stairs is the climb, which is not in the game yet: the walk stops there.
+        // The way on from her room is not in the game yet: the walk stops there.
         try {
             WalkOn(walker);
-            ADD_FAILURE() << "the walk went past the stairs";
+            ADD_FAILURE() << "the walk went past her room";
         } catch (const Stuck& stuck) {
-            EXPECT_THAT(stuck.what(), testing::HasSubstr("from M4Staircase"));
+            EXPECT_THAT(stuck.what(), testing::HasSubstr("from M4"));
         }
-        for (const char* flag : {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets"})
+        for (const std::string& flag : kOnTheStairs)
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
+        EXPECT_TRUE(GameDataMgr::IsDo("OpenDoor"));
     });
 }
 
@@ -40,8 +47,9 @@ TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
 TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
 {
     beforeRoom = [] {
-        for (const char* flag : {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets"})
+        for (const std::string& flag : kOnTheStairs)
             GameDataMgr::SaveDo(flag);
+        GameDataMgr::SaveDo("OpenM4SuLi");
         GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
     };
     PlayIn("M4Rooftop", [](Player& player) {

@@ -8,6 +8,7 @@
 #include "bot/solvers/KeySolvers.h"
 #include "bot/solvers/LateSolvers.h"
 #include "bot/solvers/NightBlockSolvers.h"
+#include "bot/solvers/UpperFloorSolvers.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace lk {
@@ -24,6 +25,7 @@ Solvers::Solvers()
     AddFourthFloorSolvers(*this);
     AddNightBlockSolvers(*this);
     AddChapterFourSolvers(*this);
+    AddUpperFloorSolvers(*this);
     AddLateSolvers(*this);
 }
 

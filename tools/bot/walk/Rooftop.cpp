@@ -8,7 +8,6 @@
 namespace lk::stretches {
 namespace {
 
-constexpr const char* kStairs = "M4Staircase";
 constexpr const char* kRooftop = "M4Rooftop";
 constexpr const char* kFinale = "M4Altar2";
 
@@ -40,21 +39,6 @@ void WriteTheMothersWords(Walker& w)
 }
 
 } // namespace
-
-void Stairs(Route& route)
-{
-    route.Add({"GameAdvertising2"}, kStairs, [](Walker& w) {
-        w.WaitUntil([] { return Walker::IsDone("GameAdvertising2"); }, "the gate to open", 60s);
-        w.Settle();
-    });
-    route.Add({"Scissors"}, kStairs, [](Walker& w) { w.Tap("Scissors"); });
-    route.Add({"FallenLine"}, kStairs, [](Walker& w) { w.Tap("FallenLine"); });
-    route.Add({"OpenM4SCouplet"}, kStairs, [](Walker& w) {
-        w.Tap("Couplet");
-        w.ClosePop();
-    });
-    route.Add({"M4SCouplets"}, kStairs, [](Walker& w) { w.Use("M4_Item2", "Frame"); });
-}
 
 void Rooftop(Route& route)
 {

@@ -1,0 +1,118 @@
+// The locks of the stairs and the office, in their own rooms.
+
+#include "chapters/late/office/M4R1SLHeadLock.h"
+#include "chapters/late/stairs/M4StaircaseLock.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/ui/graphics/Image.h"
+#include "puzzle/rooms/PanelBase.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "story/dialogue/Window_Chat.h"
+#include "support/LockTest.h"
+
+namespace lk {
+namespace {
+
+const std::string kStairs = "M4Staircase";
+const std::vector<std::string> kStairsReady = {"GameAdvertising2", "OpenM4_Item44", "M4SCouplets"};
+
+LockCase::Move TapTriggers(std::vector<int> triggers)
+{
+    return [triggers](Player& player, const LockBase& lock) {
+        for (const int trigger : triggers)
+            player.Tap(lock.m_Triggers.at(trigger));
+    };
+}
+
+const LockCase kLocks[] = {
+    {.room = kStairs, .lock = "M4StaircaseLock", .wrongMove = TapTriggers({0}), .flags = kStairsReady, .chapter = 4},
+};
+INSTANTIATE_TEST_SUITE_P(UpperFloors, LockTest, testing::ValuesIn(kLocks), NameOfLock);
+
+class UpperFloorsTest : public RoomTest {
+protected:
+    UpperFloorsTest() { chapter = 4; }
+};
+
+Ref<M4StaircaseLock> Climb()
+{
+    return FindLock("M4StaircaseLock").As<M4StaircaseLock>();
+}
+
+// Climbs of one to three steps that land on every marked word, as the bot's solver finds them.
+std::vector<int> RightClimbs(const StaircaseClimb& start)
+{
+    std::vector<int> climbs;
+    StaircaseClimb climb = start;
+    while (climb.climbs < StaircaseClimb::kClimbs) {
+        int steps = 1;
+        while (steps <= StaircaseClimb::kLongestClimb && climb.WordAbove(steps) != climb.answer[climb.climbs])
+            ++steps;
+        if (steps > StaircaseClimb::kLongestClimb)
+            break;
+        climb.TryMove(steps, true);
+        climbs.push_back(steps);
+    }
+    return climbs;
+}
+
+// The marks on the couplet are the answer's order, and the answer and the words on the steps are kept together:
+// both are drawn again when either is lost.
+TEST_F(UpperFloorsTest, TheStairsKeepTheirWordsAndMarksTogether)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("GameAdvertising2"); };
+    PlayIn(kStairs, [](Player& player) {
+        const std::vector<int> answer = Climb()->m_Key;
+        const std::vector<int> steps = Climb()->Climb().steps;
+        ASSERT_EQ(answer.size(), 14u);
+        EXPECT_GE(steps.size(), 38u);
+        for (int mark = 0; mark < 10; ++mark) {
+            const std::string line = answer[mark] < 7 ? "Upper" : "Lower";
+            const auto slot =
+                PanelMgr::openedPanelBase->GetNode()
+                    .Find("Pop/M4SCouplet/Pop" + line + "Line/Word" + std::to_string(answer[mark] % 7) + "/Mark")
+                    ->GetComponent<Image>();
+            EXPECT_EQ(slot->GetSprite()->name, "count_mark" + std::to_string(mark)) << mark;
+        }
+        EnterRoom(player, kStairs);
+        EXPECT_EQ(Climb()->m_Key, answer);
+        EXPECT_EQ(Climb()->Climb().steps, steps);
+
+        GameDataMgr::DeleteData("M4StaircaseLockm_StaircaseKey");
+        EnterRoom(player, kStairs);
+        EXPECT_NE(Climb()->Climb().steps, steps);
+        EXPECT_EQ(GameDataMgr::GetIntArray("M4StaircaseLockm_Key"), Climb()->m_Key);
+    });
+}
+
+// Ten right landings before the couplet is whole are still a fall: she walks back down and the door stays shut.
+TEST_F(UpperFloorsTest, RightLandingsBeforeTheCoupletIsWholeAreAFall)
+{
+    beforeRoom = [] {
+        GameDataMgr::SaveDo("GameAdvertising2");
+        GameDataMgr::SaveDo("OpenM4_Item44");
+    };
+    PlayIn(kStairs, [](Player& player) {
+        const Ref<M4StaircaseLock> climb = Climb();
+        player.Tap("Stairs");
+        Settle(player);
+        const std::vector<int> climbs = RightClimbs(climb->Climb());
+        ASSERT_EQ(climbs.size(), 10u);
+        for (int i = 0; i < 9; ++i) {
+            player.Tap(climb->m_Triggers.at(climbs[i] - 1));
+            player.WaitUntil([&] { return !climb->IsMoving(); }, "the climb");
+        }
+        Snapshot(player, "stairs-climbing");
+        player.Tap(climb->m_Triggers.at(climbs[9] - 1));
+        ReadOnUntil(player, [] { return Window_Chat::IsChat("C4_009"); }, "the word after a fall", 60s);
+        Settle(player);
+        EXPECT_FALSE(GameDataMgr::IsDo("M4StaircaseLock"));
+        EXPECT_FALSE(GameDataMgr::IsDo("OpenDoor"));
+        // The next attempt starts from the bottom.
+        player.Tap("Stairs");
+        Settle(player);
+        EXPECT_EQ(climb->Climb().climbs, 0);
+    });
+}
+
+} // namespace
+} // namespace lk
