@@ -42,6 +42,9 @@ TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
     beforeRoom = [] {
         for (const char* flag : {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets"})
             GameDataMgr::SaveDo(flag);
+        for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
+                                 "ReadM4_Item48", "M1404BSlideLock"})
+            GameDataMgr::SaveDo(flag);
         GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
     };
     PlayIn("M4Rooftop", [](Player& player) {

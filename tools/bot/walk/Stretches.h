@@ -25,6 +25,7 @@ void WayDown(Route& route);
 
 // Chapter 4, as far as its rooms can be played so far, and its end.
 void Stairs(Route& route);
+void Bedrooms(Route& route);
 void Rooftop(Route& route);
 
 } // namespace stretches
