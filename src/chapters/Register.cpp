@@ -41,6 +41,10 @@
 #include "chapters/late/altar/M4TVOver.h"
 #include "chapters/late/bedrooms/M1404BSlideItem.h"
 #include "chapters/late/bedrooms/M1404BSlideLock.h"
+#include "chapters/late/bedrooms/M4404BBoxLock.h"
+#include "chapters/late/bedrooms/M44BAlphabetLock.h"
+#include "chapters/late/bedrooms/M44BAlphabetPop.h"
+#include "chapters/late/bedrooms/M4_Item48.h"
 #include "chapters/late/flat/M4404BedroomMan.h"
 #include "chapters/late/flat/M4404BedroomWomen.h"
 #include "chapters/late/flat/M4MuYiZhou.h"
@@ -138,6 +142,10 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4RopeItem>();
     classes.Add<M4RopeDrawLine>();
     classes.Add<M4ALanternLock, LockBase>();
+    classes.Add<M44BAlphabetLock, LockBase>();
+    classes.Add<M44BAlphabetPop, BagPopBase>();
+    classes.Add<M4404BBoxLock, LockBase>();
+    classes.Add<M4_Item48, BagPopBase>();
     classes.Add<M3_BLockholeLock, LockBase>();
     classes.Add<M3LRComicsLock, LockBase>();
     classes.Add<M3LRLadiesLock, LockBase>();

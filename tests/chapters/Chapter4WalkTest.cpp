@@ -50,6 +50,9 @@ TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
         for (const std::string& flag : kOnTheStairs)
             GameDataMgr::SaveDo(flag);
         GameDataMgr::SaveDo("OpenM4SuLi");
+        for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
+                                 "ReadM4_Item48", "M1404BSlideLock"})
+            GameDataMgr::SaveDo(flag);
         GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
     };
     PlayIn("M4Rooftop", [](Player& player) {

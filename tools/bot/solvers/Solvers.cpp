@@ -8,6 +8,7 @@
 #include "bot/solvers/KeySolvers.h"
 #include "bot/solvers/LateSolvers.h"
 #include "bot/solvers/NightBlockSolvers.h"
+#include "bot/solvers/TopFloorSolvers.h"
 #include "bot/solvers/UpperFloorSolvers.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -27,6 +28,7 @@ Solvers::Solvers()
     AddChapterFourSolvers(*this);
     AddUpperFloorSolvers(*this);
     AddLateSolvers(*this);
+    AddTopFloorSolvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)

@@ -1,0 +1,109 @@
+// The two bedrooms of 404: the father's watch and alphabet board, the mother's mirror, box and notebook.
+
+#include "bot/walk/Walk.h"
+#include "bot/walk/Walker.h"
+#include "chapters/late/bedrooms/M44BAlphabetLock.h"
+#include "chapters/late/bedrooms/M4_Item48.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/render/CameraFilter.h"
+#include "scene/GameBase.h"
+#include "scene/GameRoot.h"
+#include "support/RoomTest.h"
+#include "ui/curtains/GameTransition.h"
+
+namespace lk {
+namespace {
+
+constexpr const char* kFathers = "M4404BedroomMan";
+constexpr const char* kMothers = "M4404BedroomWomen";
+
+bool IsGrey()
+{
+    return GameRoot::Instance->m_Gray->IsEnabled();
+}
+
+class BedroomsTest : public RoomTest {
+protected:
+    BedroomsTest() { chapter = 4; }
+};
+
+// Letters before the word do not matter, a wrong letter inside it does, and picking the board up again forgets
+// what was pressed.
+TEST_F(BedroomsTest, TheBoardOpensOnTheWordPressedInARow)
+{
+    beforeRoom = [] { GameDataMgr::SaveIntArray("M44BAlphabetLockm_Key", {7, 14, 12, 4}); };
+    PlayIn(kFathers, [](Player& player) {
+        player.Tap("Board");
+        Settle(player);
+        const Ref<M44BAlphabetLock> lock = FindIn<M44BAlphabetLock>(player, "M44BAlphabetLock");
+        ASSERT_EQ(lock->KeyWord(), "home");
+        const auto press = [&](std::string_view letters) {
+            for (const char letter : letters)
+                player.Tap(fmt::format("M44BAlphabetLock/Key{}", letter - 'a'));
+        };
+        press("homxe");
+        player.Wait(1s);
+        EXPECT_FALSE(lock->IsSolved());
+        ClosePop(player);
+        player.Tap("Board");
+        Settle(player);
+        EXPECT_EQ(lock->Typed(), "");
+        press("zqhome");
+        Settle(player);
+        EXPECT_TRUE(GameDataMgr::IsDo("M44BAlphabetLock"));
+        EXPECT_EQ(CountInBag("M4_Item22"), 1);
+    });
+}
+
+// A throw-back broken off by closing the notebook leaves no grey and no curtain, and plays again from its start.
+TEST_F(BedroomsTest, ClosingTheNotebookPartWayGivesTheColourBack)
+{
+    beforeRoom = [] {
+        GameDataMgr::SaveDo("OpenM4404BedroomWomen");
+        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item48");
+    };
+    PlayIn(kMothers, [](Player& player) {
+        Walker walker(player);
+        walker.TapItem("M4_Item48");
+        player.WaitUntil(IsGrey, "the throw-back's grey", 20s);
+        ClosePop(player);
+        player.Wait(1s);
+        EXPECT_FALSE(IsGrey());
+        EXPECT_FALSE(GameTransition::IsPlay());
+        EXPECT_FALSE(GameDataMgr::IsDo("ReadM4_Item48"));
+        walker.TapItem("M4_Item48");
+        ReadOnUntil(player, [] { return GameDataMgr::IsDo("ReadM4_Item48"); }, "the notebook read", 60s);
+        Settle(player);
+        EXPECT_FALSE(IsGrey());
+    });
+}
+
+// From Room 1 with Granny He's key ring, the walk plays both bedrooms through: the board, the mirror's scene and
+// the box that opens itself in the grey, the notebook that lifts it, the window and the sewing box.
+TEST_F(BedroomsTest, TheWalkPlaysBothBedroomsFromRoom1)
+{
+    beforeRoom = [] {
+        for (const char* flag : {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets"})
+            GameDataMgr::SaveDo(flag);
+        GameDataMgr::SaveDo("OpenM4Room1");
+        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item3");
+    };
+    PlayIn("M4Room1", [](Player& player) {
+        Walker walker(player);
+        // The roof lies beyond rooms that this test has not played: the walk stops there.
+        try {
+            WalkOn(walker);
+            ADD_FAILURE() << "the walk went past the bedrooms";
+        } catch (const Stuck& stuck) {
+            EXPECT_THAT(stuck.what(), testing::HasSubstr("M4Rooftop"));
+        }
+        for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
+                                 "ReadM4_Item48", "M1404BSlideLock"})
+            EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
+        EXPECT_FALSE(IsGrey());
+        EXPECT_EQ(CountInBag("M4_Item24"), 1);
+    });
+}
+
+} // namespace
+} // namespace lk
