@@ -83,9 +83,10 @@ TEST_F(BedroomsTest, ClosingTheNotebookPartWayGivesTheColourBack)
 TEST_F(BedroomsTest, TheWalkPlaysBothBedroomsFromRoom1)
 {
     beforeRoom = [] {
-        for (const char* flag : {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets"})
+        for (const char* flag :
+             {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets", "M4SOpenGiftBoxLock",
+              "M4SMooncakeLock", "OpenM4_Item44", "M4StaircaseLock", "OpenM4SuLi", "OpenM4Room1"})
             GameDataMgr::SaveDo(flag);
-        GameDataMgr::SaveDo("OpenM4Room1");
         GameDataMgr::_ChapterData->AddGoodsItem("M4_Item3");
     };
     PlayIn("M4Room1", [](Player& player) {
