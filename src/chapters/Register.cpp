@@ -1,5 +1,6 @@
 #include "chapters/Register.h"
 
+#include "chapters/early/RegisterSweetShop.h"
 #include "chapters/early/courtyard/M2_Item13.h"
 #include "chapters/early/entrance/M1AAbacusBeadItem.h"
 #include "chapters/early/entrance/M1AAbacusLock.h"
@@ -129,6 +130,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M2P4AZhusuanItem, M1AAbacusBeadItem>();
     classes.Add<M2_Item13, LockBase>();
     classes.Add<M2LSOthelloLock, LockBase>();
+    RegisterSweetShop(classes);
     classes.Add<M4MCabinet2Lock, LockBase>();
     classes.Add<M2PigHeadLock, LockBase>();
     classes.Add<M1404BSlideLock, LockBase>();

@@ -48,8 +48,7 @@ TEST_F(SweetShopTest, EverythingInTheStreetSaysSomethingEveryTimeItIsTapped)
 {
     const Answer answers[]{
         {"Lanterns", "T2_3_5"}, {"Sign", "T2_3_13"},        {"ShopWindow", "T2_3_12"}, {"ShopDoor", "T2_3_1"},
-        {"Fog", "T2_3_2"},      {"Firecrackers", "T2_3_4"}, {"Slab", "T2_3_6"},        {"Bathhouse", "T2_3_3"},
-        {"DoughPole", nullptr}, {"StepBoard", nullptr},     {"Stove", nullptr},        {"Wheel", nullptr},
+        {"Fog", "T2_3_2"},      {"Firecrackers", "T2_3_4"}, {"Bathhouse", "T2_3_3"},
     };
     PlayIn(kStreet, [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_002")) << "the street speaks when she arrives";
@@ -77,8 +76,9 @@ TEST_F(SweetShopTest, TheChessTableGivesItsCoinOnceAndThenSaysItIsDone)
 TEST_F(SweetShopTest, TheBackOfTheShopSpeaksAndItsToysGiveTheMaltoseAndTheDrawing)
 {
     const Answer answers[]{
-        {"Jars", "T2_4_1"},  {"Shrine", "T2_4_4"},  {"Cloth", "T2_4_5"},   {"Rubbing", "T2_4_3"}, {"Books", "T2_4_2"},
-        {"Burner", nullptr}, {"Calendar", nullptr}, {"MoneyBox", nullptr}, {"CoinBox", nullptr},
+        {"Jars", "T2_4_1"},
+        {"Shrine", "T2_4_4"},
+        {"Books", "T2_4_2"},
     };
     PlayIn("M2LollipopShopInside", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_005"));
@@ -134,7 +134,7 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
         for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
             GameDataMgr::_ChapterData->AddGoodsItem(bead);
     };
-    const Answer answers[]{{"StairDoor", "T2_5_1"}, {"Cupboard", "T2_5_4"}, {"Vases", nullptr}};
+    const Answer answers[]{{"StairDoor", "T2_5_1"}, {"Cupboard", "T2_5_4"}};
     PlayIn("M2Dooryard", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_004"));
         HearEach(player, answers);

@@ -8,6 +8,7 @@
 #include "bot/solvers/KeySolvers.h"
 #include "bot/solvers/LateSolvers.h"
 #include "bot/solvers/NightBlockSolvers.h"
+#include "bot/solvers/SweetShopSolvers.h"
 #include "bot/solvers/TopFloorSolvers.h"
 #include "bot/solvers/UpperFloorSolvers.h"
 #include "engine/ui/graphics/Image.h"
@@ -25,6 +26,7 @@ Solvers::Solvers()
     AddFlats402And404Solvers(*this);
     AddFourthFloorSolvers(*this);
     AddNightBlockSolvers(*this);
+    AddSweetShopSolvers(*this);
     AddChapterFourSolvers(*this);
     AddUpperFloorSolvers(*this);
     AddLateSolvers(*this);

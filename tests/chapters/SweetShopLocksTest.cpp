@@ -1,0 +1,117 @@
+// The locks of the street, the back of the sweet shop and the courtyard, where the story puts them.
+
+#include "chapters/early/courtyard/M2SITableLock.h"
+#include "chapters/early/courtyard/M2SIVaseItem.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "support/LockTest.h"
+
+namespace lk {
+namespace {
+
+const std::string kStreet = "M2LollipopShop";
+const std::string kBackRoom = "M2LollipopShopInside";
+const std::string kCourtyard = "M2Dooryard";
+
+// Taps a flower and puts it into the first vase: never the whole answer.
+void PutOneFlower(Player& player, const LockBase& lock)
+{
+    const auto& table = static_cast<const M2SITableLock&>(lock);
+    player.Tap(table.m_Triggers.at(0));
+    player.WaitUntil([&] { return table.m_FlowerIndex == 0 && !table.IsMoving(); }, "the flower to rise");
+    player.Tap(&table.m_M2SIVaseItem.at(0)->m_VaseButton->GetNode());
+}
+
+// Swaps two photos that the answer does not want swapped.
+void SwapTwoPhotos(Player& player, const LockBase& lock)
+{
+    for (int a = 0; a < 3; ++a) {
+        for (int b = a + 1; b < 3; ++b) {
+            LockBase::Key swapped = lock.m_MyKey;
+            std::swap(swapped[a], swapped[b]);
+            if (swapped != lock.m_Key) {
+                player.Tap(lock.m_Triggers.at(a));
+                player.Tap(lock.m_Triggers.at(b));
+                return;
+            }
+        }
+    }
+}
+
+void PressLeftHead(Player& player, const LockBase& lock)
+{
+    player.Tap(lock.m_Triggers.at(0));
+}
+
+// A quarter turn of the middle coin, which holds no mark of the answer.
+void TurnOneCoin(Player& player, const LockBase& lock)
+{
+    player.Tap(lock.m_Triggers.at(4));
+}
+
+// A breath blown at the wrong time blows no figure.
+void PuffOnce(Player& player, const LockBase& lock)
+{
+    player.Tap(lock.GetNode().Find("Hold"));
+}
+
+const LockCase kLocks[] = {
+    {.room = kStreet,
+     .lock = "M2LSSugarFiguresLock",
+     .wrongMove = PuffOnce,
+     .flags = {"C2_044", "M2LSPutMaltose", "M2LSPutSugar"},
+     .resetRestoresLook = false,
+     .resets = false,
+     .chapter = 2},
+    {.room = kStreet,
+     .lock = "M2SIDoughFigurineLock",
+     .wrongMove = SwapTwoPhotos,
+     .flags = {"C2_048"},
+     .resets = false,
+     .chapter = 2},
+    {.room = kBackRoom,
+     .lock = "M2SIJossRotate",
+     .wrongMove = PressLeftHead,
+     .flags = {"C2_012", "M2SIPutIncense"},
+     .resets = false,
+     .chapter = 2},
+    {.room = kBackRoom, .lock = "M2SIZodiacLock", .flags = {"C2_011"}, .chapter = 2},
+    {.room = kBackRoom, .lock = "M2SICopperCashBoxLock", .wrongMove = TurnOneCoin, .flags = {"C2_009"}, .chapter = 2},
+    {.room = kCourtyard, .lock = "M2SITableLock", .wrongMove = PutOneFlower, .flags = {"C2_057"}, .chapter = 2},
+};
+INSTANTIATE_TEST_SUITE_P(SweetShop, LockTest, testing::ValuesIn(kLocks), NameOfLock);
+
+class SweetShopLocks : public RoomTest {
+protected:
+    SweetShopLocks() { chapter = 2; }
+};
+
+// With LATCHKEY_SHOTS set, each close-up and its how-to-play are pictured in English and in Chinese.
+TEST_F(SweetShopLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
+{
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> rooms{
+        {kStreet,
+         {{"StepBoard", "M2LSOthelloLock"}, {"Stove", "M2LSSugarFiguresLock"}, {"DoughPole", "M2SIDoughFigurineLock"}}},
+        {kBackRoom,
+         {{"Burner", "M2SIJossRotate"}, {"MoneyBox", "M2SIZodiacLock"}, {"CoinBox", "M2SICopperCashBoxLock"}}},
+        {kCourtyard, {{"Vases/LeftHalf", "M2SITableLock"}}},
+    };
+    // Their first words are read already, so that nothing stands in front of the rules.
+    beforeRoom = [] {
+        for (const char* paragraph : {"C2_041", "C2_044", "C2_048", "C2_012", "C2_011", "C2_009", "C2_057"})
+            GameDataMgr::SaveDo(paragraph);
+    };
+    for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
+        options.language = code;
+        for (const auto& [room, spots] : rooms) {
+            PlayIn(room, [&](Player& player) {
+                Snapshot(player, fmt::format("{}_{}", room, language));
+                PictureEachLock(player, spots, language);
+            });
+        }
+    }
+}
+
+} // namespace
+} // namespace lk
