@@ -10,7 +10,8 @@ Route Route::OfChapter(int chapter)
     const std::vector<std::vector<void (*)(Route&)>> chapters{
         {Prologue},
         {Outside, Lobby, FourthFloor, Mailbox, Flat401, Flat402, DoorOf404, Flat404, WayDown},
-        {},
+        // The lantern comes after the bathhouse, whose goals find it.
+        {Street, BackOfTheShop, Courtyard, Lantern},
         {Washroom, LadiesRoom, Passage3_1, StorageRoom},
         {Stairs, Bedrooms, Rooftop},
     };

@@ -23,6 +23,12 @@ void DoorOf404(Route& route);
 void Flat404(Route& route);
 void WayDown(Route& route);
 
+// Chapter 2: the street, the back of the sweet shop and the courtyard; the lantern comes after the bathhouse.
+void Street(Route& route);
+void BackOfTheShop(Route& route);
+void Courtyard(Route& route);
+void Lantern(Route& route);
+
 // Chapter 3: the washroom, the ladies' room, the passage and, behind the hall's warehouse door, the storeroom.
 void Washroom(Route& route);
 void LadiesRoom(Route& route);
