@@ -49,7 +49,9 @@ TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
     beforeRoom = [] {
         for (const std::string& flag : kOnTheStairs)
             GameDataMgr::SaveDo(flag);
-        GameDataMgr::SaveDo("OpenM4SuLi");
+        for (const char* flag :
+             {"OpenM4SuLi", "OpenM4Room1", "M4R1DeskSeen", "M4R1BookLock", "M4R1Hide", "M4R1SLHeadLock", "Lighter"})
+            GameDataMgr::SaveDo(flag);
         for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
                                  "ReadM4_Item48", "M1404BSlideLock"})
             GameDataMgr::SaveDo(flag);

@@ -12,7 +12,7 @@ Route Route::OfChapter(int chapter)
         {Outside, Lobby, FourthFloor, Mailbox, Flat401, Flat402, DoorOf404, Flat404, WayDown},
         {},
         {Washroom, LadiesRoom, Passage3_1, StorageRoom},
-        {Stairs, Bedrooms, Rooftop},
+        {Stairs, HerRoom, Office, Bedrooms, Rooftop},
     };
 
     Route route;
