@@ -20,7 +20,7 @@ protected:
 };
 
 // From the chapter's start the walk passes the gate, picks up what lies on the stairs, pastes the couplet, opens the
-// mooncakes and climbs the stairs by Xiaoman's marks.
+// mooncakes, climbs the stairs by Xiaoman's marks, and goes on from her room into the office and beyond.
 TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
 {
     // The gate holds the game view, so the walk is started in the next room and sent back to the stairs.
@@ -29,16 +29,15 @@ TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
         GameDataMgr::DeleteData("OpenM4Staircase");
         PanelMgr::OpenPanel("M4Staircase");
         Walker walker(player);
-        // The way on from her room is not in the game yet: the walk stops there.
+        // The third floor is not in the game yet, and the walk stops short of it.
         try {
             WalkOn(walker);
-            ADD_FAILURE() << "the walk went past her room";
-        } catch (const Stuck& stuck) {
-            EXPECT_THAT(stuck.what(), testing::HasSubstr("from M4"));
+        } catch (const Stuck&) {
         }
         for (const std::string& flag : kOnTheStairs)
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
-        EXPECT_TRUE(GameDataMgr::IsDo("OpenDoor"));
+        for (const char* flag : {"OpenDoor", "OpenM4Room1", "M4R1BookLock", "M4R1SLHeadLock", "Lighter"})
+            EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
     });
 }
 
@@ -49,7 +48,9 @@ TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
     beforeRoom = [] {
         for (const std::string& flag : kOnTheStairs)
             GameDataMgr::SaveDo(flag);
-        GameDataMgr::SaveDo("OpenM4SuLi");
+        for (const char* flag :
+             {"OpenM4SuLi", "OpenM4Room1", "M4R1DeskSeen", "M4R1BookLock", "M4R1Hide", "M4R1SLHeadLock", "Lighter"})
+            GameDataMgr::SaveDo(flag);
         for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
                                  "ReadM4_Item48", "M1404BSlideLock"})
             GameDataMgr::SaveDo(flag);

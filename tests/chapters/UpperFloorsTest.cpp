@@ -13,6 +13,8 @@ namespace lk {
 namespace {
 
 const std::string kStairs = "M4Staircase";
+const std::string kOffice = "M4Room1";
+const std::vector<std::string> kInOffice = {"PlayerDreamCG"};
 const std::vector<std::string> kStairsReady = {"GameAdvertising2", "OpenM4_Item44", "M4SCouplets"};
 
 LockCase::Move TapTriggers(std::vector<int> triggers)
@@ -25,6 +27,13 @@ LockCase::Move TapTriggers(std::vector<int> triggers)
 
 const LockCase kLocks[] = {
     {.room = kStairs, .lock = "M4StaircaseLock", .wrongMove = TapTriggers({0}), .flags = kStairsReady, .chapter = 4},
+    {.room = kOffice, .lock = "M4R1BookLock", .wrongMove = TapTriggers({0, 1}), .flags = kInOffice, .chapter = 4},
+    {.room = kOffice,
+     .lock = "M4R1SLHeadLock",
+     .wrongMove = TapTriggers({0}),
+     .flags = {"PlayerDreamCG", "M4R1Hide"},
+     .resetRestoresLook = false,
+     .chapter = 4},
 };
 INSTANTIATE_TEST_SUITE_P(UpperFloors, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 

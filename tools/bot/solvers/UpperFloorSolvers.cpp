@@ -1,6 +1,10 @@
 #include "bot/solvers/UpperFloorSolvers.h"
 
+#include "chapters/late/office/M4R1SLHeadLock.h"
 #include "chapters/late/stairs/M4StaircaseLock.h"
+#include "engine/ui/graphics/Image.h"
+
+#include <cmath>
 
 namespace lk {
 namespace {
@@ -38,11 +42,40 @@ void SolveStairs(Player& player, const M4StaircaseLock& lock)
         TapTrigger(player, lock, steps - 1);
 }
 
+// Presses as the pointer comes up to the mark, allowing for the frames that a tap takes.
+void SolveKnots(Player& player, const M4R1SLHeadLock& lock)
+{
+    constexpr int kAttempts = 30;
+    constexpr float kTapFrames = 2;
+    constexpr float kNear = 2;
+    player.WaitUntil([&] { return lock.IsSwinging() || lock.IsSolved(); }, "the pointer to swing");
+    for (int attempt = 0; attempt < kAttempts && !lock.IsSolved(); ++attempt) {
+        player.WaitUntil(
+            [&] {
+                if (lock.IsSolved() || !lock.IsSwinging())
+                    return true;
+                const KnotSwing& swing = lock.Swing();
+                const float ahead =
+                    swing.angle
+                    + static_cast<float>(swing.direction) * swing.speed * kTapFrames * Player::kFrameTime.count();
+                return std::abs(ahead - static_cast<float>(swing.mark)) < kNear;
+            },
+            "the pointer to come up to its mark", 30s);
+        if (lock.IsSwinging())
+            player.Tap(lock.m_Triggers.at(0));
+        else
+            player.WaitUntil([&] { return lock.IsSolved(); }, "the knots to hold");
+    }
+    if (!lock.IsSolved())
+        throw Stuck("The knots would not hold");
+}
+
 } // namespace
 
 void AddUpperFloorSolvers(Solvers& solvers)
 {
     solvers.Add(SolveStairs);
+    solvers.Add(SolveKnots);
 }
 
 } // namespace lk

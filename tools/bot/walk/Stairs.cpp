@@ -11,6 +11,8 @@ constexpr const char* kHerRoom = "M4SuLi";
 
 void Stairs(Route& route)
 {
+    // Once the climb has opened it, the door at the top pushes her through into her room.
+    route.Exit(kStairs, kHerRoom, "Door");
     route.Add({"GameAdvertising2"}, kStairs, [](Walker& w) {
         w.WaitUntil([] { return Walker::IsDone("GameAdvertising2"); }, "the gate to open", 60s);
         w.Settle();

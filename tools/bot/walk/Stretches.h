@@ -37,6 +37,8 @@ void StorageRoom(Route& route);
 
 // Chapter 4, as far as its rooms can be played so far, and its end.
 void Stairs(Route& route);
+void HerRoom(Route& route);
+void Office(Route& route);
 void Bedrooms(Route& route);
 void Rooftop(Route& route);
 

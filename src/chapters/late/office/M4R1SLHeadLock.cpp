@@ -49,6 +49,14 @@ void M4R1SLHeadLock::InitOnce()
     LockBase::InitOnce();
 }
 
+// Tied shut once, the doors stay tied.
+void M4R1SLHeadLock::OpenInit()
+{
+    LockBase::OpenInit();
+    if (!m_StringImage.empty())
+        m_StringImage.back()->SetAlpha(1);
+}
+
 void M4R1SLHeadLock::OnOpen()
 {
     LockBase::OnOpen();

@@ -31,6 +31,7 @@ public:
 
 protected:
     void InitOnce() override;
+    void OpenInit() override;
     Outcome Btn_TriggerClick(int index) override;
     bool IsWon() const override { return m_Swing.knots >= KnotSwing::kKnots; }
 
