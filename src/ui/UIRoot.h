@@ -30,6 +30,9 @@ public:
     // The toast takes a finished text. Without `restart` only the text of a running toast changes.
     void ShowFloatingText(const std::string& text, bool restart = true);
     void ShowTop(const std::string& textId) const;
+    // The remark and the room's name share the place under the HUD: while the name is up, the remark goes below it.
+    // Over the open phone it keeps its own place.
+    void PlaceTopBanner() const;
     void ShowMidText(const std::string& textId) const;
     void CloseMidText() const;
 
@@ -68,8 +71,6 @@ private:
     void Update() override;
 
     void SetMidTextShown(bool shown) const;
-    // The remark and the room's name share the place under the HUD: while the name is up, the remark goes below it.
-    void PlaceTopBanner() const;
     void ShowFirstTask();
     void EndTask();
 
