@@ -168,11 +168,10 @@ void UIRoot::ShowTopWords(const std::string& words) const
 
 void UIRoot::PlaceTopBanner() const
 {
-    // The open phone fills the place under the HUD, so a remark stands on its screen, above the buttons under it,
-    // and clear of the bag.
-    if (const Ref<Window_Phone> phone = Window_Phone::GetWindow();
-        phone && phone->GetNode().IsActiveInHierarchy() && phone->TurnButton())
-        topTopFloatText->StandOver(phone->TurnButton());
+    // The open phone has controls from the back arrow in its header down to the buttons under it, and the bag lies
+    // below those: a remark keeps its own place, over the phone's frame and status bar, whatever else is up.
+    if (const Ref<Window_Phone> phone = Window_Phone::GetWindow(); phone && phone->GetNode().IsActiveInHierarchy())
+        topTopFloatText->StandBelow({});
     else
         topTopFloatText->StandBelow(m_IsShowMoveName ? Ref<Node>(m_MapBg) : Ref<Node>());
 }

@@ -32,6 +32,9 @@ public:
     void ShowTop(const std::string& textId) const;
     // A banner of words already in the player's language, such as a text with its numbers filled in.
     void ShowTopWords(const std::string& words) const;
+    // The remark and the room's name share the place under the HUD: while the name is up, the remark goes below it.
+    // Over the open phone it keeps its own place.
+    void PlaceTopBanner() const;
     void ShowMidText(const std::string& textId) const;
     void CloseMidText() const;
 
@@ -70,8 +73,6 @@ private:
     void Update() override;
 
     void SetMidTextShown(bool shown) const;
-    // The remark and the room's name share the place under the HUD: while the name is up, the remark goes below it.
-    void PlaceTopBanner() const;
     void ShowFirstTask();
     void EndTask();
 

@@ -59,14 +59,4 @@ void UITopFloatText::StandBelow(Ref<Node> above) const
     banner.SetAnchoredPosition({banner.AnchoredPosition().x, y});
 }
 
-void UITopFloatText::StandOver(Ref<Node> spot) const
-{
-    Node& banner = GetNode();
-    const Node& parent = *banner.Parent();
-    const Rect bounds = spot->WorldBounds();
-    if (const std::optional<Vec2> top = parent.WorldToLocal({bounds.Centre().x, bounds.max.y}))
-        banner.SetAnchoredPosition(
-            {banner.AnchoredPosition().x, top->y - parent.LocalRect().max.y + m_Plate->Size().y + kGap});
-}
-
 } // namespace lk

@@ -20,8 +20,6 @@ public:
     void SetText(const std::string& text) const;
     // Puts the banner just below that node, or back in its own place when there is none.
     void StandBelow(Ref<Node> above) const;
-    // Puts the banner just above that node.
-    void StandOver(Ref<Node> spot) const;
 
     Ref<Text> m_Text;
 

@@ -7,6 +7,7 @@
 #include "story/bag/Bag.h"
 #include "story/dialogue/Window_Chat.h"
 #include "story/phone/Window_Phone.h"
+#include "ui/UIRoot.h"
 #include "ui/UITopFloatText.h"
 
 namespace lk {
@@ -182,21 +183,41 @@ TEST_F(PhoneTest, TheBatteryDiesInMidThreadAndTheRestIsReadOnceItIsCharged)
     });
 }
 
-// Where it stands while the phone fills the screen: above the buttons under the phone, and so clear of the bag.
-TEST_F(PhoneTest, ARemarkOverTheOpenPhoneCoversNeitherItsButtonsNorTheBag)
+// The open phone has controls from its header to the buttons under it: a remark, however long, and even while the
+// room's name is up, covers none of them, nor the bag.
+TEST_F(PhoneTest, ARemarkOverTheOpenPhoneCoversNoneOfItsControlsNorTheBag)
 {
     InAttic([](Player& player) {
+        const auto expectClear = [](const std::string& where) {
+            const Rect plate = PointerTargets::ScreenBounds(UITopFloatText::Instance->m_Text->GetNode().Parent());
+            const Ref<Node> phone = Window_Phone::GetWindow();
+            for (const Ref<Node>& control : PointerTargets::All()) {
+                if (control->IsUnder(phone) && PointerTargets::FindSpot(control))
+                    EXPECT_FALSE(plate.Overlaps(PointerTargets::ScreenBounds(control)))
+                        << where << ": " << control->Name();
+            }
+            EXPECT_FALSE(plate.Overlaps(PointerTargets::ScreenBounds(Bag::Instance->Bar()))) << where;
+            EXPECT_LT(plate.max.y, Screen::Size().y) << where;
+        };
+        const auto remarkOn = [&](const std::string& where) {
+            for (const char* remark : {"T9_Locked", "Phone_Charged"}) {
+                GameBase::ShowTop(remark);
+                player.Wait(500ms);
+                expectClear(where + ", " + remark);
+            }
+        };
         OpenOn(player, PhoneType::ChatList);
-        for (const char* remark : {"T9_Locked", "Phone_Charged"}) {
-            GameBase::ShowTop(remark);
-            player.Wait(500ms);
-            const Rect words = PointerTargets::ScreenBounds(&UITopFloatText::Instance->m_Text->GetNode());
-            const Rect button = PointerTargets::ScreenBounds(Window_Phone::GetWindow()->TurnButton());
-            const Rect bag = PointerTargets::ScreenBounds(Bag::Instance->Bar());
-            EXPECT_GT(words.min.y, button.max.y) << remark;
-            EXPECT_GT(words.min.y, bag.max.y) << remark;
-            EXPECT_LT(words.max.y, Screen::Size().y) << remark;
-        }
+        remarkOn("the list");
+        UIRoot::Instance->ShowMapName("M9Attic");
+        remarkOn("the list under the room's name");
+        player.Tap("ClosePhone");
+        player.Wait(1s);
+
+        OpenThread(player, "P9_Hello");
+        player.Wait(5s);
+        player.Tap("SendPrompt");
+        player.Find("Answer0");
+        remarkOn("a thread with its answers");
     });
 }
 

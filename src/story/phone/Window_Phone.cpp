@@ -18,6 +18,7 @@
 #include "story/phone/PhoneChatList.h"
 #include "story/phone/PhoneThread.h"
 #include "story/phone/PhoneUnLock.h"
+#include "ui/UIRoot.h"
 #include "ui/windows/WindowManager.h"
 
 namespace lk {
@@ -133,6 +134,9 @@ void Window_Phone::Open()
         tween::Complete(m_ReversalTrans);
     }
     tween::MoveAnchoredY(m_ReversalTrans, kRaisedY, kSlideTime);
+    // A remark that is up moves out of the phone's way.
+    if (UIRoot::Instance)
+        UIRoot::Instance->PlaceTopBanner();
     GameDataMgr::SetPhoneState(false);
     Show(GameDataMgr::GetPhoneType());
 

@@ -38,8 +38,6 @@ public:
     static Routine ShowOwedThread();
     // The battery dies.
     void SetBlankScreen();
-    // The button under the phone that turns it over, the highest of the controls below it.
-    Ref<Node> TurnButton() const { return m_ReversalButton.empty() ? Ref<Node>() : m_ReversalButton.back(); }
     // Shrinks the phone into the lens, if the story allows that yet.
     void Btn_RichScan(Action scanning);
 

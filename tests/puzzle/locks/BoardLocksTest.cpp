@@ -1,6 +1,7 @@
 // The families that are played on a board: their rows of the common test, and the rules that are theirs alone.
 
 #include "bot/solvers/BoardSolvers.h"
+#include "core/Lifecycle.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/base/Random.h"
 #include "engine/ui/graphics/Image.h"
@@ -136,19 +137,42 @@ TEST_F(BoardLocks, APieceIsPutBackWhenItsPopClosesUnderTheFinger)
     });
 }
 
-TEST_F(BoardLocks, OnlyTheTopSteamerMovesAndOnlyOntoAHob)
+// Only the top steamer of a hob moves: a drag that begins on one lower down carries the top one.
+TEST_F(BoardLocks, ADragFromAnySteamerMovesTheTopOneOfItsHobAndOnlyOntoAHob)
 {
     PlayLock<LockHanoiTowerBase>("Steamers", [](Player& player, LockHanoiTowerBase& lock) {
         const auto firstLook = LookOf(&lock);
-        EXPECT_FALSE(Player::FindReachable("Steamer0"));
         Nudge(player, "Steamer4", {184, 380});
         Nudge(player, "Steamer4", {20, 60});
+        Nudge(player, "Steamer0", {20, 60});
         EXPECT_EQ(LookOf(&lock), firstLook);
 
-        Nudge(player, "Steamer4", {368, 0});
+        Nudge(player, "Steamer2", {368, 0});
+        EXPECT_THAT(lock.Board().stacks[0], ElementsAre(2, 0));
+        EXPECT_THAT(lock.Board().stacks[2], ElementsAre(4));
         Nudge(player, "Steamer0", {368, 0});
-        EXPECT_THAT(lock.Board().stacks[2], ElementsAre(4, 0));
-        EXPECT_FALSE(Player::FindReachable("Steamer4"));
+        Nudge(player, "Steamer3", {-184, 0});
+        EXPECT_THAT(lock.Board().stacks, ElementsAre(ElementsAre(2, 1), ElementsAre(3), ElementsAre(4, 0)));
+    });
+}
+
+TEST_F(BoardLocks, TheSteamersAreAsTheyWereLeftAfterAQuit)
+{
+    PlayLock<LockHanoiTowerBase>("Steamers", [](Player& player, LockHanoiTowerBase&) {
+        Nudge(player, "Steamer4", {368, 0});
+        Nudge(player, "Steamer1", {184, 0});
+        FlushOnPause();
+        std::_Exit(EXIT_SUCCESS);
+    });
+    PlayLock<LockHanoiTowerBase>("Steamers", [](Player& player, LockHanoiTowerBase& lock) {
+        ASSERT_THAT(lock.Board().stacks, ElementsAre(ElementsAre(2, 0), ElementsAre(3), ElementsAre(4, 1)));
+        // Where each steamer is drawn, too.
+        const auto topOf = [&](int hob) {
+            return player.Find(fmt::format("Hob{}", hob))->GetComponentsInChildren<HanoiTowerPart>().front();
+        };
+        EXPECT_EQ(topOf(2)->m_Key, 1);
+        EXPECT_EQ(topOf(0)->m_Key, 0);
+        Solvers::Solve(player, &lock);
     });
 }
 

@@ -31,8 +31,18 @@ void HanoiTowerPart::PutOnTop(Ref<Node> layout, int column, bool canBeTaken)
     m_Trigger->SetRaycastTarget(canBeTaken);
 }
 
+Ref<HanoiTowerPart> HanoiTowerPart::PieceOnTop() const
+{
+    const std::vector<int>& column = m_Lock->Board().stacks.at(m_ColIndex);
+    if (column.empty() || column.back() == m_Key)
+        return {};
+    return m_Lock->m_Parts.at(column.back());
+}
+
 void HanoiTowerPart::OnBeginDrag(const PointerEvent& pointer)
 {
+    if ((m_Carried = PieceOnTop()))
+        return m_Carried->OnBeginDrag(pointer);
     if (!m_Grip.Take(*m_Lock))
         return;
     DragBase::OnBeginDrag(pointer);
@@ -43,12 +53,16 @@ void HanoiTowerPart::OnBeginDrag(const PointerEvent& pointer)
 
 void HanoiTowerPart::OnDrag(const PointerEvent& pointer)
 {
-    if (m_Grip.IsHeld())
+    if (m_Carried)
+        m_Carried->OnDrag(pointer);
+    else if (m_Grip.IsHeld())
         DragBase::OnDrag(pointer);
 }
 
-void HanoiTowerPart::OnEndDrag(const PointerEvent&)
+void HanoiTowerPart::OnEndDrag(const PointerEvent& pointer)
 {
+    if (const Ref<HanoiTowerPart> carried = std::exchange(m_Carried, {}))
+        return carried->OnEndDrag(pointer);
     if (!m_Grip.Drop())
         return;
     m_Lock->ChargeMove(*this);
@@ -59,6 +73,7 @@ void HanoiTowerPart::OnEndDrag(const PointerEvent&)
 // A drag has no end when the pop closes under the finger.
 void HanoiTowerPart::OnDisable()
 {
+    m_Carried = {};
     m_Grip.Drop();
     if (m_LayoutElement)
         m_LayoutElement->SetIgnored(false);

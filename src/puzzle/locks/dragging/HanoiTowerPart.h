@@ -9,7 +9,8 @@ class Image;
 class LayoutElement;
 class LockHanoiTowerBase;
 
-// A piece of a LockHanoiTowerBase. It leaves its column's layout for as long as it is dragged.
+// A piece of a LockHanoiTowerBase. It leaves its column's layout for as long as it is dragged. Only the top piece of
+// a column moves: a drag that starts lower down carries the top one, as a hand lifts off what lies on what it grips.
 class HanoiTowerPart : public DragBase {
 public:
     static void Describe(Class<HanoiTowerPart>& c);
@@ -26,11 +27,15 @@ public:
 
 private:
     void OnDisable() override;
+    // The top piece of this one's column, when it is another.
+    Ref<HanoiTowerPart> PieceOnTop() const;
 
     Ref<LockHanoiTowerBase> m_Lock;
     Ref<LayoutElement> m_LayoutElement;
     Ref<Image> m_Trigger;
     LockPiece m_Grip;
+    // The piece that the drag under way carries, when it began on another.
+    Ref<HanoiTowerPart> m_Carried;
 };
 
 } // namespace lk

@@ -20,7 +20,7 @@ struct LockHaoiTowerInfo {
 };
 
 // Stacks side by side. Drag the top piece of one onto another, whatever their sizes, until every stack holds the
-// right pieces in the right order.
+// right pieces in the right order. Where the scene keeps the player's key, the stacks are as they were left.
 class LockHanoiTowerBase : public LockBase {
 public:
     static void Describe(Class<LockHanoiTowerBase>& c);
@@ -36,12 +36,16 @@ public:
     std::vector<Ref<HanoiTowerPart>> m_Parts;
 
 private:
+    void RandomInit() override;
     void OpenInit() override;
     void CloseInit() override;
     bool IsWon() const override { return m_Board == Goal(); }
     void OnUnlock() override { Show(); }
 
     void Show();
+    // The columns as the scene lays them out.
+    TowerBoard StartBoard() const;
+    int PieceCount() const { return static_cast<int>(m_Parts.size()); }
 
     TowerBoard m_Board;
 };
