@@ -106,7 +106,7 @@ bool GameMgr::IsPay()
     return Tools::GetChannelID() == ChannelID::GooglePlay;
 }
 
-void GameMgr::ShowRewardAd(int rewardAdType, Action action)
+void GameMgr::ShowRewardAd(int rewardAdType, Action action, Action unpaid)
 {
     if (!GameDataMgr::_SettingUserData->IsViewAds()) {
         action();
@@ -116,7 +116,14 @@ void GameMgr::ShowRewardAd(int rewardAdType, Action action)
     if (!AdsMgr::IsRewardAdOk(Window_CW::OpenAdNotReady))
         return;
     LogInfo("==show AD");
-    AdsMgr::ShowRewardAd(rewardAdType, Unowned([action](bool paid) { paid ? action() : Window_CW::OpenAdNotReady(); }));
+    AdsMgr::ShowRewardAd(rewardAdType, Unowned([action, unpaid](bool paid) {
+                             if (paid)
+                                 return action();
+                             Window_CW::OpenAdNotReady();
+                             if (unpaid)
+                                 unpaid();
+                         }),
+                         unpaid);
 }
 
 } // namespace lk

@@ -18,8 +18,9 @@ public:
 
     // Whether costs are paid with gold.
     static bool IsPay();
-    // Runs the action only after a rewarded ad has paid out.
-    static void ShowRewardAd(int rewardAdType, Action action);
+    // Runs the action only after a rewarded ad has paid out; `unpaid` runs when an ad that played was closed before
+    // its reward, or its reward was refused (after the not-ready notice).
+    static void ShowRewardAd(int rewardAdType, Action action, Action unpaid = {});
 
     // The two loading steps of start-up.
     static Routine LoadConfigData();

@@ -79,6 +79,40 @@ TEST_F(InterludeFilmTest, TheVideoStopsForEachChatAndHandsOverAt86Seconds)
     });
 }
 
+// An ad for the skip that is closed before its reward leaves the chapter where it was, and the film plays on; one
+// watched to its end skips it.
+TEST_F(InterludeFilmTest, AnAdClosedBeforeItsRewardGivesTheFilmBack)
+{
+    beforeRoom = [] {
+        for (const char* flag : {"C2_060", "M3DisappearEvilWall"})
+            GameDataMgr::SaveDo(flag);
+    };
+    PlayIn("M2Passage4A", [](Player& player) {
+        player.WaitUntil(
+            [&] {
+                if (ChatOpen())
+                    player.Tap("ChatArea");
+                return Film() && Film()->IsPlaying();
+            },
+            "the film", 60s);
+        player.Tap("Skip");
+        player.Wait(1s);
+        EXPECT_TRUE(Film()->IsPaused());
+        player.Tap("CloseAd");
+        const Seconds held = Film()->Position();
+        player.Wait(2s);
+        EXPECT_TRUE(Film()->IsPlaying());
+        EXPECT_GT(Film()->Position(), held + 1s);
+        EXPECT_FALSE(GameDataMgr::_ChapterData->IsEnd());
+
+        // Watched to its end, the next one skips the film.
+        player.Tap("Skip");
+        const Ref<Node> card = player.Find("AdCard");
+        player.WaitUntil([card] { return !card; }, "the ad to end");
+        player.WaitUntil([] { return !Film() || !Film()->GetNode().IsActiveInHierarchy(); }, "the hand-over", 30s);
+    });
+}
+
 TEST_F(InterludeFilmTest, TheFilmInPictures)
 {
     if (!std::getenv("LATCHKEY_SHOTS"))

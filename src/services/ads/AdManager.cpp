@@ -47,9 +47,10 @@ void AdManager::Update()
     m_AdCtr.Update();
 }
 
-void AdManager::ShowRewardAd(Callback<bool> onRewarded, ADTYPE type)
+void AdManager::ShowRewardAd(Callback<bool> onRewarded, ADTYPE type, Action closedUnrewarded)
 {
     OnAdRewarded = std::move(onRewarded);
+    OnClosedUnrewarded = std::move(closedUnrewarded);
     WarnIfNotInit();
     m_AdCtr.ShowRewardAd(type);
 }
@@ -57,6 +58,7 @@ void AdManager::ShowRewardAd(Callback<bool> onRewarded, ADTYPE type)
 void AdManager::ShowRewardAdConfig(Callback<bool> onRewarded)
 {
     OnAdRewarded = std::move(onRewarded);
+    OnClosedUnrewarded = {};
     m_AdCtr.ShowRewardAdConfig();
 }
 
@@ -160,6 +162,7 @@ void AdManager::OnRewardComplete()
     Log::i("====:激励发放奖励回调!");
     Enqueue([this] {
         Log::i(fmt::format("OnAdRewarded: {}", bool(OnAdRewarded)));
+        OnClosedUnrewarded = {};
         OnAdRewarded(true);
     });
 }
@@ -167,7 +170,9 @@ void AdManager::OnRewardComplete()
 void AdManager::OnAdRewardClose()
 {
     Log::i("====:激励广告关闭回调!");
-    Enqueue([] {
+    Enqueue([this] {
+        if (const Action closed = std::exchange(OnClosedUnrewarded, {}))
+            closed();
         OnRewardClose();
         AdClose();
     });
@@ -177,6 +182,7 @@ void AdManager::RewardFail()
 {
     Log::i("====:激励广告错误!");
     Enqueue([this] {
+        OnClosedUnrewarded = {};
         OnAdRewarded(false);
         OnRewardClose();
         AdClose();

@@ -30,7 +30,8 @@ public:
 
     bool IsRewardAdOk(ADTYPE type) { return m_AdCtr.IsRewardAdReady(type); }
     // The completion stays until the next request, and hears every reward that is reported.
-    void ShowRewardAd(Callback<bool> onRewarded, ADTYPE type);
+    // `closedUnrewarded` runs instead when the player closes the ad before its reward.
+    void ShowRewardAd(Callback<bool> onRewarded, ADTYPE type, Action closedUnrewarded = {});
     void ShowRewardAdConfig(Callback<bool> onRewarded);
     void ShowRewardAd2() { m_AdCtr.ShowRewardAd(ADTYPE::A_Auto); }
 
@@ -91,6 +92,7 @@ private:
     std::mutex m_QueueMutex;
     std::deque<std::function<void()>> callbackQueue;
     Callback<bool> OnAdRewarded;
+    Action OnClosedUnrewarded;
     Callback<bool> OnAdInterstitialClose;
     bool m_IsInit = false;
     AdCtr m_AdCtr;

@@ -66,7 +66,7 @@ bool IsInterAdOk(Callback<bool> onNotReady)
     return ReadyOrGiveUp(AdManager::Instance()->IsInterAdOk(ADTYPE::A_Auto), std::move(onNotReady));
 }
 
-void ShowRewardAd(int type, Callback<bool> onResult)
+void ShowRewardAd(int type, Callback<bool> onResult, Action closedEarly)
 {
     const auto completion = [type, onResult, requested = Tools::GetServerTime()](bool isSucc) {
         const bool counts = isSucc && Tools::GetServerTime() > requested + kTooQuickSeconds;
@@ -74,7 +74,7 @@ void ShowRewardAd(int type, Callback<bool> onResult)
             CountAd(LabelOf(type));
         onResult(counts);
     };
-    AdManager::Instance()->ShowRewardAd(AdManager::Once(completion), ADTYPE::A_Auto);
+    AdManager::Instance()->ShowRewardAd(AdManager::Once(completion), ADTYPE::A_Auto, std::move(closedEarly));
 }
 
 void ShowInterstitialAd(Action onClosed)

@@ -27,8 +27,8 @@ bool IsRewardAdOk(Callback<bool> onNotReady = {});
 bool IsInterAdOk(Callback<bool> onNotReady = {});
 
 // Answers at most once: true for a reward that took more than six seconds, false for a quicker one or a failure.
-// An ad that the player closes early gives no answer.
-void ShowRewardAd(int type, Callback<bool> onResult = {});
+// An ad that the player closes early gives no answer, and runs `closedEarly` instead.
+void ShowRewardAd(int type, Callback<bool> onResult = {}, Action closedEarly = {});
 
 // Calls back when the ad has closed or has failed to play, but not when there was none to show.
 void ShowInterstitialAd(Action onClosed = {});

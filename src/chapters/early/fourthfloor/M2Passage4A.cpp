@@ -147,7 +147,8 @@ void M2Passage4A::SkipGame()
     }
     if (!AdsMgr::IsRewardAdOk())
         GamePlay();
-    GameMgr::ShowRewardAd(kSkipAdType, {this, [this] { NextChapter(); }});
+    // An ad refused or closed before its reward gives the film back, rather than leaving it held for another skip.
+    GameMgr::ShowRewardAd(kSkipAdType, {this, [this] { NextChapter(); }}, {this, [this] { GamePlay(); }});
 }
 
 void M2Passage4A::NextChapter()

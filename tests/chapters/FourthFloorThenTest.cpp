@@ -1,0 +1,84 @@
+// Chapter 2's fourth floor, that night: the freezer of 403 and its lollies.
+
+#include "bot/solvers/BoardSolvers.h"
+#include "bot/walk/Walker.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/ui/graphics/Image.h"
+#include "support/LockTest.h"
+
+namespace lk {
+namespace {
+
+const std::string kFourthFloor = "M2Passage4A";
+
+void ShiftALolly(Player& player, const LockBase&)
+{
+    DragBy(player, player.Find("Bar1"), {-80, 0});
+}
+
+const LockCase kLocks[] = {
+    {.room = kFourthFloor,
+     .lock = "M2P4AKlotskiLock",
+     .wrongMove = ShiftALolly,
+     .flags = {"C2_060", "M2P4AFreezerLid"},
+     .resets = false,
+     .chapter = 2},
+};
+INSTANTIATE_TEST_SUITE_P(FourthFloorThen, LockTest, testing::ValuesIn(kLocks), NameOfLock);
+
+std::vector<Ref<Node>> Bats()
+{
+    std::vector<Ref<Node>> bats;
+    for (int i = 0; i < 8; ++i)
+        for (const Ref<Node>& bat : Player::FindAll(fmt::format("FreezerPop/Bat{}", i)))
+            bats.push_back(bat);
+    return bats;
+}
+
+class FourthFloorThenTest : public RoomTest {
+protected:
+    FourthFloorThenTest()
+    {
+        chapter = 2;
+        beforeRoom = [] { GameDataMgr::SaveDo("C2_060"); };
+    }
+};
+
+// Under the lid a swarm of bats flies out at Su Li and is gone; then she sees the lollies, and sliding them apart frees
+// the green-bean one. The lid stays open and the bats stay gone after a restart.
+TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
+{
+    PlayIn(kFourthFloor, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Freezer");
+        EXPECT_FALSE(Player::FindReachable("Tray")) << "under the lid";
+        player.Tap("Lid");
+        player.Wait(500ms);
+        Snapshot(player, "m2_freezer_bats");
+        int flying = 0;
+        for (const Ref<Node>& bat : Bats())
+            flying += bat->IsActiveInHierarchy() && bat->LocalScale().x > 0.5f;
+        EXPECT_EQ(flying, 8);
+        EXPECT_FALSE(Player::FindReachable("Tray")) << "while the bats are out";
+        player.WaitUntil([] { return bool(Player::FindReachable("ChatArea")); }, "what she says of them");
+        EXPECT_FALSE(Player::FindReachable("Tray"));
+        walker.Tap("Tray");
+        for (const Ref<Node>& bat : Bats())
+            EXPECT_EQ(bat->GetComponent<Image>()->GetColor().a, 0) << "gone";
+
+        walker.Solve("M2P4AKlotskiLock");
+        walker.PutEverythingAway();
+        EXPECT_TRUE(Walker::Holds("M2_Item19"));
+    });
+    Resume([](Player& player) {
+        Walker walker(player);
+        walker.Tap("Freezer");
+        EXPECT_TRUE(Player::FindReachable("Tray"));
+        for (const Ref<Node>& bat : Bats())
+            EXPECT_FALSE(bat->IsActiveInHierarchy());
+        Snapshot(player, "m2_freezer_open");
+    });
+}
+
+} // namespace
+} // namespace lk
