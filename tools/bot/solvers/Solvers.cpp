@@ -8,6 +8,7 @@
 #include "bot/solvers/KeySolvers.h"
 #include "bot/solvers/LateSolvers.h"
 #include "bot/solvers/NightBlockSolvers.h"
+#include "bot/solvers/PharmacySolvers.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace lk {
@@ -25,6 +26,7 @@ Solvers::Solvers()
     AddNightBlockSolvers(*this);
     AddChapterFourSolvers(*this);
     AddLateSolvers(*this);
+    AddPharmacySolvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)
