@@ -8,6 +8,7 @@
 #include "bot/solvers/KeySolvers.h"
 #include "bot/solvers/LateSolvers.h"
 #include "bot/solvers/NightBlockSolvers.h"
+#include "bot/solvers/PharmacySolvers.h"
 #include "bot/solvers/SweetShopSolvers.h"
 #include "bot/solvers/TopFloorSolvers.h"
 #include "bot/solvers/UpperFloorSolvers.h"
@@ -31,6 +32,7 @@ Solvers::Solvers()
     AddUpperFloorSolvers(*this);
     AddLateSolvers(*this);
     AddTopFloorSolvers(*this);
+    AddPharmacySolvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)

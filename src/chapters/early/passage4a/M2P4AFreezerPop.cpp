@@ -75,9 +75,8 @@ Routine M2P4AFreezerPop::Scare()
     TouchBlock ui(TouchBlock::Layer::Interface);
     co_await kChatAfter;
     ui.Release();
-    co_await Await([this](Action done) {
-        Window_Chat::StartChatThen("C2_013", {this, [done](const ChatEndItem&) { done(); }});
-    });
+    co_await Await(
+        [this](Action done) { Window_Chat::StartChatThen("C2_013", {this, [done](const ChatEndItem&) { done(); }}); });
 }
 
 Routine M2P4AFreezerPop::Fly(Ref<Node> bat)

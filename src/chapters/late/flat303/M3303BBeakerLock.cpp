@@ -110,7 +110,8 @@ void M3303BBeakerLock::PutBottlesBack()
 {
     for (int beaker = 0; beaker < std::ssize(m_BeakerImage) && beaker < std::ssize(m_InitBeakerPosit); ++beaker) {
         const Ref<Image>& bottle = m_BeakerImage[beaker];
-        tween::Complete(bottle);
+        // A jump's target is the bottle's node.
+        tween::Complete(&bottle->GetNode());
         bottle->GetNode().SetActive(true);
         bottle->GetNode().SetAnchoredPosition(m_InitBeakerPosit[beaker]);
         if (beaker < std::ssize(m_ShadowImage))

@@ -74,6 +74,8 @@ public:
 
     bool IsCutting() const { return m_IsPlaying; }
     bool IsStarting() const { return m_IsFailing; }
+    // The scissors are still on their way; a move ends after m_MaxDistance.
+    bool AreScissorsMoving() const { return m_Movement.IsPlaying(); }
     ScissorDirection Direction() const { return m_ScissorDirection; }
     Ref<Node> Scissors() const { return m_ScissorTrans; }
     float MaxDistance() const { return static_cast<float>(m_MaxDistance); }
