@@ -28,6 +28,7 @@
 #include "chapters/early/passage/M1_Item24.h"
 #include "chapters/early/passage4a/Hint2_11Tips.h"
 #include "chapters/early/passage4a/HumanHeadMoveLock.h"
+#include "chapters/early/passage4a/M2P4ADoorLock.h"
 #include "chapters/early/passage4a/M2P4AFreezerPop.h"
 #include "chapters/early/passage4a/M2P4AZhusuanLock.h"
 #include "chapters/early/passage4a/M2_Item18.h"
@@ -129,6 +130,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M2_Item2, BagPopBase>();
     classes.Add<M2P4AZhusuanLock, M1AAbacusLock>();
     classes.Add<M2P4AFreezerPop, BagPopBase>();
+    classes.Add<M2P4ADoorLock, LockBase>();
     classes.Add<M2P4AZhusuanItem, M1AAbacusBeadItem>();
     classes.Add<M2_Item13, LockBase>();
     classes.Add<M2LSOthelloLock, LockBase>();

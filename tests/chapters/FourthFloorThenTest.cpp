@@ -11,6 +11,11 @@ namespace {
 
 const std::string kFourthFloor = "M2Passage4A";
 
+void FlipTheFirstPlace(Player& player, const LockBase& lock)
+{
+    player.Tap(lock.GetNode().Find("Mirror"));
+}
+
 void ShiftALolly(Player& player, const LockBase&)
 {
     DragBy(player, player.Find("Bar1"), {-80, 0});
@@ -22,6 +27,11 @@ const LockCase kLocks[] = {
      .wrongMove = ShiftALolly,
      .flags = {"C2_060", "M2P4AFreezerLid"},
      .resets = false,
+     .chapter = 2},
+    {.room = kFourthFloor,
+     .lock = "M2P4ADoorLock",
+     .wrongMove = FlipTheFirstPlace,
+     .flags = {"C2_060", "UseM2_Item28"},
      .chapter = 2},
 };
 INSTANTIATE_TEST_SUITE_P(FourthFloorThen, LockTest, testing::ValuesIn(kLocks), NameOfLock);
@@ -45,7 +55,7 @@ protected:
 };
 
 // Under the lid a swarm of bats flies out at Su Li and is gone; then she sees the lollies, and sliding them apart frees
-// the green-bean one. The lid stays open and the bats stay gone after a restart.
+// the green-bean one. The lid stays open, the lolly taken and the bats gone after a restart.
 TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
 {
     PlayIn(kFourthFloor, [](Player& player) {
@@ -73,7 +83,7 @@ TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
     Resume([](Player& player) {
         Walker walker(player);
         walker.Tap("Freezer");
-        EXPECT_TRUE(Player::FindReachable("Tray"));
+        EXPECT_TRUE(Player::FindReachable("Taken")) << "the tray, its lolly gone";
         for (const Ref<Node>& bat : Bats())
             EXPECT_FALSE(bat->IsActiveInHierarchy());
         Snapshot(player, "m2_freezer_open");

@@ -158,8 +158,7 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
 
 TEST_F(SweetShopTest, TheFourthFloorOfThatNightSpeaksAndLeadsDownToTheCourtyard)
 {
-    const Answer answers[]{
-        {"Freezer", "T2_6_1"}, {"Marks", "T2_6_4"}, {"FireDoor", "T2_6_2"}, {"Abacus", nullptr}, {"Door404", nullptr}};
+    const Answer answers[]{{"Marks", "T2_6_4"}, {"FireDoor", "T2_6_2"}, {"Doorstep", "T2_6_6"}};
     PlayIn("M2Passage4A", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_060"));
         HearEach(player, answers);

@@ -1,5 +1,6 @@
 #include "bot/solvers/Solvers.h"
 
+#include "bot/solvers/BathhouseSolvers.h"
 #include "bot/solvers/BoardSolvers.h"
 #include "bot/solvers/ChapterFourSolvers.h"
 #include "bot/solvers/EntranceSolvers.h"
@@ -33,6 +34,7 @@ Solvers::Solvers()
     AddLateSolvers(*this);
     AddTopFloorSolvers(*this);
     AddPharmacySolvers(*this);
+    AddBathhouseSolvers(*this);
 }
 
 void Solvers::Solve(Player& player, Ref<LockBase> lock)
