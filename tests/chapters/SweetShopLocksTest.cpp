@@ -1,10 +1,14 @@
 // The locks of the street, the back of the sweet shop and the courtyard, where the story puts them.
 
+#include "bot/walk/Walker.h"
 #include "chapters/early/courtyard/M2SITableLock.h"
 #include "chapters/early/courtyard/M2SIVaseItem.h"
+#include "chapters/early/rules/ZodiacWheels.h"
+#include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "shell/LanguageMgr.h"
 #include "support/LockTest.h"
 
 namespace lk {
@@ -86,6 +90,40 @@ class SweetShopLocks : public RoomTest {
 protected:
     SweetShopLocks() { chapter = 2; }
 };
+
+// The pointer stops where the street drew it, says that sign, and the money box behind the counter wants that sign's
+// friends and those of the sign across from it.
+TEST_F(SweetShopLocks, TheMoneyBoxWantsTheFriendsOfTheSignThatThePainterWheelStopsAt)
+{
+    beforeRoom = [] {
+        GameDataMgr::_ChapterData->AddGoodsItem("M2_Item1");
+        GameDataMgr::SaveDo("C2_042");
+    };
+    PlayIn(kStreet, [&](Player& player) {
+        const int sector = GameDataMgr::GetInt("M2SISugarTableLockm_SugarIndex", -1);
+        ASSERT_GE(sector, 0) << "the sector is drawn when the street is entered";
+        ASSERT_LT(sector, 12);
+        Walker walker(player);
+        walker.Tap("Wheel");
+        walker.Use("M2_Item1", "Right/Slot");
+        player.Wait(6s);
+        walker.Tap("Right/Dial/Pointer");
+        const std::string sign = LanguageMgr::GetText(fmt::format("T2_4_{}", sector + 14));
+        player.WaitUntil(
+            [&] {
+                return std::ranges::any_of(
+                    Player::Texts(), [&](const std::string& text) { return text.find(sign) != std::string::npos; });
+            },
+            "the pointer's sign");
+    });
+    beforeRoom = [] { GameDataMgr::SaveDo("C2_011"); };
+    PlayIn(kBackRoom, [&](Player& player) {
+        const int sector = GameDataMgr::GetInt("M2SISugarTableLockm_SugarIndex", -1);
+        const Ref<LockBase> box = OpenLock(player, "M2SIZodiacLock");
+        const std::vector<std::vector<int>> friends{{0, 4, 8}, {1, 5, 9}, {2, 6, 10}, {3, 7, 11}};
+        EXPECT_EQ(box->m_Key, ZodiacWheels::KeyFor(sector, friends));
+    });
+}
 
 // With LATCHKEY_SHOTS set, each close-up and its how-to-play are pictured in English and in Chinese.
 TEST_F(SweetShopLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)

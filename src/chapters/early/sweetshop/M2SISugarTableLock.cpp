@@ -37,6 +37,10 @@ void M2SISugarTableLock::Describe(Class<M2SISugarTableLock>& c)
 void M2SISugarTableLock::Init(std::span<const std::string> itemNames)
 {
     BagPopBase::Init(itemNames);
+    // Set up once: a second call would take the turned pointer for its start.
+    if (m_IsInit)
+        return;
+    m_IsInit = true;
     if (m_moveTrans)
         m_StartAngle = m_moveTrans->Angle();
     const std::string key = m_OperationName + "m_SugarIndex";

@@ -40,6 +40,7 @@ private:
     Ref<Node> m_BackdropTrans;
     float m_StartAngle = 0;
     bool m_IsPaging = false;
+    bool m_IsInit = false;
 };
 
 } // namespace lk
