@@ -6,6 +6,7 @@
 #include "chapters/early/rules/ZodiacWheels.h"
 #include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "shell/LanguageMgr.h"
@@ -122,6 +123,40 @@ TEST_F(SweetShopLocks, TheMoneyBoxWantsTheFriendsOfTheSignThatThePainterWheelSto
         const Ref<LockBase> box = OpenLock(player, "M2SIZodiacLock");
         const std::vector<std::vector<int>> friends{{0, 4, 8}, {1, 5, 9}, {2, 6, 10}, {3, 7, 11}};
         EXPECT_EQ(box->m_Key, ZodiacWheels::KeyFor(sector, friends));
+    });
+}
+
+// Qiao Lin's drawing shows each photo's figure in the colour of its slot, at places drawn once and kept.
+TEST_F(SweetShopLocks, TheDrawingShowsThePhotosOrderByColourAndKeepsWhereItDrewThem)
+{
+    const auto lookAtTheDrawing = [](Player& player) {
+        Walker walker(player);
+        walker.TapItem("M2_Item34");
+        const std::optional<std::vector<int>> order = GameDataMgr::GetIntArray("M2SIDoughFigurineLockm_Key");
+        const std::optional<std::vector<int>> places = GameDataMgr::GetIntArray("M2SIDoughFigurineLockm_PositKey");
+        if (!order || !places || order->size() != 3 || places->size() != 3) {
+            ADD_FAILURE() << "the order and the places are drawn and kept";
+            return std::vector<int>{};
+        }
+        for (int slot = 0; slot < 3; ++slot) {
+            const Ref<Node> treasure = Player::FindAll(fmt::format("M2_Item34/Treasure{}", slot)).at(0);
+            const Ref<Node> place = Player::FindAll(fmt::format("M2_Item34/Place{}", places->at(slot))).at(0);
+            EXPECT_TRUE(treasure->IsActiveInHierarchy());
+            EXPECT_EQ(treasure->GetComponent<Image>()->GetSprite()->name,
+                      fmt::format("dough_white{}", order->at(slot)));
+            EXPECT_EQ(treasure->WorldPosition(), place->WorldPosition());
+        }
+        return *places;
+    };
+    beforeRoom = [] {
+        GameDataMgr::_ChapterData->AddGoodsItem("M2_Item34");
+        GameDataMgr::SaveDo("C2_048");
+    };
+    PlayIn(kStreet, [&](Player& player) { lookAtTheDrawing(player); });
+    beforeRoom = [] {};
+    PlayIn(kStreet, [&](Player& player) {
+        const std::optional<std::vector<int>> before = GameDataMgr::GetIntArray("M2SIDoughFigurineLockm_PositKey");
+        EXPECT_EQ(lookAtTheDrawing(player), before);
     });
 }
 
