@@ -1,6 +1,7 @@
 // Chapter 2's fourth floor, that night: the freezer of 403 and its lollies.
 
 #include "bot/solvers/BoardSolvers.h"
+#include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
@@ -87,6 +88,56 @@ TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
         for (const Ref<Node>& bat : Bats())
             EXPECT_FALSE(bat->IsActiveInHierarchy());
         Snapshot(player, "m2_freezer_open");
+    });
+}
+
+// From where the courtyard's stairs hand over, with the supper eaten, the walk plays the fourth floor and its far end
+// by pointer, as far as the locker key; the lantern waits for the bathhouse.
+TEST_F(FourthFloorThenTest, TheWalkGoesFromTheStairsToTheLockerKey)
+{
+    beforeRoom = [] {
+        for (const char* flag : {"C2_060",
+                                 "M2LSChessLock",
+                                 "M2SIUseCoin",
+                                 "M2LSOthelloLock",
+                                 "UseM2_Item3",
+                                 "GetM2_Item6",
+                                 "M2SILotusLock",
+                                 "M2SIHuaRongLock",
+                                 "M2LSPutMaltose",
+                                 "M2LSPutSugar",
+                                 "M2LSSugarFiguresLock",
+                                 "M2SIDoughFigurineLock",
+                                 "M2SIPutIncense",
+                                 "M2SIJossRotate",
+                                 "M2SICopperCashBoxLock",
+                                 "M2SIZodiacLock",
+                                 "GetM2_Item2",
+                                 "C2_003",
+                                 "M2DYWindowsLock",
+                                 "M2_Item13",
+                                 "M2SITableLock",
+                                 "UseAllItemBracelet",
+                                 "UseM2_Item12",
+                                 "M1404DBSideDishLockOver"})
+            GameDataMgr::SaveDo(flag);
+        GameDataMgr::_ChapterData->AddGoodsItem("M2_Item2");
+    };
+    PlayIn(kFourthFloor, [](Player& player) {
+        Walker walker(player);
+        if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
+            walker.TakeShotsInto(folder);
+        try {
+            WalkOn(walker);
+            ADD_FAILURE() << "the walk went past the lantern";
+        } catch (const Stuck& stuck) {
+            EXPECT_THAT(stuck.what(), testing::HasSubstr("M2_Item22")) << "the paper lantern, from the bathhouse";
+        }
+        for (const char* flag :
+             {"M2P4AKlotskiLock", "M2P4AZhusuanLock", "GetM2_Item28", "M2P4ADoorLock", "M2P4BJewelCase"})
+            EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
+        EXPECT_TRUE(Walker::Holds("M2_Item20"));
+        EXPECT_TRUE(Walker::Holds("M2_Item19"));
     });
 }
 

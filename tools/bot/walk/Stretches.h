@@ -28,6 +28,10 @@ void Street(Route& route);
 void BackOfTheShop(Route& route);
 void Courtyard(Route& route);
 void Lantern(Route& route);
+// The fourth floor that night and its far end, before the lantern; the end of the chapter after it.
+void FourthFloorThen(Route& route);
+void FarEnd(Route& route);
+void TheEnd(Route& route);
 
 // Chapter 3: the washroom, the ladies' room, the passage and, behind the hall's warehouse door, the storeroom.
 void Washroom(Route& route);

@@ -1,0 +1,83 @@
+#include "bot/walk/Route.h"
+#include "bot/walk/Stretches.h"
+#include "data/records/GameDataMgr.h"
+
+namespace lk::stretches {
+namespace {
+
+constexpr const char* kFourthFloor = "M2Passage4A";
+constexpr const char* kFarEnd = "M2Passage4B";
+
+bool IsSupperOver()
+{
+    return Walker::IsDone("M1404DBSideDishLockOver");
+}
+
+} // namespace
+
+// Up the courtyard's stairs: 403's freezer, Granny He's abacus, and the bowl of rice that opens the door of 404.
+void FourthFloorThen(Route& route)
+{
+    route.Exit(kFourthFloor, "M2Dooryard", "Stairs");
+    route.Exit(kFourthFloor, kFarEnd, "FireDoor");
+
+    route.Add({"M2P4AFreezerLid"}, kFourthFloor, {.after = {"UseM2_Item12"}}, [](Walker& w) {
+        w.Tap("Freezer");
+        w.Tap("Lid");
+        w.Settle();
+        w.ClosePop();
+    });
+    route.Add({"M2P4AKlotskiLock"}, kFourthFloor, {.after = {"M2P4AFreezerLid"}}, [](Walker& w) {
+        w.Tap("Freezer");
+        w.Tap("Tray");
+        w.Solve("M2P4AKlotskiLock");
+    });
+    // The door panel's little heads show the beads; the panel can be looked at before the bowl is there.
+    route.Add({"M2P4AZhusuanLock"}, kFourthFloor, {.after = {"UseM2_Item12"}}, [](Walker& w) {
+        w.Tap("Door404");
+        w.Look("heads");
+        w.ClosePop();
+        w.Tap("Abacus");
+        w.Solve("M2P4AZhusuanLock");
+    });
+    // Coming up after the supper is all it takes: her mother hands her the bowl.
+    route.Add({"GetM2_Item28"}, kFourthFloor, {.after = {"UseM2_Item12"}, .when = IsSupperOver},
+              [](Walker& w) { w.Settle(); });
+    route.Add({"UseM2_Item28"}, kFourthFloor, {.after = {"GetM2_Item28"}},
+              [](Walker& w) { w.Use("M2_Item28", "Doorstep"); });
+    route.Add({"M2P4ADoorLock"}, kFourthFloor, {.after = {"UseM2_Item28", "GetM2_Item2"}}, [](Walker& w) {
+        w.TapItem("M2_Item2");
+        w.Look("slip");
+        w.ClosePop();
+        w.Tap("Door404");
+        w.Solve("M2P4ADoorLock");
+    });
+}
+
+// Through the fire door: the window in the rain, the umbrella's dots and the jewel case.
+void FarEnd(Route& route)
+{
+    route.Exit(kFarEnd, kFourthFloor, "Back");
+
+    route.Add({"M2P4BJewelCase"}, kFarEnd, {.after = {"M2P4ADoorLock", "M2P4AZhusuanLock"}}, [](Walker& w) {
+        w.TapItem("M2_Item18");
+        if (Player::FindReachable("Furled"))
+            w.Tap("Furled");
+        w.Look("dots");
+        w.ClosePop();
+        w.Tap("JewelBox");
+        w.Solve("M2P4BJewelCase");
+    });
+}
+
+// Once the mist has cleared, the fourth floor plays the end of the chapter by itself: 404 laid for three, Qiao Lin's
+// video with its chats, and the passage of today.
+void TheEnd(Route& route)
+{
+    route.End(kFourthFloor, {.after = {"M3DisappearEvilWall"}}, [](Walker& w) {
+        w.WaitUntil([] { return GameDataMgr::PlayingChapter() != 2 || Player::FindReachable("Window_Preview/Home"); },
+                    "the hand-over to chapter 3", 240s);
+    });
+}
+
+} // namespace lk::stretches
