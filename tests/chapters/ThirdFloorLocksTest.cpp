@@ -160,6 +160,29 @@ TEST_F(ThirdFloorLocksTest, AWrongColourCoversAnAreaWithoutFinishingItAndTheRigh
     });
 }
 
+TEST_F(ThirdFloorLocksTest, AfterARestartTheSamePartIsForwardAndTheBrushKeepsItsColour)
+{
+    beforeRoom = [] { HoldTheBrush(); };
+    PlayIn("M3_PreparationRoom", [](Player& player) {
+        const Ref<M3PRDrawShadow> lock = OpenColouring(player);
+        PressSkip(player);
+        player.WaitUntil([&] { return lock->ActivePart() == 1; }, "the body to come forward");
+        Walker(player).Select("M3_Item29");
+        player.Tap(lock->m_Triggers.at(2));
+        player.Wait(1s);
+    });
+    beforeRoom = [] {};
+    Resume([](Player& player) {
+        const Ref<M3PRDrawShadow> lock = OpenColouring(player);
+        player.Wait(1s);
+        EXPECT_EQ(lock->ActivePart(), 1);
+        EXPECT_EQ(lock->ChosenColour(), 2);
+        EXPECT_TRUE(lock->Parts()[0]->IsComplete());
+        EXPECT_TRUE(lock->Parts()[1]->Areas()[0]->IsPaintable());
+        EXPECT_FALSE(lock->Parts()[2]->Areas()[0]->IsPaintable());
+    });
+}
+
 // A quit after the last part, before the lock's own flag, still opens it with the pop.
 TEST_F(ThirdFloorLocksTest, AColouringLeftFinishedOpensWhenItsPopDoes)
 {
