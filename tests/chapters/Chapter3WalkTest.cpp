@@ -42,7 +42,7 @@ TEST_F(Chapter3WalkTest, TheStoreroomFromItsDoor)
     beforeRoom = [] {
         for (const char* flag :
              {"GameAdvertising1",  "M3_BathroomCG",     "M3_FindCoinFreeGame", "M3CloseCoinFreeGame",
-              "UseM3_Item8",       "TakeM3_Item9",      "M3_BLockholeLock",    "M3LRComicsLock",
+              "UseM3_Item8",       "M3BDrainLock",      "M3_BLockholeLock",    "M3LRComicsLock",
               "GetM3_Item10",      "M3LRScraperItem",   "M3LRLadiesLock",      "M3LRVentLock",
               "M3Passage3_1CG",    "M3P3_1SausageLock", "TakeM3_Item11",       "M3P3_1HanrotaLock",
               "TakeM3_Item29",     "OpenM3PRPaper",     "M3PRDrawShadow",      "M3PRJigsawShadow",

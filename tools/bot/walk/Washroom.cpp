@@ -54,8 +54,11 @@ void Washroom(Route& route)
               });
     route.Add({"UseM3_Item8"}, kWashroom, {.after = {"M3CloseCoinFreeGame"}},
               [](Walker& w) { w.Use("M3_Item8", "Tap"); });
-    route.Add({"TakeM3_Item9"}, kWashroom, {.after = {"UseM3_Item8"}}, [](Walker& w) { w.Tap("Hairpin"); });
-    route.Add({"M3_BLockholeLock"}, kWashroom, {.after = {"TakeM3_Item9"}}, [](Walker& w) {
+    route.Add({"M3BDrainLock"}, kWashroom, {.after = {"UseM3_Item8"}}, [](Walker& w) {
+        w.Tap("Drain");
+        w.Solve("M3BDrainLock");
+    });
+    route.Add({"M3_BLockholeLock"}, kWashroom, {.after = {"M3BDrainLock"}}, [](Walker& w) {
         w.Tap("Keyhole");
         w.Select("M3_Item9");
         w.Solve("M3_BLockholeLock");
