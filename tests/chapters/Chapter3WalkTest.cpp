@@ -17,7 +17,8 @@ protected:
 };
 
 // From the gate the walk follows the footprints, turns off the tap, strikes the pins, reads the comic, wipes the
-// mirror, sets the plates and the padlock, crawls through the vent and opens the rack and the basins.
+// mirror, sets the plates and the padlock, crawls through the vent, opens the rack and the basins, and colours and
+// puts together the girl's puppet.
 TEST_F(Chapter3WalkTest, FromTheWashroomThroughTheVentToThePassage)
 {
     Play([this](Player& player) {
@@ -40,10 +41,12 @@ TEST_F(Chapter3WalkTest, TheStoreroomFromItsDoor)
 {
     beforeRoom = [] {
         for (const char* flag :
-             {"GameAdvertising1", "M3_BathroomCG", "M3_FindCoinFreeGame", "M3CloseCoinFreeGame", "UseM3_Item8",
-              "TakeM3_Item9", "M3_BLockholeLock", "M3LRComicsLock", "GetM3_Item10", "M3LRScraperItem", "M3LRLadiesLock",
-              "M3LRVentLock", "M3Passage3_1CG", "M3P3_1SausageLock", "TakeM3_Item11", "M3P3_1HanrotaLock",
-              "TakeM3_Item29", "M3VRWarehouseDoorLock"})
+             {"GameAdvertising1",  "M3_BathroomCG",     "M3_FindCoinFreeGame", "M3CloseCoinFreeGame",
+              "UseM3_Item8",       "M3BDrainLock",      "M3_BLockholeLock",    "M3LRComicsLock",
+              "GetM3_Item10",      "M3LRScraperItem",   "M3LRLadiesLock",      "M3LRVentLock",
+              "M3Passage3_1CG",    "M3P3_1SausageLock", "TakeM3_Item11",       "M3P3_1HanrotaLock",
+              "TakeM3_Item29",     "OpenM3PRPaper",     "M3PRDrawShadow",      "M3PRJigsawShadow",
+              "M3PRBoxRotateLock", "M3PRMaskLock",      "TakeM3_Item32",       "M3VRWarehouseDoorLock"})
             GameDataMgr::SaveDo(flag);
     };
     PlayIn("M3_StorageRoom", [](Player& player) {

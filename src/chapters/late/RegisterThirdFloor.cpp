@@ -8,6 +8,11 @@
 #include "chapters/late/ladies/M3LRScraperItem.h"
 #include "chapters/late/ladies/M3_LadiesRoom.h"
 #include "chapters/late/passage/M3Passage3_1.h"
+#include "chapters/late/preparationroom/M3PRDrawItem.h"
+#include "chapters/late/preparationroom/M3PRDrawShadow.h"
+#include "chapters/late/preparationroom/M3PRDrawShadowItem.h"
+#include "chapters/late/preparationroom/M3PRJigsawItem.h"
+#include "chapters/late/preparationroom/M3PRJigsawShadow.h"
 #include "chapters/late/storageroom/M3SRGlowwormLock.h"
 #include "chapters/late/storageroom/M3SRPrescriptionLookDetails.h"
 #include "chapters/late/viewingroom/M3VRCuttingLock.h"
@@ -29,6 +34,11 @@ void RegisterThirdFloor(ClassRegistry& classes)
     classes.Add<M3_LadiesRoom, MPanelBase>();
     classes.Add<M3LRScraperItem, OperationBase>();
     classes.Add<M3Passage3_1, MPanelBase>();
+    classes.Add<M3PRDrawShadow, LockBase>();
+    classes.Add<M3PRDrawShadowItem, OperationBase>();
+    classes.Add<M3PRDrawItem, OperationEraser>();
+    classes.Add<M3PRJigsawShadow, LockBase>();
+    classes.Add<M3PRJigsawItem, DragBase>();
     classes.Add<M3SRGlowwormLock, LockBase>();
     classes.Add<M3SRPrescriptionLookDetails>();
     classes.Add<M3303BQiaoLinPop, MPanelBase>();

@@ -13,11 +13,17 @@
 #include "chapters/late/passage/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
+#include "chapters/late/preparationroom/M3PRDrawItem.h"
+#include "chapters/late/preparationroom/M3PRDrawShadow.h"
+#include "chapters/late/preparationroom/M3PRDrawShadowItem.h"
+#include "chapters/late/preparationroom/M3PRJigsawItem.h"
+#include "chapters/late/preparationroom/M3PRJigsawShadow.h"
 #include "chapters/late/storageroom/M3SRGlowwormLock.h"
 #include "chapters/late/storageroom/M3SRLightLock.h"
 #include "chapters/late/viewingroom/M3VRWallCabinetLock.h"
 #include "chapters/late/viewingroom/M3VRWallCabinetLock2.h"
 #include "chapters/late/washroom/M3_BLockholeLock.h"
+#include "engine/ui/PointerTargets.h"
 #include "engine/ui/graphics/Image.h"
 #include "puzzle/operations/OperationItem.h"
 
@@ -138,6 +144,50 @@ void SolveFireflies(Player& player, const M3SRGlowwormLock& lock)
     player.Tap("Blow");
 }
 
+// Rubs the brush to and fro over the area until it is painted in.
+void Paint(Player& player, const M3PRDrawItem& area)
+{
+    const Rect bounds = PointerTargets::ScreenBounds(&area.GetNode());
+    for (int strokes = 0; strokes < 3 && !area.IsComplete(); ++strokes) {
+        player.Press(bounds.Centre());
+        for (float y = bounds.min.y; y < bounds.max.y + 12; y += 12) {
+            player.MoveTo({bounds.min.x, y});
+            player.MoveTo({bounds.max.x, y});
+        }
+        player.Release();
+        player.WaitUntil([&] { return !area.IsCompleting(); }, "the area to be painted");
+    }
+}
+
+// Takes each area's own colour from the dish and paints it, part after part.
+void SolveColouring(Player& player, const M3PRDrawShadow& lock)
+{
+    for (int parts = 0; parts < 2 * std::ssize(lock.Parts()) && !lock.IsSolved(); ++parts) {
+        const int active = lock.ActivePart();
+        if (active < 0 || active >= std::ssize(lock.Parts()))
+            break;
+        player.Wait(0.5s);
+        for (const Ref<M3PRDrawItem>& area : lock.Parts()[active]->Areas()) {
+            if (area->IsComplete())
+                continue;
+            if (lock.ChosenColour() != area->RightColour()) {
+                TapTrigger(player, lock, area->RightColour());
+                player.Wait(0.6s);
+            }
+            Paint(player, *area);
+        }
+        player.WaitUntil([&] { return lock.ActivePart() != active || lock.IsSolved(); }, "the next part");
+    }
+}
+
+void SolvePuppetJigsaw(Player& player, const M3PRJigsawShadow& lock)
+{
+    for (const Ref<M3PRJigsawItem>& piece : lock.Parts()) {
+        if (!piece->IsPlaced())
+            DragBy(player, piece, piece->Place() - piece->GetNode().AnchoredPosition());
+    }
+}
+
 void SolveCabinet(Player& player, const M3303PRMedicalLock& lock)
 {
     for (int medicine = 0; medicine < std::ssize(lock.Prescriptions()) && !lock.IsSolved(); ++medicine) {
@@ -197,6 +247,8 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveFlipCards);
     solvers.Add(SolveProjector);
     solvers.Add(SolveFireflies);
+    solvers.Add(SolveColouring);
+    solvers.Add(SolvePuppetJigsaw);
     solvers.Add(SolveCabinet);
     solvers.Add(SolveTokenCabinet);
     solvers.Add(SolvePhotoShelf);

@@ -33,10 +33,12 @@ void FourthFloorThen(Route& route);
 void FarEnd(Route& route);
 void TheEnd(Route& route);
 
-// Chapter 3: the washroom, the ladies' room, the passage and, behind the hall's warehouse door, the storeroom.
+// Chapter 3: the washroom, the ladies' room, the passage, the preparation room and, behind the hall's warehouse door,
+// the storeroom.
 void Washroom(Route& route);
 void LadiesRoom(Route& route);
 void Passage3_1(Route& route);
+void PreparationRoom(Route& route);
 void StorageRoom(Route& route);
 
 // Chapter 4, as far as its rooms can be played so far, and its end.

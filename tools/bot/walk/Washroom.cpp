@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kWashroom = "M3_Bathroom";
 constexpr const char* kLadies = "M3_LadiesRoom";
 constexpr const char* kPassage = "M3Passage3_1";
+constexpr const char* kPrep = "M3_PreparationRoom";
 constexpr const char* kHall = "M3_ViewingRoom";
 constexpr const char* kStore = "M3_StorageRoom";
 
@@ -53,8 +54,11 @@ void Washroom(Route& route)
               });
     route.Add({"UseM3_Item8"}, kWashroom, {.after = {"M3CloseCoinFreeGame"}},
               [](Walker& w) { w.Use("M3_Item8", "Tap"); });
-    route.Add({"TakeM3_Item9"}, kWashroom, {.after = {"UseM3_Item8"}}, [](Walker& w) { w.Tap("Hairpin"); });
-    route.Add({"M3_BLockholeLock"}, kWashroom, {.after = {"TakeM3_Item9"}}, [](Walker& w) {
+    route.Add({"M3BDrainLock"}, kWashroom, {.after = {"UseM3_Item8"}}, [](Walker& w) {
+        w.Tap("Drain");
+        w.Solve("M3BDrainLock");
+    });
+    route.Add({"M3_BLockholeLock"}, kWashroom, {.after = {"M3BDrainLock"}}, [](Walker& w) {
         w.Tap("Keyhole");
         w.Select("M3_Item9");
         w.Solve("M3_BLockholeLock");
@@ -109,6 +113,35 @@ void Passage3_1(Route& route)
         w.Solve("M3P3_1HanrotaLock");
     });
     route.Add({"TakeM3_Item29"}, kPassage, {.after = {"M3P3_1HanrotaLock"}}, [](Walker& w) { w.Tap("Brush"); });
+}
+
+// The troupe's room: the pattern, the girl's puppet coloured and put together, the trunk's lid and the masks.
+void PreparationRoom(Route& route)
+{
+    route.Exit(kPrep, kPassage, "Out");
+
+    route.Add({"OpenM3PRPaper"}, kPrep, {.after = {"M3Passage3_1CG"}}, [](Walker& w) {
+        w.Tap("Pattern");
+        w.ClosePop();
+    });
+    route.Add({"M3PRDrawShadow"}, kPrep, {.after = {"OpenM3PRPaper", "TakeM3_Item29"}}, [](Walker& w) {
+        w.Tap("Puppet");
+        w.Select("M3_Item29");
+        w.Solve("M3PRDrawShadow");
+    });
+    route.Add({"M3PRJigsawShadow"}, kPrep, {.after = {"M3PRDrawShadow"}}, [](Walker& w) {
+        w.Tap("Coloured");
+        w.Solve("M3PRJigsawShadow");
+    });
+    route.Add({"M3PRBoxRotateLock"}, kPrep, {.after = {"M3Passage3_1CG"}}, [](Walker& w) {
+        w.Tap("Trunk");
+        w.Solve("M3PRBoxRotateLock");
+    });
+    route.Add({"M3PRMaskLock"}, kPrep, {.after = {"M3Passage3_1CG"}}, [](Walker& w) {
+        w.Tap("Stand");
+        w.Solve("M3PRMaskLock");
+    });
+    route.Add({"TakeM3_Item32"}, kPrep, {.after = {"M3PRMaskLock"}}, [](Walker& w) { w.Tap("Marble"); });
 }
 
 // Behind the warehouse door of the hall: the firefly, the lantern and the slide that it throws.

@@ -1,22 +1,17 @@
 #include "chapters/late/storageroom/M3SRPrescriptionLookDetails.h"
 
+#include "chapters/late/flat303/M3303PRPuppetLock.h"
 #include "core/extensions/TextExtensions.h"
-#include "data/records/GameDataMgr.h"
-#include "engine/base/Random.h"
 #include "engine/ui/graphics/Text.h"
 #include "shell/LanguageMgr.h"
 
 #include <fmt/format.h>
 
-#include <numeric>
-
 namespace lk {
 namespace {
 
-constexpr std::string_view kFigureAnswer = "M3303PRPuppetLockm_Key";
-// The figure has eight acupoints, and the doctor needles five.
+// The figure in 303 has eight acupoints.
 constexpr int kAcupoints = 8;
-constexpr int kNeedles = 5;
 
 } // namespace
 
@@ -29,17 +24,7 @@ void M3SRPrescriptionLookDetails::Describe(Class<M3SRPrescriptionLookDetails>& c
 
 std::vector<int> M3SRPrescriptionLookDetails::Acupoints()
 {
-    std::vector<int> answer = GameDataMgr::GetIntArray(kFigureAnswer, {});
-    if (std::ranges::count(answer, 1) == 0) {
-        std::vector<int> points(kAcupoints);
-        std::iota(points.begin(), points.end(), 0);
-        for (int i = kAcupoints - 1; i > 0; --i)
-            std::swap(points[i], points[Random::Range(0, i + 1)]);
-        answer.assign(kAcupoints, 0);
-        for (int i = 0; i < kNeedles; ++i)
-            answer[points[i]] = 1;
-        GameDataMgr::SaveIntArray(kFigureAnswer, answer);
-    }
+    const std::vector<int> answer = M3303PRPuppetLock::Answer(kAcupoints).value_or(std::vector<int>{});
     std::vector<int> needled;
     for (int point = 0; point < std::ssize(answer); ++point) {
         if (answer[point] == 1)
