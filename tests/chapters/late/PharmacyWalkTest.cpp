@@ -20,7 +20,8 @@ protected:
 void CameThroughThePassage()
 {
     Route before;
-    for (const auto stretch : {stretches::Washroom, stretches::LadiesRoom, stretches::Passage3_1, stretches::StorageRoom})
+    for (const auto stretch :
+         {stretches::Washroom, stretches::LadiesRoom, stretches::Passage3_1, stretches::StorageRoom})
         stretch(before);
     for (const Goal& goal : before.Goals()) {
         for (const std::string& flag : goal.until)
