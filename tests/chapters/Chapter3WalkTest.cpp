@@ -58,7 +58,8 @@ TEST_F(Chapter3WalkTest, TheStoreroomFromItsDoor)
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_EQ(CountInBag("M3_Item15"), 0);
 
-        // The slide names five acupoints, the same as the figure in 303 will take.
+        // The slide names five acupoints, the same as the figure in 303 will take. The walk has gone on to the hall.
+        EnterRoom(player, "M3_StorageRoom");
         walker.Tap("Sharp");
         const std::string words = player.Find("Words")->GetComponent<Text>()->GetText();
         EXPECT_THAT(words, testing::Not(testing::HasSubstr("[num")));

@@ -49,29 +49,31 @@ void SolveClock(Player& player, const M3303PClockLock& lock)
     const Ref<Node> dial = lock.GetNode().Find("Dial");
     // The minute hand lies over the hour hand, so it goes first; it is taken where the hour hand cannot reach.
     constexpr std::array kReach{70.0f, 150.0f};
-    for (const int hand : {1, 0}) {
-        if (lock.IsSolved())
-            return;
-        if (lock.m_MyKey.at(hand) == lock.m_Key.at(hand))
-            continue;
-        int from = lock.m_MyKey.at(hand);
-        // The hour hand under the minute hand cannot be taken there: the minute hand steps aside first.
-        if (hand == 0 && lock.m_MyKey.at(1) == from) {
-            player.Press(PointOf(dial, from, kReach[1]));
-            player.MoveTo(PointOf(dial, from + 3, kReach[1]));
+    // A hand that steps aside for the other is set again in the next round.
+    for (int round = 0; round < 3 && !lock.IsSolved(); ++round) {
+        for (const int hand : {1, 0}) {
+            if (lock.IsSolved())
+                return;
+            if (lock.m_MyKey.at(hand) == lock.m_Key.at(hand))
+                continue;
+            const int from = lock.m_MyKey.at(hand);
+            // The hour hand under the minute hand cannot be taken there: the minute hand steps aside first.
+            if (hand == 0 && lock.m_MyKey.at(1) == from) {
+                player.Press(PointOf(dial, from, kReach[1]));
+                player.MoveTo(PointOf(dial, from + 3, kReach[1]));
+                player.Release();
+                WaitUntilStill(player, lock);
+            }
+            player.Press(PointOf(dial, from, kReach[hand]));
+            for (int step = 1; step <= 12; ++step) {
+                const int place = from + step * ((lock.m_Key[hand] - from + 12) % 12 <= 6 ? 1 : -1);
+                player.MoveTo(PointOf(dial, place, kReach[hand]));
+                if ((place % 12 + 12) % 12 == lock.m_Key[hand])
+                    break;
+            }
             player.Release();
             WaitUntilStill(player, lock);
         }
-        player.Press(PointOf(dial, from, kReach[hand]));
-        for (int step = 1; step <= 12; ++step) {
-            const int place = from + step * ((lock.m_Key[hand] - from + 12) % 12 <= 6 ? 1 : -1);
-            player.MoveTo(PointOf(dial, place, kReach[hand]));
-            if ((place % 12 + 12) % 12 == lock.m_Key[hand])
-                break;
-        }
-        player.Release();
-        WaitUntilStill(player, lock);
-        from = lock.m_MyKey.at(hand);
     }
 }
 

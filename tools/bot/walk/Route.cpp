@@ -12,7 +12,8 @@ Route Route::OfChapter(int chapter)
         {Outside, Lobby, FourthFloor, Mailbox, Flat401, Flat402, DoorOf404, Flat404, WayDown},
         // The lantern comes after the bathhouse, whose goals find it.
         {Street, BackOfTheShop, Courtyard, FourthFloorThen, FarEnd, Lantern, TheEnd},
-        {Washroom, LadiesRoom, Passage3_1, PreparationRoom, StorageRoom},
+        // The storeroom lies behind the viewing room's door.
+        {Washroom, LadiesRoom, Passage3_1, PreparationRoom, ViewingRoom, StorageRoom, Pharmacy},
         {Stairs, HerRoom, Office, Bedrooms, Rooftop},
     };
 

@@ -40,6 +40,10 @@ void LadiesRoom(Route& route);
 void Passage3_1(Route& route);
 void PreparationRoom(Route& route);
 void StorageRoom(Route& route);
+// Chapter 3: the viewing room as far as the storeroom's door, which the storeroom needs; the rest of the hall, 303
+// and 403 to the hand-over.
+void ViewingRoom(Route& route);
+void Pharmacy(Route& route);
 
 // Chapter 4, as far as its rooms can be played so far, and its end.
 void Stairs(Route& route);
