@@ -54,6 +54,8 @@ TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
         for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
                                  "ReadM4_Item48", "M1404BSlideLock"})
             GameDataMgr::SaveDo(flag);
+        for (const char* flag : {"ToThird", "M4VRSlides", "M2TeaTableLock", "M4MCabinet2Lock", "M4MWreathLock"})
+            GameDataMgr::SaveDo(flag);
         GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
     };
     PlayIn("M4Rooftop", [](Player& player) {

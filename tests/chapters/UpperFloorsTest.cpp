@@ -14,6 +14,8 @@ namespace {
 
 const std::string kStairs = "M4Staircase";
 const std::string kOffice = "M4Room1";
+const std::string kHall = "M4_ViewingRoom";
+const std::string kMortuary = "M4_Mortuary";
 const std::vector<std::string> kInOffice = {"PlayerDreamCG"};
 const std::vector<std::string> kStairsReady = {"GameAdvertising2", "OpenM4_Item44", "M4SCouplets"};
 
@@ -34,6 +36,9 @@ const LockCase kLocks[] = {
      .flags = {"PlayerDreamCG", "M4R1Hide"},
      .resetRestoresLook = false,
      .chapter = 4},
+    {.room = kHall, .lock = "M2TeaTableLock", .flags = {"OpenM4_ViewingRoom"}, .chapter = 4},
+    {.room = kMortuary, .lock = "M4MCabinet2Lock", .flags = {"OpenM4_Mortuary"}, .chapter = 4},
+    {.room = kMortuary, .lock = "M4MWreathLock", .flags = {"OpenM4_Mortuary"}, .chapter = 4},
 };
 INSTANTIATE_TEST_SUITE_P(UpperFloors, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 

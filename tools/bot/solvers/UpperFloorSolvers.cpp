@@ -1,5 +1,6 @@
 #include "bot/solvers/UpperFloorSolvers.h"
 
+#include "chapters/late/hall/M4VRTeaTableLock.h"
 #include "chapters/late/office/M4R1SLHeadLock.h"
 #include "chapters/late/stairs/M4StaircaseLock.h"
 #include "engine/ui/graphics/Image.h"
@@ -70,12 +71,18 @@ void SolveKnots(Player& player, const M4R1SLHeadLock& lock)
         throw Stuck("The knots would not hold");
 }
 
+void SolveTea(Player& player, const M4VRTeaTableLock& lock)
+{
+    CycleEachTrigger(player, lock);
+}
+
 } // namespace
 
 void AddUpperFloorSolvers(Solvers& solvers)
 {
     solvers.Add(SolveStairs);
     solvers.Add(SolveKnots);
+    solvers.Add(SolveTea);
 }
 
 } // namespace lk
