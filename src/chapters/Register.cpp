@@ -56,6 +56,8 @@
 #include "chapters/late/flat303/M3303BJossLock.h"
 #include "chapters/late/flat303/M3303PRBoxLock.h"
 #include "chapters/late/flat303/M3303PRMedicalLock.h"
+#include "chapters/late/hall/M4VRTeaTableLock.h"
+#include "chapters/late/hisflat/M4_Item6.h"
 #include "chapters/late/ladies/M3LRComicsLock.h"
 #include "chapters/late/ladies/M3LRLadiesItem.h"
 #include "chapters/late/ladies/M3LRLadiesLock.h"
@@ -174,6 +176,8 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4R1DeskWordLock, LockBase>();
     classes.Add<M4R1DeskWordInfo>();
     classes.Add<M4R1SLHeadLock, LockBase>();
+    classes.Add<M4VRTeaTableLock, LockBase>();
+    classes.Add<M4_Item6, LockBase>();
     classes.Add<M4SuLi, MPanelBase>();
     classes.Add<M4Room1, MPanelBase>();
     classes.Add<M4MuYiZhou, MPanelBase>();

@@ -102,7 +102,8 @@ TEST_F(BedroomsTest, TheWalkPlaysBothBedroomsFromRoom1)
                                  "ReadM4_Item48", "M1404BSlideLock"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_FALSE(IsGrey());
-        EXPECT_EQ(CountInBag("M4_Item24"), 1);
+        // The key of the third floor, unless the walk has gone on and opened its gate with it.
+        EXPECT_TRUE(CountInBag("M4_Item24") == 1 || GameDataMgr::IsDo("ToThird"));
     });
 }
 

@@ -1,12 +1,16 @@
 // The cut-scenes of Su Li's room, Room 1 and Mu Yizhou's room.
 
+#include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/render/CameraFilter.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "puzzle/locks/LockBase.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameBase.h"
 #include "scene/GameRoot.h"
+#include "scene/pops/PopMgr.h"
 #include "shell/LanguageMgr.h"
 #include "shell/SoundManager.h"
 #include "story/dialogue/Window_Chat.h"
@@ -73,9 +77,18 @@ TEST_P(Chapter4ScenesTest, AfterTheShrineRoom1HasItsInterface)
     beforeRoom = [] {
         GameDataMgr::SaveDo("PlayerDreamCG");
         GameDataMgr::SaveDo("TakeM4_Item6");
+        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item6");
     };
     PlayIn("M4MuYiZhou", [](Player& player) {
-        player.Tap("StandingFan");
+        // The remote's four buttons, pressed at the fan.
+        Walker walker(player);
+        walker.Tap("StandingFan");
+        walker.TapItem("M4_Item6");
+        const Ref<LockBase> remote = PopMgr::BagOpenPop().As<LockBase>();
+        for (int button = 0; button < std::ssize(remote->m_Key); ++button) {
+            if (remote->m_Key[button] != 0)
+                player.Tap(remote->m_Triggers.at(button));
+        }
         bool sawHim = false;
         TalkUntil(
             player,

@@ -32,7 +32,8 @@ TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
         // The third floor is not in the game yet, and the walk stops short of it.
         try {
             WalkOn(walker);
-        } catch (const Stuck&) {
+        } catch (const Stuck& stuck) {
+            std::cout << "The walk stopped: " << stuck.what() << "\n";
         }
         for (const std::string& flag : kOnTheStairs)
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
@@ -53,6 +54,9 @@ TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
             GameDataMgr::SaveDo(flag);
         for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
                                  "ReadM4_Item48", "M1404BSlideLock"})
+            GameDataMgr::SaveDo(flag);
+        for (const char* flag : {"ToThird", "M4VRSlides", "M2TeaTableLock", "M4MCabinet2Lock", "M4MWreathLock",
+                                 "TakeM4_Item6", "M4_Item6", "TakeM4_Item46"})
             GameDataMgr::SaveDo(flag);
         GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
     };

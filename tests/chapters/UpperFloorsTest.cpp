@@ -1,11 +1,14 @@
 // The locks of the stairs and the office, in their own rooms.
 
+#include "bot/walk/Walker.h"
+#include "chapters/late/hisflat/M4_Item6.h"
 #include "chapters/late/office/M4R1SLHeadLock.h"
 #include "chapters/late/stairs/M4StaircaseLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
+#include "scene/pops/PopMgr.h"
 #include "story/dialogue/Window_Chat.h"
 #include "support/LockTest.h"
 
@@ -14,6 +17,8 @@ namespace {
 
 const std::string kStairs = "M4Staircase";
 const std::string kOffice = "M4Room1";
+const std::string kHall = "M4_ViewingRoom";
+const std::string kMortuary = "M4_Mortuary";
 const std::vector<std::string> kInOffice = {"PlayerDreamCG"};
 const std::vector<std::string> kStairsReady = {"GameAdvertising2", "OpenM4_Item44", "M4SCouplets"};
 
@@ -34,6 +39,9 @@ const LockCase kLocks[] = {
      .flags = {"PlayerDreamCG", "M4R1Hide"},
      .resetRestoresLook = false,
      .chapter = 4},
+    {.room = kHall, .lock = "M2TeaTableLock", .flags = {"OpenM4_ViewingRoom"}, .chapter = 4},
+    {.room = kMortuary, .lock = "M4MCabinet2Lock", .flags = {"OpenM4_Mortuary"}, .chapter = 4},
+    {.room = kMortuary, .lock = "M4MWreathLock", .flags = {"OpenM4_Mortuary"}, .chapter = 4},
 };
 INSTANTIATE_TEST_SUITE_P(UpperFloors, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -120,6 +128,36 @@ TEST_F(UpperFloorsTest, RightLandingsBeforeTheCoupletIsWholeAreAFall)
         player.Tap("Stairs");
         Settle(player);
         EXPECT_EQ(climb->Climb().climbs, 0);
+    });
+}
+
+// The remote's four are the wreath's white flowers, of the row that the hall drew. Pressed at nothing, the right four
+// only start it again; pressed at the fan, they blow the cloth off the shrine.
+TEST_F(UpperFloorsTest, TheRemoteWorksOnlyAtTheFan)
+{
+    beforeRoom = [] {
+        GameDataMgr::SaveDo("PlayerDreamCG");
+        GameDataMgr::SaveInt("M4MWreathLockIndex", 2);
+        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item6");
+    };
+    PlayIn("M4MuYiZhou", [](Player& player) {
+        PopMgr::OpenBagPop("M4_Item6");
+        player.WaitUntil([] { return static_cast<bool>(PopMgr::BagOpenPop()); }, "the remote");
+        const Ref<M4_Item6> remote = PopMgr::BagOpenPop().As<M4_Item6>();
+        EXPECT_EQ(remote->m_Key, (std::vector<int>{1, 1, 0, 0, 0, 1, 0, 1}));
+        for (const int button : {0, 1, 5, 7})
+            player.Tap(remote->m_Triggers.at(button));
+        Settle(player);
+        EXPECT_FALSE(remote->IsSolved());
+        EXPECT_EQ(remote->Presses(), 0);
+        ClosePop(player);
+
+        Walker walker(player);
+        walker.Tap("StandingFan");
+        walker.TapItem("M4_Item6");
+        walker.Solve("M4_Item6");
+        ReadOnUntil(player, [] { return OpenRoom() == "M4Room1"; }, "the office, after the shrine", 60s);
+        EXPECT_TRUE(GameDataMgr::IsDo("M4_Item6"));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "bot/solvers/UpperFloorSolvers.h"
 
+#include "chapters/late/hall/M4VRTeaTableLock.h"
+#include "chapters/late/hisflat/M4_Item6.h"
 #include "chapters/late/office/M4R1SLHeadLock.h"
 #include "chapters/late/stairs/M4StaircaseLock.h"
 #include "engine/ui/graphics/Image.h"
@@ -70,12 +72,31 @@ void SolveKnots(Player& player, const M4R1SLHeadLock& lock)
         throw Stuck("The knots would not hold");
 }
 
+void SolveTea(Player& player, const M4VRTeaTableLock& lock)
+{
+    CycleEachTrigger(player, lock);
+}
+
+// Four presses at a time: a group already begun is finished first, and then the right four are pressed.
+void SolveRemote(Player& player, const M4_Item6& lock)
+{
+    WaitUntilStill(player, lock);
+    while (lock.Presses() > 0)
+        TapTrigger(player, lock, 0);
+    for (int button = 0; button < std::ssize(lock.m_Key); ++button) {
+        if (lock.m_Key[button] != 0)
+            TapTrigger(player, lock, button);
+    }
+}
+
 } // namespace
 
 void AddUpperFloorSolvers(Solvers& solvers)
 {
     solvers.Add(SolveStairs);
     solvers.Add(SolveKnots);
+    solvers.Add(SolveTea);
+    solvers.Add(SolveRemote);
 }
 
 } // namespace lk

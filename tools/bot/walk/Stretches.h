@@ -50,6 +50,8 @@ void Stairs(Route& route);
 void HerRoom(Route& route);
 void Office(Route& route);
 void Bedrooms(Route& route);
+void ThirdFloor(Route& route);
+void HisFlat(Route& route);
 void Rooftop(Route& route);
 
 } // namespace stretches

@@ -1,6 +1,8 @@
 #include "chapters/late/flat/M4_ViewingRoom.h"
 
 #include "chapters/late/CutScenes.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/base/Random.h"
 #include "puzzle/locks/BagPopBase.h"
 #include "puzzle/operations/OperationItem.h"
 #include "scene/TouchBlock.h"
@@ -18,7 +20,17 @@ void M4_ViewingRoom::Describe(Class<M4_ViewingRoom>& c)
     c.Field("m_CG", &M4_ViewingRoom::m_CG);
     c.Field("m_CGItem", &M4_ViewingRoom::m_CGItem);
     c.Field("m_Screen", &M4_ViewingRoom::m_Screen);
+    c.Field("m_WreathRowKey", &M4_ViewingRoom::m_WreathRowKey);
+    c.Field("m_WreathRows", &M4_ViewingRoom::m_WreathRows);
     c.Method("PlayerCG", &M4_ViewingRoom::PlayerCG);
+}
+
+void M4_ViewingRoom::Init()
+{
+    MPanelBase::Init();
+    const int row = GameDataMgr::GetInt(m_WreathRowKey, -1);
+    if (m_WreathRows > 0 && (row < 0 || row >= m_WreathRows))
+        GameDataMgr::SaveInt(m_WreathRowKey, Random::Range(0, m_WreathRows));
 }
 
 void M4_ViewingRoom::PlayerCG()

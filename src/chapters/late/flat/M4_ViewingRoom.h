@@ -14,6 +14,7 @@ class M4_ViewingRoom : public MPanelBase {
 public:
     static void Describe(Class<M4_ViewingRoom>& c);
 
+    void Init() override;
     void PlayerCG();
 
 private:
@@ -22,6 +23,10 @@ private:
     Ref<AnimatorBase> m_CG;
     Ref<OperationItem> m_CGItem;
     Ref<BagPopBase> m_Screen;
+    // The last slide shows which wreath the mortuary's is to be, and the fan's remote reads the same: the hall is
+    // seen first, so it draws the row, of those that the wreath has, and keeps it under this name.
+    std::string m_WreathRowKey = "M4MWreathLockIndex";
+    int m_WreathRows = 4;
 };
 
 } // namespace lk

@@ -1,0 +1,42 @@
+#include "bot/walk/Route.h"
+#include "bot/walk/Stretches.h"
+
+namespace lk::stretches {
+namespace {
+
+constexpr const char* kOffice = "M4Room1";
+constexpr const char* kHall = "M4_ViewingRoom";
+constexpr const char* kMortuary = "M4_Mortuary";
+
+} // namespace
+
+void ThirdFloor(Route& route)
+{
+    route.Exit(kOffice, kHall, "ToThird");
+    route.Exit(kHall, kOffice, "Back");
+    route.Exit(kHall, kMortuary, "Mortuary");
+    route.Exit(kMortuary, kHall, "Back");
+
+    route.Add({"ToThird"}, kOffice, {.after = {"M1404BSlideLock"}}, [](Walker& w) { w.Use("M4_Item24", "ToThird"); });
+    // The slide show ends on the last slide, put together again.
+    route.Add({"M4VRSlides"}, kHall, {.after = {"ToThird"}}, [](Walker& w) {
+        w.Tap("Projector");
+        w.WaitUntil([] { return Walker::IsDone("M4VRSlides") && Walker::IsCalm(); }, "the slides", 60s);
+        w.Look("last slide");
+        w.ClosePop();
+    });
+    route.Add({"M2TeaTableLock"}, kHall, {.after = {"ToThird"}}, [](Walker& w) {
+        w.Tap("TeaTable");
+        w.Solve("M2TeaTableLock");
+    });
+    route.Add({"M4MCabinet2Lock"}, kMortuary, {.after = {"M2TeaTableLock"}}, [](Walker& w) {
+        w.Tap("Cabinet");
+        w.Solve("M4MCabinet2Lock");
+    });
+    route.Add({"M4MWreathLock"}, kMortuary, {.after = {"M4VRSlides"}}, [](Walker& w) {
+        w.Tap("Wreath");
+        w.Solve("M4MWreathLock");
+    });
+}
+
+} // namespace lk::stretches
