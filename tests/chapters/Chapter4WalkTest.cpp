@@ -54,6 +54,10 @@ TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
         for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
                                  "ReadM4_Item48", "M1404BSlideLock"})
             GameDataMgr::SaveDo(flag);
+        for (const char* flag :
+             {"M4ARoofDoorLock", "UseM4_Item25", "UseM4_Item26", "M2PigHeadLock", "OpenM4RAquariumLock", "M4RWashLock",
+              "M4RopeLock", "M4RDoorLock", "UseM4_Item20", "APChatPuzzleLock", "M4APrayLock", "M4RWoodDoorLock"})
+            GameDataMgr::SaveDo(flag);
         GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
     };
     PlayIn("M4Rooftop", [](Player& player) {

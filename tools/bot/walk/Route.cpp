@@ -13,7 +13,7 @@ Route Route::OfChapter(int chapter)
         // The lantern comes after the bathhouse, whose goals find it.
         {Street, BackOfTheShop, Courtyard, Lantern},
         {Washroom, LadiesRoom, Passage3_1, StorageRoom},
-        {Stairs, HerRoom, Office, Bedrooms, Rooftop},
+        {Stairs, HerRoom, Office, Bedrooms, Altar, Rooftop},
     };
 
     Route route;

@@ -40,6 +40,7 @@ void Stairs(Route& route);
 void HerRoom(Route& route);
 void Office(Route& route);
 void Bedrooms(Route& route);
+void Altar(Route& route);
 void Rooftop(Route& route);
 
 } // namespace stretches
