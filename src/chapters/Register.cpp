@@ -38,7 +38,10 @@
 #include "chapters/early/prologue/M0Room.h"
 #include "chapters/early/sweetshop/M2LSOthelloLock.h"
 #include "chapters/late/RegisterThirdFloor.h"
+#include "chapters/late/altar/APChatPart.h"
+#include "chapters/late/altar/APChatPuzzleLock.h"
 #include "chapters/late/altar/M4ALanternLock.h"
+#include "chapters/late/altar/M4APrayLock.h"
 #include "chapters/late/altar/M4Altar.h"
 #include "chapters/late/altar/M4Altar2.h"
 #include "chapters/late/altar/M4TVOver.h"
@@ -69,8 +72,10 @@
 #include "chapters/late/passage/M3P3_1HanrotaLock.h"
 #include "chapters/late/passage/M3P3_1SausageLock.h"
 #include "chapters/late/preparationroom/M3PRBoxRotateLock.h"
+#include "chapters/late/rooftop/M4RAquariumLock.h"
 #include "chapters/late/rooftop/M4RDoorLock.h"
 #include "chapters/late/rooftop/M4RWashLock.h"
+#include "chapters/late/rooftop/M4RWoodDoorLock.h"
 #include "chapters/late/rooftop/M4Rooftop.h"
 #include "chapters/late/rooftop/M4RopeLock.h"
 #include "chapters/late/room1/M4R1BookLock.h"
@@ -154,6 +159,11 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M44BAlphabetPop, BagPopBase>();
     classes.Add<M4404BBoxLock, LockBase>();
     classes.Add<M4_Item48, BagPopBase>();
+    classes.Add<M4APrayLock, LockBase>();
+    classes.Add<APChatPuzzleLock, LockBase>();
+    classes.Add<APChatPart, DragBase>();
+    classes.Add<M4RWoodDoorLock, LockBase>();
+    classes.Add<M4RAquariumLock, LockBase>();
     classes.Add<M3_BLockholeLock, LockBase>();
     classes.Add<M3LRComicsLock, LockBase>();
     classes.Add<M3LRLadiesLock, LockBase>();

@@ -8,6 +8,7 @@
 #include "engine/render/CameraFilter.h"
 #include "scene/GameBase.h"
 #include "scene/GameRoot.h"
+#include "shell/LanguageMgr.h"
 #include "support/RoomTest.h"
 #include "ui/curtains/GameTransition.h"
 
@@ -78,9 +79,15 @@ TEST_F(BedroomsTest, ClosingTheNotebookPartWayGivesTheColourBack)
     });
 }
 
+class BedroomsWalkTest : public BedroomsTest, public testing::WithParamInterface<int> {
+protected:
+    BedroomsWalkTest() { options.language = GetParam(); }
+};
+
 // From Room 1 with Granny He's key ring, the walk plays both bedrooms through: the board, the mirror's scene and
-// the box that opens itself in the grey, the notebook that lifts it, the window and the sewing box.
-TEST_F(BedroomsTest, TheWalkPlaysBothBedroomsFromRoom1)
+// the box that opens itself in the grey, the notebook that lifts it, the window and the sewing box. With
+// LATCHKEY_SHOTS it leaves a picture of every view on the way.
+TEST_P(BedroomsWalkTest, TheWalkPlaysBothBedroomsFromRoom1)
 {
     beforeRoom = [] {
         for (const char* flag :
@@ -91,21 +98,31 @@ TEST_F(BedroomsTest, TheWalkPlaysBothBedroomsFromRoom1)
     };
     PlayIn("M4Room1", [](Player& player) {
         Walker walker(player);
-        // The roof lies beyond rooms that this test has not played: the walk stops there.
+        if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
+            walker.TakeShotsInto(std::filesystem::path(folder)
+                                 / (GetParam() == LanguageMgr::kEnglish ? "bedrooms-en" : "bedrooms-zh"));
+        // The top landing waits for what rooms that this test has not played give: the walk stops there.
         try {
             WalkOn(walker);
-            ADD_FAILURE() << "the walk went past the bedrooms";
+            ADD_FAILURE() << "the walk went past the top landing";
         } catch (const Stuck& stuck) {
-            EXPECT_THAT(stuck.what(), testing::HasSubstr("M4Rooftop"));
+            EXPECT_EQ(Walker::Room(), "M4Altar") << stuck.what();
         }
         for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
                                  "ReadM4_Item48", "M1404BSlideLock"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_FALSE(IsGrey());
+        EXPECT_TRUE(IsHudShown());
         // The key of the third floor, unless the walk has gone on and opened its gate with it.
         EXPECT_TRUE(CountInBag("M4_Item24") == 1 || GameDataMgr::IsDo("ToThird"));
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BedroomsWalkTest,
+                         testing::Values(LanguageMgr::kEnglish, LanguageMgr::kSimplifiedChinese),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == LanguageMgr::kEnglish ? std::string("en") : std::string("zh");
+                         });
 
 } // namespace
 } // namespace lk

@@ -58,6 +58,10 @@ TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
         for (const char* flag : {"ToThird", "M4VRSlides", "M2TeaTableLock", "M4MCabinet2Lock", "M4MWreathLock",
                                  "TakeM4_Item6", "M4_Item6", "TakeM4_Item46"})
             GameDataMgr::SaveDo(flag);
+        for (const char* flag :
+             {"M4ARoofDoorLock", "UseM4_Item25", "UseM4_Item26", "M2PigHeadLock", "OpenM4RAquariumLock", "M4RWashLock",
+              "M4RopeLock", "M4RDoorLock", "UseM4_Item20", "APChatPuzzleLock", "M4APrayLock", "M4RWoodDoorLock"})
+            GameDataMgr::SaveDo(flag);
         GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
     };
     PlayIn("M4Rooftop", [](Player& player) {

@@ -38,6 +38,7 @@ protected:
 // Without the talisman paper the gap only says what is missing.
 TEST_F(RooftopTest, TheGapWaitsForTheTalismanPaper)
 {
+    beforeRoom = [] { GameDataMgr::SaveDo("M4RWoodDoorLock"); };
     PlayIn(kRooftop, [](Player& player) {
         player.Tap("Gap");
         player.Wait(1s);
@@ -56,7 +57,10 @@ protected:
 TEST_P(ChaseTest, TheChaseEndsAtTheAltarWithTheInterfaceHidden)
 {
     const std::string code = GetParam() == LanguageMgr::kEnglish ? "en" : "zh";
-    beforeRoom = [] { GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28"); };
+    beforeRoom = [] {
+        GameDataMgr::SaveDo("M4RWoodDoorLock");
+        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
+    };
     PlayIn(kRooftop, [&](Player& player) {
         player.Tap("Gap");
         std::vector<std::string> scenes;

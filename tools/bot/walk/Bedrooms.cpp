@@ -23,6 +23,7 @@ void Bedrooms(Route& route)
     // The word blinks on the watch; the board takes it.
     route.Add({"M44BAlphabetLock"}, kFathers, {.after = {"TakeM4_Item7"}}, [](Walker& w) {
         w.TapItem("M4_Item7");
+        w.player.Wait(800ms);
         w.Look("blinking");
         w.ClosePop();
         w.Tap("Board");
