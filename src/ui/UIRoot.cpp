@@ -33,6 +33,8 @@ constexpr float kToastPadding = 50;
 constexpr float kMapPadding = 40;
 constexpr Seconds kMapDismissTime = 500ms;
 constexpr Seconds kTaskDismissTime = 200ms;
+// How much taller the ribbon grows for a task of more than one line: as much as the HUD's row leaves.
+constexpr float kTaskRibbonGrowth = 14;
 
 // The one banner text that names the selected item.
 constexpr std::string_view kUselessItemText = "222";
@@ -252,7 +254,24 @@ void UIRoot::ShowFirstTask()
     isShowTask = true;
     m_TeskText->SetEnabled(false);
     m_TaskTitleText->SetText(m_TaskList.front());
+    FitTaskRibbon();
     m_TaskAnim->PlayAnim({this, &UIRoot::EndTask});
+}
+
+// A task of two lines gets a taller ribbon, with room round its words, rather than smaller words.
+void UIRoot::FitTaskRibbon()
+{
+    Node& ribbon = m_TaskBgImage->GetNode();
+    Node& title = m_TaskTitleText->GetNode();
+    if (!m_TaskRibbonSize)
+        m_TaskRibbonSize = {ribbon.Size(), title.Size()};
+    const auto [ribbonSize, titleSize] = *m_TaskRibbonSize;
+    ribbon.SetSize(ribbonSize);
+    title.SetSize(titleSize);
+    if (m_TaskTitleText->Layout().lines > 1) {
+        ribbon.SetSize(ribbonSize + Vec2(0, kTaskRibbonGrowth));
+        title.SetSize(titleSize + Vec2(0, kTaskRibbonGrowth));
+    }
 }
 
 void UIRoot::Btn_Task()

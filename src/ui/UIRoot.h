@@ -74,6 +74,7 @@ private:
 
     void SetMidTextShown(bool shown) const;
     void ShowFirstTask();
+    void FitTaskRibbon();
     void EndTask();
 
     Ref<UITopFloatText> topTopFloatText;
@@ -101,6 +102,8 @@ private:
     Ref<AnimBase> m_TaskAnim;
     Ref<Image> m_TaskBgImage;
     Ref<Text> m_TaskTitleText;
+    // The ribbon's and its words' sizes for one line.
+    std::optional<std::pair<Vec2, Vec2>> m_TaskRibbonSize;
     std::deque<std::string> m_TaskList;
     bool m_IsDismissingTask = false;
 };

@@ -220,6 +220,40 @@ TEST_F(FourthFloorTest, WhatSuLiSaysOfTheDialAreTheTurnsThatOpenedIt)
     });
 }
 
+// The card is taken from the box downstairs, keeps in the bag the turns that open the dial, and goes with them.
+TEST_F(FourthFloorTest, TheScratchedCardGoesInTheBagWithTheTurnsThatOpenTheDial)
+{
+    Given({"M1PhoneBuzzes", "GetM1_Item24", "M1MailboxLock", "M1ScratchCard"}, {"M1_Item24"});
+    PlayIn("M1_ApartmentInterior", [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Post");
+        walker.Tap("Card/Face");
+        walker.PutEverythingAway();
+        EXPECT_EQ(CountInBag("M1_Item4"), 1);
+        EXPECT_TRUE(Player::FindReachable("Emptied"));
+        EXPECT_FALSE(Player::FindReachable("Post"));
+    });
+    Resume([](Player& player) {
+        Walker walker(player);
+        EnterRoom(player, kLanding);
+        walker.TapItem("M1_Item4");
+        Snapshot(player, "card-in-bag");
+        LockBase::Key onTheCard;
+        for (int turn = 0; turn < 6; ++turn)
+            onTheCard.push_back(player.Find(fmt::format("Card/Turn{}/Arrow", turn))->LocalScale().x > 0 ? 0 : 1);
+        walker.PutEverythingAway();
+
+        walker.Tap("Door401");
+        const auto lock = FindIn<LockBase>(player, "M1P41DoorLock");
+        EXPECT_EQ(onTheCard, lock->m_Key);
+        for (const int turn : onTheCard)
+            player.Tap(lock->m_Triggers.at(turn));
+        walker.WaitUntil([] { return GameDataMgr::IsDo("M1P41DoorLock"); }, "the door");
+        walker.Settle();
+        EXPECT_EQ(CountInBag("M1_Item4"), 0);
+    });
+}
+
 TEST_F(FourthFloorTest, TheAdGateWaitsForItsGuideAndIsPassedOnce)
 {
     Given({"M1PhoneBuzzes"});

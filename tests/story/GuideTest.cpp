@@ -2,6 +2,7 @@
 
 #include "StoryTest.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/PointerTargets.h"
 #include "story/bag/Bag.h"
 #include "story/guide/GuideMgr.h"
 
@@ -22,7 +23,20 @@ protected:
                 return Guide::Instance->Target() && GameBase::CanUITouch();
             },
             "a step of the tutorial");
+        ExpectSkipClear(player);
         return Camera::Main()->WorldToScreen({Guide::Instance->Target()->WorldBounds().Centre(), 0});
+    }
+
+    // Skip stands where the step leaves room: off the bag, the HUD's buttons, the hole and the step's words.
+    static void ExpectSkipClear(Player& player)
+    {
+        const Rect skip = PointerTargets::ScreenBounds(player.Find("SkipGuide"));
+        const Ref<Node> target = Guide::Instance->Target();
+        std::vector<Ref<Node>> shown = Player::FindAll("Guide/Plate");
+        shown.insert(shown.end(), {target, Bag::Instance->Bar(), player.Find("Window_Main/Settings"),
+                                   player.Find("Window_Main/Phone"), player.Find("Window_Main/Hint")});
+        for (const Ref<Node>& other : shown)
+            EXPECT_FALSE(skip.Overlaps(PointerTargets::ScreenBounds(other))) << target->Name() << ": " << other->Name();
     }
 };
 

@@ -84,6 +84,34 @@ TEST_F(OverlayTest, TasksShowInTurnAndADoubleTapDismissesOnlyOne)
     });
 }
 
+// A task of two lines keeps the size of its words, and the ribbon holds both with room to spare, still within the
+// HUD's row and clear of the room's name below it.
+TEST_F(OverlayTest, ATaskOfTwoLinesStandsOnARibbonThatHoldsIt)
+{
+    PlayIn("M9Gallery", [](Player& player) {
+        UIRoot& root = *UIRoot::Instance;
+        root.ShowTask("Leave");
+        player.Wait(1s);
+        const auto title = FindIn<Text>(player, "TaskTitle");
+        const float fullSize = title->Layout().fontSize;
+        root.Btn_Task();
+        player.Wait(1s);
+
+        root.ShowTask("Find the rest of the photograph and mend it");
+        root.ShowMapName("The long gallery");
+        player.Wait(1s);
+        Snapshot(player, "two-line-task");
+        const TextLayout& words = title->Layout();
+        EXPECT_EQ(words.lines, 2);
+        EXPECT_EQ(words.fontSize, fullSize);
+        EXPECT_TRUE(words.Fits());
+        const Rect ribbon = PointerTargets::ScreenBounds(player.Find("TaskRibbon"));
+        EXPECT_GE(ribbon.Size().y - words.size.y, 32);
+        for (const char* other : {"Window_Main/Settings", "RoomPlate"})
+            EXPECT_FALSE(ribbon.Overlaps(PointerTargets::ScreenBounds(player.Find(other)))) << other;
+    });
+}
+
 TEST_F(OverlayTest, TheRoomBannerComesBackWholeAfterATap)
 {
     PlayIn("M9Gallery", [](Player& player) {

@@ -23,6 +23,9 @@ constexpr Seconds kCloseInTime = 500ms;
 constexpr Seconds kStrokeTime = 1s;
 // From the target to the middle of the title.
 constexpr float kTitleDistance = 220;
+// Where Skip stands: above the right end of the bag, or in the middle under the HUD's buttons.
+constexpr Vec2 kSkipOverBag{-131, 176};
+constexpr Vec2 kSkipUnderHud{0, -140};
 
 } // namespace
 
@@ -61,6 +64,7 @@ void Guide::InitClick(const std::string& stepId, const std::string& titleId, Ref
     SetWeak(false);
     PointAt(target, direction);
     ShowTitle(titleId);
+    PlaceSkipButton();
 
     m_TargetRadius = kHoleRadius;
     tween::Kill(m_Material.get());
@@ -115,6 +119,18 @@ void Guide::ShowTitle(const std::string& titleId) const
     Extension::SetText(m_text, titleId);
     m_TitlePlate->SetActive(!titleId.empty());
     m_TitlePlate->SetAnchoredPosition({0, m_TargetPos.y - std::copysign(kTitleDistance, m_TargetPos.y)});
+}
+
+// On the far side of the screen from the hole, like the title, and never over the bag or the HUD.
+void Guide::PlaceSkipButton() const
+{
+    if (m_TargetPos.y >= 0) {
+        m_SkipButton->SetAnchors({1, 0}, {1, 0});
+        m_SkipButton->SetAnchoredPosition(kSkipOverBag);
+    } else {
+        m_SkipButton->SetAnchors({0.5f, 1}, {0.5f, 1});
+        m_SkipButton->SetAnchoredPosition(kSkipUnderHud);
+    }
 }
 
 void Guide::PointAt(Ref<Node> target, GuideDirection direction)

@@ -43,6 +43,7 @@ private:
     Vec2 PoseFinger(GuideDirection direction) const;
     void StopFinger() const;
     void ShowTitle(const std::string& titleId) const;
+    void PlaceSkipButton() const;
     Ref<Node> MarkedAtOrAbove(Ref<Node> node) const;
 
     Ref<Node> m_FingerTrans;

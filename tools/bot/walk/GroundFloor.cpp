@@ -95,6 +95,10 @@ void Mailbox(Route& route)
         w.Scratch("Foil", "M1ScratchCard", 40);
         w.Look("scratched");
     });
+    route.Add({"GetM1_Item4"}, kLobby, {.after = {"M1ScratchCard"}}, [](Walker& w) {
+        w.Tap("Post");
+        w.Tap("Card/Face");
+    });
 }
 
 } // namespace lk::stretches
