@@ -1,6 +1,7 @@
 // The top landing and the roof: Granny He's altar, the roof door, the washing, the aerials, the lift room, the packing,
 // the prayer figures and the hut's seals, up to the finale.
 
+#include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "chapters/late/altar/APChatPuzzleLock.h"
@@ -10,6 +11,7 @@
 #include "shell/LanguageMgr.h"
 #include "story/bag/Bag.h"
 #include "support/RoomTest.h"
+#include "support/Stretches.h"
 
 namespace lk {
 namespace {
@@ -21,6 +23,8 @@ using testing::HasSubstr;
 // give for the altar and the roof in the bag.
 void ComeUpFromRoom1()
 {
+    ReachAllOf({stretches::Stairs, stretches::HerRoom, stretches::Office, stretches::Bedrooms, stretches::ThirdFloor,
+                stretches::HisFlat});
     for (const char* flag : {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets", "To404",
                              "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
                              "ReadM4_Item48", "M1404BSlideLock", "M4R1BookLock", "OpenM4Room1"})

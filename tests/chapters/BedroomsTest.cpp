@@ -1,5 +1,6 @@
 // The two bedrooms of 404: the father's watch and alphabet board, the mother's mirror, box and notebook.
 
+#include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "chapters/late/bedrooms/M44BAlphabetLock.h"
@@ -10,6 +11,7 @@
 #include "scene/GameRoot.h"
 #include "shell/LanguageMgr.h"
 #include "support/RoomTest.h"
+#include "support/Stretches.h"
 #include "ui/curtains/GameTransition.h"
 
 namespace lk {
@@ -90,10 +92,8 @@ protected:
 TEST_P(BedroomsWalkTest, TheWalkPlaysBothBedroomsFromRoom1)
 {
     beforeRoom = [] {
-        for (const char* flag :
-             {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets", "M4SOpenGiftBoxLock",
-              "M4SMooncakeLock", "OpenM4_Item44", "M4StaircaseLock", "OpenM4SuLi", "OpenM4Room1"})
-            GameDataMgr::SaveDo(flag);
+        ReachAllOf({stretches::Stairs, stretches::HerRoom});
+        GameDataMgr::SaveDo("OpenM4Room1");
         GameDataMgr::_ChapterData->AddGoodsItem("M4_Item3");
     };
     PlayIn("M4Room1", [](Player& player) {
@@ -101,12 +101,10 @@ TEST_P(BedroomsWalkTest, TheWalkPlaysBothBedroomsFromRoom1)
         if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
             walker.TakeShotsInto(std::filesystem::path(folder)
                                  / (GetParam() == LanguageMgr::kEnglish ? "bedrooms-en" : "bedrooms-zh"));
-        // The top landing waits for what rooms that this test has not played give: the walk stops there.
+        // Later rooms wait for what this test has not given: the walk may stop there.
         try {
             WalkOn(walker);
-            ADD_FAILURE() << "the walk went past the top landing";
-        } catch (const Stuck& stuck) {
-            EXPECT_EQ(Walker::Room(), "M4Altar") << stuck.what();
+        } catch (const Stuck&) {
         }
         for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
                                  "ReadM4_Item48", "M1404BSlideLock"})

@@ -16,23 +16,18 @@ protected:
     Chapter3WalkTest() { chapter = 3; }
 };
 
-// From the gate the walk follows the footprints, turns off the tap, strikes the pins, reads the comic, wipes the
-// mirror, sets the plates and the padlock, crawls through the vent, opens the rack and the basins, and colours and
-// puts together the girl's puppet.
-TEST_F(Chapter3WalkTest, FromTheWashroomThroughTheVentToThePassage)
+// From the gate the walk plays the whole chapter through pointer input: the footprints and the tap, the pins, the
+// comic, the mirror, the plates and the padlock, the vent, the passage, the preparation room, the hall, the storeroom,
+// 303 and 403, and Qiao Lin's bowl of tea, which ends it.
+TEST_F(Chapter3WalkTest, FromTheWashroomToTheHandOver)
 {
     Play([this](Player& player) {
         StartChapter(player, "M3_Bathroom");
         Walker walker(player);
         if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
             walker.TakeShotsInto(folder);
-        // The storeroom waits behind the hall's warehouse door, which the walk does not open here.
-        EXPECT_THROW(WalkOn(walker), Stuck);
-        for (const char* flag :
-             {"GameAdvertising1", "M3_BathroomCG", "M3CloseCoinFreeGame", "UseM3_Item8", "M3_BLockholeLock",
-              "M3LRComicsLock", "GetM3_Item10", "M3LRScraperItem", "M3LRLadiesLock", "M3LRVentLock", "M3Passage3_1CG",
-              "M3P3_1SausageLock", "TakeM3_Item11", "M3P3_1HanrotaLock", "TakeM3_Item29"})
-            EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
+        EXPECT_TRUE(WalkOn(walker));
+        EXPECT_EQ(GameDataMgr::NowMission(), 4) << "the chapter handed over";
     });
 }
 

@@ -6,6 +6,7 @@
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
 #include "support/RoomTest.h"
+#include "support/Stretches.h"
 
 namespace lk {
 namespace {
@@ -19,14 +20,8 @@ protected:
 // red, the troupe's photograph, the blue marble, and the needling read on the lantern's slide.
 void CameThroughThePassage()
 {
-    Route before;
-    for (const auto stretch :
-         {stretches::Washroom, stretches::LadiesRoom, stretches::Passage3_1, stretches::StorageRoom})
-        stretch(before);
-    for (const Goal& goal : before.Goals()) {
-        for (const std::string& flag : goal.until)
-            GameDataMgr::SaveDo(flag);
-    }
+    ReachAllOf({stretches::Washroom, stretches::LadiesRoom, stretches::Passage3_1, stretches::PreparationRoom,
+                stretches::StorageRoom});
     for (const char* flag : {"C3_007", "OpenM3Passage3_1"})
         GameDataMgr::SaveDo(flag);
     for (const char* item : {"M3_Item11", "M3_Item12", "M3_Item33", "M3_Item32"})

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bot/walk/Route.h"
+#include "data/records/GameDataMgr.h"
+
+#include <initializer_list>
+
+namespace lk {
+
+// For a test that starts partway through a chapter: every goal of these stretches counts as reached, as if the walk
+// had played them. What they leave in the bag the test still puts there itself.
+inline void ReachAllOf(std::initializer_list<void (*)(Route&)> stretches)
+{
+    Route before;
+    for (const auto stretch : stretches)
+        stretch(before);
+    for (const Goal& goal : before.Goals()) {
+        for (const std::string& flag : goal.until)
+            GameDataMgr::SaveDo(flag);
+    }
+}
+
+} // namespace lk
