@@ -4,7 +4,7 @@
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
-#include "support/GameTest.h"
+#include "support/RoomTest.h"
 
 namespace lk {
 namespace {
@@ -28,6 +28,33 @@ TEST_F(Chapter2WalkTest, FromTheChaptersStartToTheStairsUpAndTheBathhouseDoor)
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_TRUE(Walker::Holds("M2_Item11")) << "the bath token";
         EXPECT_FALSE(GameDataMgr::IsDo("M3DisappearEvilWall"));
+    });
+}
+
+class Chapter2RestartTest : public RoomTest {
+protected:
+    Chapter2RestartTest() { chapter = 2; }
+};
+
+// The game is quit every three goals and started again from its save: it comes back where it was, and the walk
+// goes on to the stairs up as if nothing had happened.
+TEST_F(Chapter2RestartTest, AQuitEveryFewGoalsLosesNothing)
+{
+    static constexpr int kGoalsPerGame = 3;
+    constexpr int kGames = 10;
+    const auto playOn = [](Player& player) {
+        if (GameDataMgr::IsDo("UseM2_Item12") && GameDataMgr::IsDo("UseAllItemBracelet"))
+            return;
+        Walker walker(player);
+        WalkOn(walker, kGoalsPerGame);
+    };
+    PlayIn("M2LollipopShop", playOn);
+    for (int game = 1; game < kGames; ++game)
+        Resume(playOn);
+    Resume([](Player&) {
+        for (const char* flag : {"M2LSSugarFiguresLock", "M2SIJossRotate", "M2SICopperCashBoxLock", "GetM2_Item2",
+                                 "M2SITableLock", "UseAllItemBracelet", "UseM2_Item12"})
+            EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
     });
 }
 
