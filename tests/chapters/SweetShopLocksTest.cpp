@@ -4,6 +4,7 @@
 #include "chapters/early/courtyard/M2SITableLock.h"
 #include "chapters/early/courtyard/M2SIVaseItem.h"
 #include "chapters/early/rules/ZodiacWheels.h"
+#include "data/records/ChapterTipBuyData.h"
 #include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/render/Sprite.h"
@@ -157,6 +158,64 @@ TEST_F(SweetShopLocks, TheDrawingShowsThePhotosOrderByColourAndKeepsWhereItDrewT
     PlayIn(kStreet, [&](Player& player) {
         const std::optional<std::vector<int>> before = GameDataMgr::GetIntArray("M2SIDoughFigurineLockm_PositKey");
         EXPECT_EQ(lookAtTheDrawing(player), before);
+    });
+}
+
+// Opens the hint window on the page before `page`, which is bought already, and turns to it.
+void ShowBoughtPage(Player& player, const std::string& page)
+{
+    player.Tap("Hint");
+    if (Player::FindReachable("GetHint"))
+        player.Tap("GetHint");
+    player.Tap("NextHint");
+    player.Wait(1s);
+    Snapshot(player, "hint_" + page);
+}
+
+// The hint pages that show a drawn answer show this chapter record's: the board's puzzle, the photos' order and the
+// money box's signs.
+TEST_F(SweetShopLocks, TheAnswerPagesShowTheDrawnAnswers)
+{
+    beforeRoom = [] {
+        for (const char* done : {"M2LSChessLock", "M2SIUseCoin"})
+            GameDataMgr::SaveDo(done);
+        GameDataMgr::_TipData->Buy("2_3_1");
+    };
+    PlayIn(kStreet, [](Player& player) {
+        ShowBoughtPage(player, "2_3_1");
+        const int puzzle = GameDataMgr::GetInt("M2LSOthelloLockm_CurrIndex", -1);
+        ASSERT_GE(puzzle, 0);
+        EXPECT_TRUE(Player::FindAll(fmt::format("OthelloAnswer/Board{}", puzzle)).at(0)->IsActiveInHierarchy());
+    });
+    beforeRoom = [] {
+        for (const char* done : {"M2LSOthelloLock", "UseM2_Item3", "M2SILotusLock", "M2LSPutMaltose", "M2LSPutSugar",
+                                 "M2LSSugarFiguresLock", "M2SIHuaRongLock"})
+            GameDataMgr::SaveDo(done);
+        GameDataMgr::_TipData->Buy("2_9_1");
+    };
+    PlayIn(kStreet, [](Player& player) {
+        ShowBoughtPage(player, "2_9_1");
+        const std::vector<int> order =
+            GameDataMgr::GetIntArray("M2SIDoughFigurineLockm_Key").value_or(std::vector<int>{});
+        ASSERT_EQ(order.size(), 3U);
+        for (int slot = 0; slot < 3; ++slot) {
+            const Ref<Node> photo = Player::FindAll(fmt::format("Hint2_32Tips/Photo{}", slot)).at(0);
+            EXPECT_EQ(photo->GetComponent<Image>()->GetSprite()->name, fmt::format("dough{}", order[slot]));
+        }
+    });
+    beforeRoom = [] {
+        for (const char* done : {"M2SIDoughFigurineLock", "M2SIJossRotate", "M2SICopperCashBoxLock"})
+            GameDataMgr::SaveDo(done);
+        GameDataMgr::_TipData->Buy("2_12_1");
+    };
+    PlayIn(kBackRoom, [](Player& player) {
+        ShowBoughtPage(player, "2_12_1");
+        const std::vector<int> signs = GameDataMgr::GetIntArray("M2SIZodiacLockm_Key").value_or(std::vector<int>{});
+        ASSERT_EQ(signs.size(), 4U);
+        for (int wheel = 0; wheel < 4; ++wheel) {
+            const Ref<Node> mark = Player::FindAll(fmt::format("ZodiacAnswer/Signs/Mark{}", wheel)).at(0);
+            EXPECT_EQ(mark->GetComponent<Image>()->GetSprite()->name, fmt::format("sign{}", signs[wheel]));
+        }
     });
 }
 
