@@ -219,6 +219,42 @@ TEST_F(SweetShopLocks, TheAnswerPagesShowTheDrawnAnswers)
     });
 }
 
+// Once the walls have eyes, the paper lantern held out to the burner is lit there and clears the mist; before, the
+// burner's eye stays shut.
+TEST_F(SweetShopLocks, TheLanternIsLitAtTheBurnerOnceTheWallsHaveEyes)
+{
+    beforeRoom = [] {
+        GameDataMgr::_ChapterData->AddGoodsItem("M2_Item22");
+        GameDataMgr::SaveDo("C2_012");
+    };
+    PlayIn(kBackRoom, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Burner");
+        walker.Tap("Eye");
+        player.WaitUntil(
+            [] {
+                return std::ranges::any_of(
+                    Player::Texts(), [](const std::string& text) { return text == LanguageMgr::GetText("T2_4_12"); });
+            },
+            "the shut eye");
+        walker.ClosePop();
+        walker.Select("M2_Item22");
+        walker.Tap("Burner");
+        walker.Settle();
+        EXPECT_FALSE(GameDataMgr::IsDo("M3DisappearEvilWall")) << "the walls have no eyes yet";
+        EXPECT_TRUE(Walker::Holds("M2_Item22"));
+    });
+    beforeRoom = [] { GameDataMgr::SaveDo("M2BPoolLock"); };
+    PlayIn(kBackRoom, [](Player& player) {
+        Walker walker(player);
+        walker.Select("M2_Item22");
+        walker.Tap("Burner");
+        walker.WaitUntil([] { return GameDataMgr::IsDo("M3DisappearEvilWall"); }, "the mist to clear");
+        walker.Settle();
+        EXPECT_FALSE(Walker::Holds("M2_Item22"));
+    });
+}
+
 // With LATCHKEY_SHOTS set, each close-up and its how-to-play are pictured in English and in Chinese.
 TEST_F(SweetShopLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
 {
