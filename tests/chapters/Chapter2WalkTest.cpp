@@ -17,17 +17,16 @@ TEST_F(Chapter2WalkTest, FromTheChaptersStartToTheStairsUpAndTheBathhouseDoor)
         Walker walker(player);
         walker.StartChapter(2);
         EXPECT_EQ(Walker::Room(), "M2LollipopShop");
-        // Past the stairs the fourth floor takes over: how far the walk goes from there is for its own tests.
-        try {
-            WalkOn(walker);
-        } catch (const Stuck&) {
-        }
+        // The street, the back of the shop and the courtyard are the chapter's first goals, and the fourth floor
+        // takes over from there: how far the walk goes then is for its own tests.
+        constexpr int kGoalsOfTheseRooms = 21;
+        EXPECT_FALSE(WalkOn(walker, kGoalsOfTheseRooms));
         for (const char* flag :
              {"M2LSSugarFiguresLock", "M2SIDoughFigurineLock", "M2SIJossRotate", "M2SIZodiacLock",
               "M2SICopperCashBoxLock", "C2_003", "M2_Item13", "UseAllItemBracelet", "M2SITableLock", "UseM2_Item12"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_TRUE(Walker::Holds("M2_Item11")) << "the bath token";
-        EXPECT_FALSE(GameDataMgr::IsDo("M3DisappearEvilWall"));
+        EXPECT_EQ(Walker::Room(), "M2Dooryard") << "at the foot of the stairs up";
     });
 }
 
