@@ -215,13 +215,19 @@ TEST_F(SweetShopTest, TheStreetInPictures)
         beforeRoom = [language] { LanguageMgr::SetLanguage(language); };
         PlayIn(kStreet, [tag](Player& player) {
             Snapshot(player, fmt::format("street-{}", tag));
-            player.Tap("StepBoard");
-            player.Wait(1500ms);
-            Snapshot(player, fmt::format("street-board-{}", tag));
-            Settle(player);
+            // The board is solved too in the second language's pictures.
+            if (Player::FindReachable("StepBoard")) {
+                player.Tap("StepBoard");
+                player.Wait(1500ms);
+                Snapshot(player, fmt::format("street-board-{}", tag));
+                Settle(player);
+                ClosePop(player);
+            }
             player.Tap("Slab");
             player.Wait(300ms);
             Snapshot(player, fmt::format("street-slab-{}", tag));
+            Settle(player);
+            ClosePop(player);
             // The chess table is solved in the second language's pictures, which share the first one's save.
             player.Tap(Player::FindReachable("ChessTable") ? "ChessTable" : "ChessDone");
             Settle(player);
@@ -247,6 +253,7 @@ TEST_F(SweetShopTest, TheStreetInPictures)
             player.Wait(1500ms);
             Snapshot(player, fmt::format("backroom-calendar-{}", tag));
             Settle(player);
+            ClosePop(player);
             player.Tap("Lid");
             Settle(player);
             Snapshot(player, fmt::format("backroom-lid-{}", tag));
