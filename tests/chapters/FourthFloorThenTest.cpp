@@ -92,8 +92,9 @@ TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
 }
 
 // From where the courtyard's stairs hand over, with the supper eaten, the walk plays the fourth floor and its far end
-// by pointer, as far as the locker key; the lantern waits for the bathhouse.
-TEST_F(FourthFloorThenTest, TheWalkGoesFromTheStairsToTheLockerKey)
+// From where the courtyard hands over, with the bracelet whole, the walk eats the supper at the back table and plays
+// the fourth floor and its far end by pointer, as far as the locker key; the lantern waits for the bathhouse.
+TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToTheLockerKey)
 {
     beforeRoom = [] {
         for (const char* flag : {"C2_060",
@@ -118,12 +119,11 @@ TEST_F(FourthFloorThenTest, TheWalkGoesFromTheStairsToTheLockerKey)
                                  "M2_Item13",
                                  "M2SITableLock",
                                  "UseAllItemBracelet",
-                                 "UseM2_Item12",
-                                 "M1404DBSideDishLockOver"})
+                                 "UseM2_Item12"})
             GameDataMgr::SaveDo(flag);
         GameDataMgr::_ChapterData->AddGoodsItem("M2_Item2");
     };
-    PlayIn(kFourthFloor, [](Player& player) {
+    PlayIn("M2LollipopShopInside", [](Player& player) {
         Walker walker(player);
         if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
             walker.TakeShotsInto(folder);
