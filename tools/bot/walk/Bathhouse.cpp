@@ -90,12 +90,16 @@ void FarEnd(Route& route)
 {
     route.Exit(kFarEnd, kFourthFloor, "Back");
 
-    route.Add({"M2P4BJewelCase"}, kFarEnd, {.after = {"M2P4ADoorLock", "M2P4AZhusuanLock"}}, [](Walker& w) {
+    // Opened at the window, in the rain, the umbrella shows its dots.
+    route.Add({"OpenUmbrella1"}, kFarEnd, {.after = {"M2P4ADoorLock"}}, [](Walker& w) {
+        w.Tap("Window");
         w.TapItem("M2_Item18");
         if (Player::FindReachable("Furled"))
             w.Tap("Furled");
         w.Look("dots");
         w.ClosePop();
+    });
+    route.Add({"M2P4BJewelCase"}, kFarEnd, {.after = {"OpenUmbrella1", "M2P4AZhusuanLock"}}, [](Walker& w) {
         w.Tap("JewelBox");
         w.Solve("M2P4BJewelCase");
     });
