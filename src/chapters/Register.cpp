@@ -13,7 +13,9 @@
 #include "chapters/early/flat401/M1HTrousersLabyrinth.h"
 #include "chapters/early/flat402/M1WaterPipeLock.h"
 #include "chapters/early/flat404/M1404BPassWordBoxLock.h"
+#include "chapters/early/flat404/M1404DBHand.h"
 #include "chapters/early/flat404/M1404DBJossPop.h"
+#include "chapters/early/flat404/M1404DBSideDishLock.h"
 #include "chapters/early/flat404/M1404LRInsoleLock.h"
 #include "chapters/early/flat404/M1404LRRecorderPop.h"
 #include "chapters/early/flat404/M1404LRTV.h"
@@ -37,6 +39,7 @@
 #include "chapters/early/prologue/M0RComputer.h"
 #include "chapters/early/prologue/M0Room.h"
 #include "chapters/early/sweetshop/M2LSOthelloLock.h"
+#include "chapters/early/sweetshop/M2LollipopShopInside.h"
 #include "chapters/late/RegisterThirdFloor.h"
 #include "chapters/late/altar/APChatPart.h"
 #include "chapters/late/altar/APChatPuzzleLock.h"
@@ -138,6 +141,9 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M2P4AZhusuanLock, M1AAbacusLock>();
     classes.Add<M2P4AFreezerPop, BagPopBase>();
     classes.Add<M2P4ADoorLock, LockBase>();
+    classes.Add<M1404DBHand>();
+    classes.Add<M1404DBSideDishLock, LockBase>();
+    classes.Add<M2LollipopShopInside, MPanelBase>();
     classes.Add<M2P4AZhusuanItem, M1AAbacusBeadItem>();
     classes.Add<M2_Item13, LockBase>();
     classes.Add<M2LSOthelloLock, LockBase>();

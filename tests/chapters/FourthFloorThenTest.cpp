@@ -1,11 +1,13 @@
 // Chapter 2's fourth floor, that night: the freezer of 403 and its lollies.
 
 #include "bot/solvers/BoardSolvers.h"
+#include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/LockTest.h"
+#include "support/Stretches.h"
 
 namespace lk {
 namespace {
@@ -91,39 +93,15 @@ TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
     });
 }
 
-// From where the courtyard's stairs hand over, with the supper eaten, the walk plays the fourth floor and its far end
-// by pointer, as far as the locker key; the lantern waits for the bathhouse.
-TEST_F(FourthFloorThenTest, TheWalkGoesFromTheStairsToTheLockerKey)
+// From where the courtyard hands over, with the bracelet whole, the walk eats the supper at the back table and plays
+// the fourth floor and its far end by pointer, as far as the locker key; the lantern waits for the bathhouse.
+TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToTheLockerKey)
 {
     beforeRoom = [] {
-        for (const char* flag : {"C2_060",
-                                 "M2LSChessLock",
-                                 "M2SIUseCoin",
-                                 "M2LSOthelloLock",
-                                 "UseM2_Item3",
-                                 "GetM2_Item6",
-                                 "M2SILotusLock",
-                                 "M2SIHuaRongLock",
-                                 "M2LSPutMaltose",
-                                 "M2LSPutSugar",
-                                 "M2LSSugarFiguresLock",
-                                 "M2SIDoughFigurineLock",
-                                 "M2SIPutIncense",
-                                 "M2SIJossRotate",
-                                 "M2SICopperCashBoxLock",
-                                 "M2SIZodiacLock",
-                                 "GetM2_Item2",
-                                 "C2_003",
-                                 "M2DYWindowsLock",
-                                 "M2_Item13",
-                                 "M2SITableLock",
-                                 "UseAllItemBracelet",
-                                 "UseM2_Item12",
-                                 "M1404DBSideDishLockOver"})
-            GameDataMgr::SaveDo(flag);
+        ReachAllOf({stretches::Street, stretches::BackOfTheShop, stretches::Courtyard});
         GameDataMgr::_ChapterData->AddGoodsItem("M2_Item2");
     };
-    PlayIn(kFourthFloor, [](Player& player) {
+    PlayIn("M2LollipopShopInside", [](Player& player) {
         Walker walker(player);
         if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
             walker.TakeShotsInto(folder);

@@ -189,7 +189,7 @@ TEST_F(SweetShopTest, TheBathhouseSpeaksAndItsTurtleAndTilesPlay)
 
 TEST_F(SweetShopTest, TheFarEndGivesTheLockerKeyFromTheJewelleryBox)
 {
-    const Answer answers[]{{"Window", nullptr}, {"Dolls", nullptr}};
+    const Answer answers[]{{"Dolls", nullptr}};
     PlayIn("M2Passage4B", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_067"));
         HearEach(player, answers);

@@ -1,5 +1,6 @@
 #include "bot/walk/Route.h"
 #include "bot/walk/Stretches.h"
+#include "chapters/early/flat404/M1404DBSideDishLock.h"
 #include "data/records/GameDataMgr.h"
 
 namespace lk::stretches {
@@ -14,6 +15,36 @@ bool IsSupperOver()
 }
 
 } // namespace
+
+// Back at the shop once the bracelet is whole, the table is laid for that supper; five turns at the dishes end it, and
+// Su Li stands on the fourth floor with the bowl for 404.
+void Supper(Route& route)
+{
+    route.Add({"M1404DBSideDishLockOver"}, "M2LollipopShopInside", {.after = {"UseAllItemBracelet"}}, [](Walker& w) {
+        int turn = 0;
+        w.WaitUntil(
+            [&] {
+                if (Walker::IsDone("M1404DBSideDishLockOver"))
+                    return true;
+                const std::vector<Ref<Node>> found = Player::FindAll("M1404DBSideDishLock");
+                const Ref<M1404DBSideDishLock> supper =
+                    found.empty() ? Ref<M1404DBSideDishLock>{} : found.front()->GetComponent<M1404DBSideDishLock>();
+                const Ref<Node> dish = Player::FindReachable(fmt::format("M1404DBSideDishLock/Dish{}", turn % 4));
+                // The table, laid, opens the game again after a look round has put it away.
+                if (const Ref<Node> table = Player::FindReachable("Canteen/Table");
+                    !supper && table && Walker::IsCalm())
+                    w.player.Tap(table);
+                if (supper && !supper->IsTurnRunning() && dish && Walker::IsCalm()) {
+                    w.Look("supper");
+                    w.player.Tap(dish);
+                    ++turn;
+                }
+                return false;
+            },
+            "the end of the supper", 180s);
+        w.Settle();
+    });
+}
 
 // Up the courtyard's stairs: 403's freezer, Granny He's abacus, and the bowl of rice that opens the door of 404.
 void FourthFloorThen(Route& route)
@@ -59,12 +90,16 @@ void FarEnd(Route& route)
 {
     route.Exit(kFarEnd, kFourthFloor, "Back");
 
-    route.Add({"M2P4BJewelCase"}, kFarEnd, {.after = {"M2P4ADoorLock", "M2P4AZhusuanLock"}}, [](Walker& w) {
+    // Opened at the window, in the rain, the umbrella shows its dots.
+    route.Add({"OpenUmbrella1"}, kFarEnd, {.after = {"M2P4ADoorLock"}}, [](Walker& w) {
+        w.Tap("Window");
         w.TapItem("M2_Item18");
         if (Player::FindReachable("Furled"))
             w.Tap("Furled");
         w.Look("dots");
         w.ClosePop();
+    });
+    route.Add({"M2P4BJewelCase"}, kFarEnd, {.after = {"OpenUmbrella1", "M2P4AZhusuanLock"}}, [](Walker& w) {
         w.Tap("JewelBox");
         w.Solve("M2P4BJewelCase");
     });

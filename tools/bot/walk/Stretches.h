@@ -28,7 +28,8 @@ void Street(Route& route);
 void BackOfTheShop(Route& route);
 void Courtyard(Route& route);
 void Lantern(Route& route);
-// The fourth floor that night and its far end, before the lantern; the end of the chapter after it.
+// The supper, the fourth floor that night and its far end, before the lantern; the end of the chapter after it.
+void Supper(Route& route);
 void FourthFloorThen(Route& route);
 void FarEnd(Route& route);
 void TheEnd(Route& route);

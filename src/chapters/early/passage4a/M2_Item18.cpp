@@ -4,12 +4,14 @@
 #include "data/records/GameDataMgr.h"
 #include "puzzle/operations/OperationItem.h"
 #include "scene/pops/PopMgr.h"
+#include "story/dialogue/Window_Chat.h"
 
 namespace lk {
 namespace {
 
 constexpr std::string_view kJewelCaseKey = "M2P4BJewelCasem_Key";
 constexpr std::string_view kWindowPop = "M2P4OpenWindows";
+constexpr const char* kOpenedAtTheWindow = "OpenUmbrella1";
 
 } // namespace
 
@@ -36,8 +38,11 @@ void M2_Item18::OnClose()
 {
     BagPopBase::OnClose();
     const Ref<PopBase> under = PopMgr::GetLasePopBase();
-    if (m_OpenItem && m_OpenItem->IsComplete() && under && under->m_OperationName == kWindowPop)
-        GameDataMgr::SaveDo("OpenUmbrella1");
+    if (m_OpenItem && m_OpenItem->IsComplete() && under && under->m_OperationName == kWindowPop
+        && !GameDataMgr::IsDo(kOpenedAtTheWindow)) {
+        GameDataMgr::SaveDo(kOpenedAtTheWindow);
+        Window_Chat::StartChat("C2_069");
+    }
 }
 
 void Hint2_20Tips::Describe(Class<Hint2_20Tips>& c)
