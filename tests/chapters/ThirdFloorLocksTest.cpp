@@ -242,6 +242,10 @@ TEST_F(ThirdFloorLocksTest, TheMirrorTakesOnlyTheHandkerchiefAndKeepsWhatWasWipe
         EXPECT_LT(mirror->Coverage(), half);
         player.WaitUntil([&] { return mirror->IsComplete(); }, "the mirror to be wiped");
         EXPECT_EQ(CountInBag("M3_Item10"), 0);
+        // The wiped glass lets a tap through to the close-up, and says nothing amiss.
+        Settle(player);
+        player.TapAt(glass.Centre());
+        Settle(player);
     });
 }
 
