@@ -1,6 +1,7 @@
 // The puzzles of the washroom's side of chapter 3 that are played in their own rooms: the mirror, the girl's puppet,
 // the fireflies and the slide.
 
+#include "bot/monkey/Monkey.h"
 #include "bot/solvers/BoardSolvers.h"
 #include "bot/solvers/Solvers.h"
 #include "bot/walk/Walker.h"
@@ -15,6 +16,7 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/PointerTargets.h"
 #include "engine/ui/graphics/Image.h"
+#include "puzzle/rooms/PanelMgr.h"
 #include "support/LockTest.h"
 
 namespace lk {
@@ -180,6 +182,30 @@ TEST_F(ThirdFloorLocksTest, AfterARestartTheSamePartIsForwardAndTheBrushKeepsIts
         EXPECT_TRUE(lock->Parts()[0]->IsComplete());
         EXPECT_TRUE(lock->Parts()[1]->Areas()[0]->IsPaintable());
         EXPECT_FALSE(lock->Parts()[2]->Areas()[0]->IsPaintable());
+    });
+}
+
+TEST_F(ThirdFloorLocksTest, TheColouringCanStillBeFinishedAfterAMonkey)
+{
+    beforeRoom = [] { HoldTheBrush(); };
+    options.seed = GTEST_FLAG_GET(random_seed) + 1;
+    PlayIn("M3_PreparationRoom", [&](Player& player) {
+        Monkey monkey(player, *options.seed);
+        Ref<M3PRDrawShadow> lock = OpenColouring(player);
+        for (int round = 0; round < 5; ++round) {
+            monkey.DwellOn(lock);
+            monkey.Play(8);
+            Walker(player).CloseWindows();
+            if (!lock)
+                EnterRoom(player, "M3_PreparationRoom");
+            if (!lock || !lock->GetNode().IsActiveInHierarchy())
+                lock = OpenColouring(player);
+        }
+        if (!lock->IsSolved()) {
+            Walker(player).Select("M3_Item29");
+            Solvers::Solve(player, lock);
+        }
+        player.WaitUntil([&] { return lock->IsComplete(); }, "the colouring to be done");
     });
 }
 
