@@ -39,10 +39,11 @@ void DropOnePieceAside(Player& player, const LockBase& lock)
 }
 
 const LockCase kLocks[] = {
-    // A reset draws the plastered crack again.
+    // A reset draws the plastered crack again. With the lantern already lit, a tap in the room cannot spend the jar.
     {.room = "M3_StorageRoom",
      .lock = "M3SRGlowwormLock",
      .wrongMove = CoverOneCrack,
+     .flags = {"UseM3_Item15"},
      .resetRestoresLook = false,
      .chapter = 3},
     {.room = "M3_PreparationRoom",
