@@ -104,6 +104,22 @@ TEST_F(ThirdFloorLocksTest, ABlowWithoutAPatchOnlySaysSoAndThreeThatLeaveItSomew
     });
 }
 
+// The patches come off before the cracks are drawn again, so that none is drawn as a crack of its own.
+TEST_F(ThirdFloorLocksTest, AResetWithPatchesOnDrawsTheCracksAgainBare)
+{
+    PlayIn("M3_StorageRoom", [](Player& player) {
+        const Ref<M3SRGlowwormLock> wall = OpenWall(player);
+        for (int patch = 0; patch < 2; ++patch)
+            player.Tap(wall->m_Triggers.at(wall->OpenSpots().at(0)));
+        player.Wait(1s);
+        PressReset(player);
+        player.Wait(1s);
+        EXPECT_EQ(wall->BlindCount(), 0);
+        EXPECT_EQ(std::ranges::count(wall->m_MyKey, 0), 6);
+        EXPECT_EQ(std::ranges::count(wall->m_MyKey, 1), 1);
+    });
+}
+
 // The colouring and its per-part skips.
 
 void HoldTheBrush()
