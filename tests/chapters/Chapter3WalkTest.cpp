@@ -4,6 +4,7 @@
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Text.h"
+#include "shell/LanguageMgr.h"
 #include "support/RoomTest.h"
 
 #include <cstdlib>
@@ -31,8 +32,14 @@ TEST_F(Chapter3WalkTest, FromTheWashroomToTheHandOver)
     });
 }
 
-// Behind the warehouse door the walk shuts the firefly in the jar, lights the lantern with it and reads the slide.
-TEST_F(Chapter3WalkTest, TheStoreroomFromItsDoor)
+class StoreroomWalkTest : public Chapter3WalkTest, public testing::WithParamInterface<int> {
+protected:
+    StoreroomWalkTest() { options.language = GetParam(); }
+};
+
+// Behind the warehouse door the walk shuts the firefly in the jar, lights the lantern with it and reads the slide,
+// in any language.
+TEST_P(StoreroomWalkTest, TheStoreroomFromItsDoor)
 {
     beforeRoom = [] {
         for (const char* flag :
@@ -61,6 +68,9 @@ TEST_F(Chapter3WalkTest, TheStoreroomFromItsDoor)
         EXPECT_EQ(std::ranges::count(GameDataMgr::GetIntArray("M3303PRPuppetLockm_Key", {}), 1), 5);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoreroomWalkTest,
+                         testing::Values(LanguageMgr::kEnglish, LanguageMgr::kSimplifiedChinese));
 
 } // namespace
 } // namespace lk

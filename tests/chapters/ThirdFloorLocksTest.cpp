@@ -1,6 +1,7 @@
 // The puzzles of the washroom's side of chapter 3 that are played in their own rooms: the mirror, the girl's puppet,
 // the fireflies and the slide.
 
+#include "bot/monkey/Monkey.h"
 #include "bot/solvers/BoardSolvers.h"
 #include "bot/solvers/Solvers.h"
 #include "bot/walk/Walker.h"
@@ -15,6 +16,7 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/PointerTargets.h"
 #include "engine/ui/graphics/Image.h"
+#include "puzzle/rooms/PanelMgr.h"
 #include "support/LockTest.h"
 
 namespace lk {
@@ -37,10 +39,11 @@ void DropOnePieceAside(Player& player, const LockBase& lock)
 }
 
 const LockCase kLocks[] = {
-    // A reset draws the plastered crack again.
+    // A reset draws the plastered crack again. With the lantern already lit, a tap in the room cannot spend the jar.
     {.room = "M3_StorageRoom",
      .lock = "M3SRGlowwormLock",
      .wrongMove = CoverOneCrack,
+     .flags = {"UseM3_Item15"},
      .resetRestoresLook = false,
      .chapter = 3},
     {.room = "M3_PreparationRoom",
@@ -98,6 +101,22 @@ TEST_F(ThirdFloorLocksTest, ABlowWithoutAPatchOnlySaysSoAndThreeThatLeaveItSomew
         EXPECT_EQ(wall->BlindCount(), 0);
         EXPECT_EQ(wall->OpenSpots().size(), 6u);
         EXPECT_FALSE(wall->IsSolved());
+    });
+}
+
+// The patches come off before the cracks are drawn again, so that none is drawn as a crack of its own.
+TEST_F(ThirdFloorLocksTest, AResetWithPatchesOnDrawsTheCracksAgainBare)
+{
+    PlayIn("M3_StorageRoom", [](Player& player) {
+        const Ref<M3SRGlowwormLock> wall = OpenWall(player);
+        for (int patch = 0; patch < 2; ++patch)
+            player.Tap(wall->m_Triggers.at(wall->OpenSpots().at(0)));
+        player.Wait(1s);
+        PressReset(player);
+        player.Wait(1s);
+        EXPECT_EQ(wall->BlindCount(), 0);
+        EXPECT_EQ(std::ranges::count(wall->m_MyKey, 0), 6);
+        EXPECT_EQ(std::ranges::count(wall->m_MyKey, 1), 1);
     });
 }
 
@@ -183,6 +202,30 @@ TEST_F(ThirdFloorLocksTest, AfterARestartTheSamePartIsForwardAndTheBrushKeepsIts
     });
 }
 
+TEST_F(ThirdFloorLocksTest, TheColouringCanStillBeFinishedAfterAMonkey)
+{
+    beforeRoom = [] { HoldTheBrush(); };
+    options.seed = GTEST_FLAG_GET(random_seed) + 1;
+    PlayIn("M3_PreparationRoom", [&](Player& player) {
+        Monkey monkey(player, *options.seed);
+        Ref<M3PRDrawShadow> lock = OpenColouring(player);
+        for (int round = 0; round < 5; ++round) {
+            monkey.DwellOn(lock);
+            monkey.Play(8);
+            Walker(player).CloseWindows();
+            if (!lock)
+                EnterRoom(player, "M3_PreparationRoom");
+            if (!lock || !lock->GetNode().IsActiveInHierarchy())
+                lock = OpenColouring(player);
+        }
+        if (!lock->IsSolved()) {
+            Walker(player).Select("M3_Item29");
+            Solvers::Solve(player, lock);
+        }
+        player.WaitUntil([&] { return lock->IsComplete(); }, "the colouring to be done");
+    });
+}
+
 // A quit after the last part, before the lock's own flag, still opens it with the pop.
 TEST_F(ThirdFloorLocksTest, AColouringLeftFinishedOpensWhenItsPopDoes)
 {
@@ -242,6 +285,10 @@ TEST_F(ThirdFloorLocksTest, TheMirrorTakesOnlyTheHandkerchiefAndKeepsWhatWasWipe
         EXPECT_LT(mirror->Coverage(), half);
         player.WaitUntil([&] { return mirror->IsComplete(); }, "the mirror to be wiped");
         EXPECT_EQ(CountInBag("M3_Item10"), 0);
+        // The wiped glass lets a tap through to the close-up, and says nothing amiss.
+        Settle(player);
+        player.TapAt(glass.Centre());
+        Settle(player);
     });
 }
 

@@ -137,7 +137,17 @@ void SolveProjector(Player& player, const M3SRLightLock& lock)
 // Covers every open crack but one and blows: the firefly comes up from the last one with nowhere else to land.
 void SolveFireflies(Player& player, const M3SRGlowwormLock& lock)
 {
-    player.WaitUntil([&] { return !lock.IsBlowing(); }, "the firefly to land");
+    // After a third blow she says so before the board starts again.
+    player.WaitUntil(
+        [&] {
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                player.Tap(onwards);
+            return !lock.IsBlowing();
+        },
+        "the firefly to land");
+    // A blow that was already on its way may have left it nowhere to land.
+    if (lock.IsSolved())
+        return;
     const std::vector<int> open = lock.OpenSpots();
     for (std::size_t i = 1; i < open.size(); ++i)
         TapTrigger(player, lock, open[i]);

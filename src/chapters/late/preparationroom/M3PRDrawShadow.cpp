@@ -81,6 +81,9 @@ Outcome M3PRDrawShadow::Btn_TriggerClick(int colour)
 
     m_ChooseIndex = colour;
     SaveValue("m_ChooseIndex", colour);
+    // The areas take the colour at once; only the brush's tip waits for the brush to reach the dish.
+    for (const Ref<M3PRDrawShadowItem>& part : m_M3PRDrawShadowItem)
+        part->SetMyKey(colour);
     if (m_BrushTrans && colour < std::ssize(m_Triggers)) {
         m_BrushTrans->SetActive(true);
         if (const Ref<Image> cursor = m_BrushTrans->GetComponent<Image>()) {

@@ -160,11 +160,12 @@ Routine M3SRGlowwormLock::Blow()
         m_GlowwormLightImage->SetActive(false);
     SoundManager::PlayEffect("Glowworm");
     co_await tween::Jump(&firefly, SpotPosition(*to), 250 * kCanvasUnit, 1, 1500ms);
-    m_IsAction = false;
+    // The last blow is not over until the board has started again, so that nothing is covered in between.
     if (m_BlowCount >= m_MaxBlowCount) {
         co_await ChatNoSave("C3_032");
         StartOver();
     }
+    m_IsAction = false;
 }
 
 void M3SRGlowwormLock::StartOver()
@@ -196,7 +197,10 @@ void M3SRGlowwormLock::LockReset()
     // The base has ended a blow in the air; the firefly settles back where the board starts.
     m_IsAction = false;
     LockBase::LockReset();
-    // New cracks are drawn from the answer, unlike it, and kept.
+    // New cracks are drawn from the answer, unlike it, and kept; the patches are taken off first, or the draw would
+    // shuffle them in as cracks of their own.
+    if (m_InitKey)
+        m_MyKey = *m_InitKey;
     RandomMyKey();
     if (m_RandomKey) {
         m_MyKey = *m_RandomKey;

@@ -21,6 +21,7 @@ public:
 
     int BlindCount() const { return m_BlindCount; }
     int BlowCount() const { return m_BlowCount; }
+    // From the blow until the firefly has landed, and after the last blow until the board has started again.
     bool IsBlowing() const { return m_IsAction; }
     std::vector<int> OpenSpots() const;
 
