@@ -84,8 +84,13 @@ void Pharmacy(Route& route)
 
     // 303: the clock and its needles, the figure and its prescription, the drawers.
     route.Add({"Into303"}, kPassage, {.when = HasHad("M3_Item11")}, [](Walker& w) { w.Use("M3_Item11", "Into303"); });
+    // The note says back in 25 minutes; the figure's second page has the time it was hung.
     route.Add({"M3303PClockLock"}, kPharmacy, {.after = {"Into303"}}, [](Walker& w) {
         w.Tap("Sign");
+        w.ClosePop();
+        w.Tap("Figure");
+        w.Tap("M3303PRPuppetLock/Figure/Next");
+        w.Look("the doctor's clock");
         w.ClosePop();
         w.Tap("Clock");
         w.Solve("M3303PClockLock");
