@@ -122,7 +122,7 @@ void Pharmacy(Route& route)
     AddLock(route, kBedroom, {.after = {"M3303BDoseLock"}}, "Brew", "M3303BBeakerLock");
 
     // Behind the curtain the chapter hands over.
-    route.End(kBedroom, {.after = {"M3303BBeakerLock"}}, [](Walker& w) {
+    route.End(kBedroom, {.after = {"M3303BBeakerLock"}, .passing = {"Curtain", "M3303BQiaoLinPopCG"}}, [](Walker& w) {
         if (!Walker::IsDone("Curtain"))
             w.Use("M3_Item36", "Curtain");
         w.Tap("Curtain");
