@@ -8,6 +8,8 @@
 #include "support/RoomTest.h"
 #include "support/Stretches.h"
 
+#include <cstdlib>
+
 namespace lk {
 namespace {
 
@@ -33,6 +35,8 @@ TEST_F(PharmacyWalkTest, FromThePassageToTheHandOver)
     beforeRoom = CameThroughThePassage;
     PlayIn("M3Passage3_1", [](Player& player) {
         Walker walker(player);
+        if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
+            walker.TakeShotsInto(folder);
         const Route route = Route::OfChapter(3);
         Route ours;
         stretches::ViewingRoom(ours);

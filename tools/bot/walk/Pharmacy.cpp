@@ -84,8 +84,13 @@ void Pharmacy(Route& route)
 
     // 303: the clock and its needles, the figure and its prescription, the drawers.
     route.Add({"Into303"}, kPassage, {.when = HasHad("M3_Item11")}, [](Walker& w) { w.Use("M3_Item11", "Into303"); });
+    // The note says back in 25 minutes; the figure's second page has the time it was hung.
     route.Add({"M3303PClockLock"}, kPharmacy, {.after = {"Into303"}}, [](Walker& w) {
         w.Tap("Sign");
+        w.ClosePop();
+        w.Tap("Figure");
+        w.Tap("M3303PRPuppetLock/Figure/Next");
+        w.Look("the doctor's clock");
         w.ClosePop();
         w.Tap("Clock");
         w.Solve("M3303PClockLock");
@@ -117,7 +122,7 @@ void Pharmacy(Route& route)
     AddLock(route, kBedroom, {.after = {"M3303BDoseLock"}}, "Brew", "M3303BBeakerLock");
 
     // Behind the curtain the chapter hands over.
-    route.End(kBedroom, {.after = {"M3303BBeakerLock"}}, [](Walker& w) {
+    route.End(kBedroom, {.after = {"M3303BBeakerLock"}, .passing = {"Curtain", "M3303BQiaoLinPopCG"}}, [](Walker& w) {
         if (!Walker::IsDone("Curtain"))
             w.Use("M3_Item36", "Curtain");
         w.Tap("Curtain");
