@@ -68,6 +68,7 @@
 #include "chapters/late/ladies/M3LRLadiesItem.h"
 #include "chapters/late/ladies/M3LRLadiesLock.h"
 #include "chapters/late/mortuary/M4MCabinet2Lock.h"
+#include "chapters/late/mortuary/M4MLanternLock.h"
 #include "chapters/late/offerings/M2PigHeadLock.h"
 #include "chapters/late/office/M4R1DeskWordLock.h"
 #include "chapters/late/office/M4R1SLHeadLock.h"
@@ -194,6 +195,8 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4R1SLHeadLock, LockBase>();
     classes.Add<M4VRTeaTableLock, LockBase>();
     classes.Add<M4_Item6, LockBase>();
+    classes.Add<M4MLanternLock, LockBase>();
+    classes.Add<M4MLanternItem>();
     classes.Add<M4SuLi, MPanelBase>();
     classes.Add<M4Room1, MPanelBase>();
     classes.Add<M4MuYiZhou, MPanelBase>();

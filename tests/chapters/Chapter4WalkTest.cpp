@@ -1,10 +1,12 @@
 // The walk through what can be played of chapter 4: the stairs from the chapter's start, and the roof to the end.
 
+#include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "support/RoomTest.h"
+#include "support/Stretches.h"
 
 namespace lk {
 namespace {
@@ -20,7 +22,7 @@ protected:
 };
 
 // From the chapter's start the walk passes the gate, picks up what lies on the stairs, pastes the couplet, opens the
-// mooncakes, climbs the stairs by Xiaoman's marks, and goes on from her room into the office and beyond.
+// mooncakes, climbs the stairs by Xiaoman's marks, and goes on from her room through the whole block to the end.
 TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
 {
     // The gate holds the game view, so the walk is started in the next room and sent back to the stairs.
@@ -29,16 +31,13 @@ TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
         GameDataMgr::DeleteData("OpenM4Staircase");
         PanelMgr::OpenPanel("M4Staircase");
         Walker walker(player);
-        // The third floor is not in the game yet, and the walk stops short of it.
-        try {
-            WalkOn(walker);
-        } catch (const Stuck& stuck) {
-            std::cout << "The walk stopped: " << stuck.what() << "\n";
-        }
+        EXPECT_TRUE(WalkOn(walker));
         for (const std::string& flag : kOnTheStairs)
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
-        for (const char* flag : {"OpenDoor", "OpenM4Room1", "M4R1BookLock", "M4R1SLHeadLock", "Lighter"})
+        for (const char* flag :
+             {"OpenDoor", "OpenM4Room1", "M4R1SLHeadLock", "M2TeaTableLock", "M4_Item6", "M4MLanternLock"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
+        EXPECT_EQ(GameDataMgr::GetString("M4GameOver"), "1");
     });
 }
 
@@ -47,21 +46,8 @@ TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
 TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
 {
     beforeRoom = [] {
-        for (const std::string& flag : kOnTheStairs)
-            GameDataMgr::SaveDo(flag);
-        for (const char* flag :
-             {"OpenM4SuLi", "OpenM4Room1", "M4R1DeskSeen", "M4R1BookLock", "M4R1Hide", "M4R1SLHeadLock", "Lighter"})
-            GameDataMgr::SaveDo(flag);
-        for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
-                                 "ReadM4_Item48", "M1404BSlideLock"})
-            GameDataMgr::SaveDo(flag);
-        for (const char* flag : {"ToThird", "M4VRSlides", "M2TeaTableLock", "M4MCabinet2Lock", "M4MWreathLock",
-                                 "TakeM4_Item6", "M4_Item6", "TakeM4_Item46"})
-            GameDataMgr::SaveDo(flag);
-        for (const char* flag :
-             {"M4ARoofDoorLock", "UseM4_Item25", "UseM4_Item26", "M2PigHeadLock", "OpenM4RAquariumLock", "M4RWashLock",
-              "M4RopeLock", "M4RDoorLock", "UseM4_Item20", "APChatPuzzleLock", "M4APrayLock", "M4RWoodDoorLock"})
-            GameDataMgr::SaveDo(flag);
+        ReachAllOf({stretches::Stairs, stretches::HerRoom, stretches::Office, stretches::Bedrooms,
+                    stretches::ThirdFloor, stretches::HisFlat, stretches::Altar, stretches::LanternWall});
         GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
     };
     PlayIn("M4Rooftop", [](Player& player) {

@@ -1,7 +1,9 @@
 // The locks of the stairs and the office, in their own rooms.
 
+#include "bot/solvers/BoardSolvers.h"
 #include "bot/walk/Walker.h"
 #include "chapters/late/hisflat/M4_Item6.h"
+#include "chapters/late/mortuary/M4MLanternLock.h"
 #include "chapters/late/office/M4R1SLHeadLock.h"
 #include "chapters/late/stairs/M4StaircaseLock.h"
 #include "data/records/GameDataMgr.h"
@@ -42,6 +44,14 @@ const LockCase kLocks[] = {
     {.room = kHall, .lock = "M2TeaTableLock", .flags = {"OpenM4_ViewingRoom"}, .chapter = 4},
     {.room = kMortuary, .lock = "M4MCabinet2Lock", .flags = {"OpenM4_Mortuary"}, .chapter = 4},
     {.room = kMortuary, .lock = "M4MWreathLock", .flags = {"OpenM4_Mortuary"}, .chapter = 4},
+    {.room = kMortuary,
+     .lock = "M4MLanternLock",
+     .wrongMove =
+         [](Player& player, const LockBase& lock) {
+             DragBy(player, Ref<Node>(&static_cast<const M4MLanternLock&>(lock).Items().at(0)->GetNode()), {0, 40});
+         },
+     .flags = {"OpenM4_Mortuary", "UseM4_Item9"},
+     .chapter = 4},
 };
 INSTANTIATE_TEST_SUITE_P(UpperFloors, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 

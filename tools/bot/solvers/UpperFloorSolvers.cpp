@@ -1,7 +1,10 @@
 #include "bot/solvers/UpperFloorSolvers.h"
 
+#include "bot/solvers/BoardSolvers.h"
+#include "bot/solvers/SlidingSearch.h"
 #include "chapters/late/hall/M4VRTeaTableLock.h"
 #include "chapters/late/hisflat/M4_Item6.h"
+#include "chapters/late/mortuary/M4MLanternLock.h"
 #include "chapters/late/office/M4R1SLHeadLock.h"
 #include "chapters/late/stairs/M4StaircaseLock.h"
 #include "engine/ui/graphics/Image.h"
@@ -89,6 +92,25 @@ void SolveRemote(Player& player, const M4_Item6& lock)
     }
 }
 
+// Every lantern to its hook, or to the hook of its twin; a short drag moves it one cell.
+void SolveLanterns(Player& player, const M4MLanternLock& lock)
+{
+    constexpr float kPartOfACell = 0.4f;
+    WaitUntilStill(player, lock);
+    std::vector<SlidingGoal> goals;
+    for (int block = 0; block < std::ssize(lock.Items()); ++block) {
+        const M4MLanternItem& item = *lock.Items()[block];
+        SlidingGoal goal{block, {{item.m_CompletePosX, item.m_CompletePosY}}};
+        if (item.m_IsOtherComplete)
+            goal.cells.push_back({item.m_CompleteOtherPosX, item.m_CompleteOtherPosY});
+        goals.push_back(goal);
+    }
+    for (const auto [block, step] : FindSlides(lock.Board(), goals)) {
+        DragBy(player, Ref<Node>(&lock.Items().at(block)->GetNode()), step.Offset(Vec2(lock.Pitch() * kPartOfACell)));
+        WaitUntilStill(player, lock);
+    }
+}
+
 } // namespace
 
 void AddUpperFloorSolvers(Solvers& solvers)
@@ -97,6 +119,7 @@ void AddUpperFloorSolvers(Solvers& solvers)
     solvers.Add(SolveKnots);
     solvers.Add(SolveTea);
     solvers.Add(SolveRemote);
+    solvers.Add(SolveLanterns);
 }
 
 } // namespace lk

@@ -14,7 +14,7 @@ Route Route::OfChapter(int chapter)
         {Street, BackOfTheShop, Courtyard, Supper, FourthFloorThen, FarEnd, Lantern, TheEnd},
         // The storeroom lies behind the viewing room's door.
         {Washroom, LadiesRoom, Passage3_1, PreparationRoom, ViewingRoom, StorageRoom, Pharmacy},
-        {Stairs, HerRoom, Office, Bedrooms, ThirdFloor, HisFlat, Altar, Rooftop},
+        {Stairs, HerRoom, Office, Bedrooms, ThirdFloor, HisFlat, Altar, LanternWall, Rooftop},
     };
 
     Route route;

@@ -53,6 +53,7 @@ void Office(Route& route);
 void Bedrooms(Route& route);
 void ThirdFloor(Route& route);
 void HisFlat(Route& route);
+void LanternWall(Route& route);
 void Altar(Route& route);
 void Rooftop(Route& route);
 

@@ -39,4 +39,19 @@ void ThirdFloor(Route& route)
     });
 }
 
+// The goldfish of the roof's basin open the office drawer, whose paper lantern completes the mortuary's wall.
+void LanternWall(Route& route)
+{
+    route.Add({"M4R1DrawerLock"}, kOffice, {.after = {"OpenM4RAquariumLock"}}, [](Walker& w) {
+        w.Tap("Drawer");
+        w.Solve("M4R1DrawerLock");
+    });
+    route.Add({"UseM4_Item9"}, kMortuary, {.after = {"M4R1DrawerLock", "ToThird"}},
+              [](Walker& w) { w.Use("M4_Item9", "Hook"); });
+    route.Add({"M4MLanternLock"}, kMortuary, {.after = {"UseM4_Item9"}}, [](Walker& w) {
+        w.Tap("LanternWall");
+        w.Solve("M4MLanternLock");
+    });
+}
+
 } // namespace lk::stretches
