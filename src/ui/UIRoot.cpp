@@ -31,6 +31,8 @@ constexpr float kToastTop = 200;
 constexpr Seconds kToastPhase = 3s;
 constexpr float kToastPadding = 50;
 constexpr float kMapPadding = 40;
+// What the task's line under the room's name adds to its plate.
+constexpr float kMapTaskRow = 20;
 constexpr Seconds kMapDismissTime = 500ms;
 constexpr Seconds kTaskDismissTime = 200ms;
 // How much taller the ribbon grows for a task of more than one line: as much as the HUD's row leaves.
@@ -105,6 +107,7 @@ void UIRoot::Describe(Class<UIRoot>& c)
     c.Field("m_MapText", &UIRoot::m_MapText);
     c.Field("m_TeskText", &UIRoot::m_TeskText);
     c.Field("m_MapBg", &UIRoot::m_MapBg);
+    c.Field("m_MapPlate", &UIRoot::m_MapPlate);
     c.Field("m_TouchMapBg", &UIRoot::m_TouchMapBg);
     c.Field("m_TaskAnim", &UIRoot::m_TaskAnim);
     c.Field("m_TaskBgImage", &UIRoot::m_TaskBgImage);
@@ -212,11 +215,19 @@ void UIRoot::ShowMapName(const std::string& name, Action action)
 {
     HideMapName();
     m_IsShowMoveName = true;
-    const float width = std::max(FitLine(m_MapText, name), FitLine(m_TeskText, CurrentTaskName())) + kMapPadding;
-    // While a task is on the ribbon, the room's banner does not repeat it.
-    m_TeskText->SetEnabled(!isShowTask);
+    // While a task is on the ribbon, the room's banner does not repeat it, and its plate holds only the name.
+    const bool withTask = !isShowTask;
+    const float nameWidth = FitLine(m_MapText, name);
+    const float width =
+        (withTask ? std::max(nameWidth, FitLine(m_TeskText, CurrentTaskName())) : nameWidth) + kMapPadding;
+    m_TeskText->SetEnabled(withTask);
     SetWidth(m_MapBg, width);
     SetWidth(m_TouchMapBg, width);
+    if (!m_MapPlateDelta)
+        m_MapPlateDelta = m_MapPlate->SizeDelta();
+    const float taskRow = withTask ? 0 : kMapTaskRow;
+    m_MapPlate->SetSizeDelta(*m_MapPlateDelta - Vec2(0, taskRow));
+    m_MapPlate->SetAnchoredPosition({0, taskRow / 2});
     // A remark that is up moves down out of the way; one that comes later goes there too, while the name is up.
     PlaceTopBanner();
     m_MapNameAnim->PlayAnim({this, [this, action] {

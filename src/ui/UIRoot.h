@@ -96,6 +96,9 @@ private:
     Ref<Text> m_MapText;
     Ref<Text> m_TeskText;
     Ref<Image> m_MapBg;
+    // What the room's name stands on, and how far it reaches past m_MapBg with the task's line.
+    Ref<Node> m_MapPlate;
+    std::optional<Vec2> m_MapPlateDelta;
     Ref<Image> m_TouchMapBg;
     Tween m_MapDismissal;
 

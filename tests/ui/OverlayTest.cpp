@@ -109,6 +109,15 @@ TEST_F(OverlayTest, ATaskOfTwoLinesStandsOnARibbonThatHoldsIt)
         EXPECT_GE(ribbon.Size().y - words.size.y, 32);
         for (const char* other : {"Window_Main/Settings", "RoomPlate"})
             EXPECT_FALSE(ribbon.Overlaps(PointerTargets::ScreenBounds(player.Find(other)))) << other;
+
+        // The room's name does not repeat the task on the ribbon, and its plate leaves out the task's line.
+        const auto plateHeight = [&] { return PointerTargets::ScreenBounds(player.Find("RoomPlate/Plate")).Size().y; };
+        const float withoutTask = plateHeight();
+        root.Btn_Task();
+        player.Wait(1s);
+        root.ShowMapName("The long gallery");
+        player.Wait(1s);
+        EXPECT_GT(plateHeight(), withoutTask + 15);
     });
 }
 
