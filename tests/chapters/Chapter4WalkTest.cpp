@@ -1,5 +1,6 @@
 // The walk through what can be played of chapter 4: the stairs from the chapter's start, and the roof to the end.
 
+#include "bot/walk/Route.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
@@ -41,29 +42,39 @@ TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
     });
 }
 
-// With the talisman paper in the bag, the walk jumps from the roof, writes her mother's words and leaves the end
-// window for the title.
+// Every goal before the jump reached, and the talisman paper in the bag.
+void ReadyToJump()
+{
+    const Route route = Route::OfChapter(4);
+    for (const Goal& goal : route.Goals()) {
+        if (goal.Name() == "M4RDreamCG")
+            break;
+        GameDataMgr::SaveDo(goal.Name());
+    }
+    GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
+}
+
+// From the roof, the walk jumps, writes her mother's words and leaves the end window for the title.
 TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
 {
-    beforeRoom = [] {
-        for (const std::string& flag : kOnTheStairs)
-            GameDataMgr::SaveDo(flag);
-        for (const char* flag :
-             {"OpenM4SuLi", "OpenM4Room1", "M4R1DeskSeen", "M4R1BookLock", "M4R1Hide", "M4R1SLHeadLock", "Lighter"})
-            GameDataMgr::SaveDo(flag);
-        for (const char* flag : {"To404", "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
-                                 "ReadM4_Item48", "M1404BSlideLock"})
-            GameDataMgr::SaveDo(flag);
-        for (const char* flag :
-             {"M4ARoofDoorLock", "UseM4_Item25", "UseM4_Item26", "M2PigHeadLock", "OpenM4RAquariumLock", "M4RWashLock",
-              "M4RopeLock", "M4RDoorLock", "UseM4_Item20", "APChatPuzzleLock", "M4APrayLock", "M4RWoodDoorLock"})
-            GameDataMgr::SaveDo(flag);
-        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
-    };
+    beforeRoom = ReadyToJump;
     PlayIn("M4Rooftop", [](Player& player) {
         Walker walker(player);
         EXPECT_TRUE(WalkOn(walker));
         EXPECT_EQ(GameDataMgr::GetString("M4GameOver"), "1");
+    });
+}
+
+// Asked for the other ending, the walk writes the seal's words instead, and the end window tells of the sealed block.
+TEST_F(Chapter4WalkTest, TheRoofToTheSealedEnd)
+{
+    beforeRoom = ReadyToJump;
+    PlayIn("M4Rooftop", [](Player& player) {
+        Walker walker(player);
+        walker.ChooseEnding(Walker::Ending::Sealed);
+        EXPECT_TRUE(WalkOn(walker));
+        EXPECT_TRUE(GameDataMgr::IsDo("M4GameOver"));
+        EXPECT_NE(GameDataMgr::GetString("M4GameOver"), "1");
     });
 }
 
