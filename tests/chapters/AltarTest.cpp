@@ -1,7 +1,6 @@
 // The top landing and the roof: Granny He's altar, the roof door, the washing, the aerials, the lift room, the packing,
 // the prayer figures and the hut's seals, up to the finale.
 
-#include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "chapters/late/altar/APChatPuzzleLock.h"
@@ -19,16 +18,11 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-// What the rooms before the top landing leave: their goals reached, the register shelved, and the things that they
-// give for the altar and the roof in the bag.
+// What the rooms before the top landing leave: every goal before it reached, the register shelved, and the things
+// that they give for the altar and the roof in the bag.
 void ComeUpFromRoom1()
 {
-    ReachAllOf({stretches::Stairs, stretches::HerRoom, stretches::Office, stretches::Bedrooms, stretches::ThirdFloor,
-                stretches::HisFlat});
-    for (const char* flag : {"GameAdvertising2", "Scissors", "FallenLine", "OpenM4SCouplet", "M4SCouplets", "To404",
-                             "TakeM4_Item7", "M44BAlphabetLock", "OtherRoom", "C4_100", "M4404BBoxLock",
-                             "ReadM4_Item48", "M1404BSlideLock", "M4R1BookLock", "OpenM4Room1"})
-        GameDataMgr::SaveDo(flag);
+    ReachGoalsBefore(4, "M4ARoofDoorLock");
     GameDataMgr::SaveIntArray("M4R1BookLockm_Key", {3, 0, 4, 1, 2});
     for (const char* item : {"M4_Item25", "M4_Item26", "M4_Item5", "M4_Item46"})
         GameDataMgr::_ChapterData->AddGoodsItem(item);

@@ -1,6 +1,5 @@
 // The walk through what can be played of chapter 4: the stairs from the chapter's start, and the roof to the end.
 
-#include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
@@ -41,19 +40,34 @@ TEST_F(Chapter4WalkTest, TheStairsFromTheChaptersStart)
     });
 }
 
-// With the talisman paper in the bag, the walk jumps from the roof, writes her mother's words and leaves the end
-// window for the title.
+// Every goal before the jump reached, and the talisman paper in the bag.
+void ReadyToJump()
+{
+    ReachGoalsBefore(4, "M4RDreamCG");
+    GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
+}
+
+// From the roof, the walk jumps, writes her mother's words and leaves the end window for the title.
 TEST_F(Chapter4WalkTest, TheRoofToTheEnd)
 {
-    beforeRoom = [] {
-        ReachAllOf({stretches::Stairs, stretches::HerRoom, stretches::Office, stretches::Bedrooms,
-                    stretches::ThirdFloor, stretches::HisFlat, stretches::Altar, stretches::LanternWall});
-        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item28");
-    };
+    beforeRoom = ReadyToJump;
     PlayIn("M4Rooftop", [](Player& player) {
         Walker walker(player);
         EXPECT_TRUE(WalkOn(walker));
         EXPECT_EQ(GameDataMgr::GetString("M4GameOver"), "1");
+    });
+}
+
+// Asked for the other ending, the walk writes the seal's words instead, and the end window tells of the sealed block.
+TEST_F(Chapter4WalkTest, TheRoofToTheSealedEnd)
+{
+    beforeRoom = ReadyToJump;
+    PlayIn("M4Rooftop", [](Player& player) {
+        Walker walker(player);
+        walker.ChooseEnding(Walker::Ending::Sealed);
+        EXPECT_TRUE(WalkOn(walker));
+        EXPECT_TRUE(GameDataMgr::IsDo("M4GameOver"));
+        EXPECT_NE(GameDataMgr::GetString("M4GameOver"), "1");
     });
 }
 

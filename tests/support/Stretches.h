@@ -4,6 +4,7 @@
 #include "data/records/GameDataMgr.h"
 
 #include <initializer_list>
+#include <string_view>
 
 namespace lk {
 
@@ -15,6 +16,17 @@ inline void ReachAllOf(std::initializer_list<void (*)(Route&)> stretches)
     for (const auto stretch : stretches)
         stretch(before);
     for (const Goal& goal : before.Goals()) {
+        for (const std::string& flag : goal.until)
+            GameDataMgr::SaveDo(flag);
+    }
+}
+
+// The same for every goal of the chapter's route that comes before the one named.
+inline void ReachGoalsBefore(int chapter, std::string_view name)
+{
+    for (const Goal& goal : Route::OfChapter(chapter).Goals()) {
+        if (goal.Name() == name)
+            return;
         for (const std::string& flag : goal.until)
             GameDataMgr::SaveDo(flag);
     }

@@ -41,6 +41,7 @@ struct WalkOptions {
     std::string quitIn;
     int quitAt = 0;
     std::optional<std::filesystem::path> owed;
+    std::string ending = "home";
 };
 
 // Leaves a picture of where the player got stuck: in the folder given, or else beside the log.
@@ -63,6 +64,8 @@ void PlayWalk(Player& player, const WalkOptions& options)
         walker.AllowSkipping();
     if (options.anyOrder)
         walker.TakeAnyOrder(*options.anyOrder);
+    if (options.ending == "sealed")
+        walker.ChooseEnding(Walker::Ending::Sealed);
     std::optional<KillSwitch> killSwitch;
     if (options.killAt)
         killSwitch.emplace(player, *options.killAt, options.killOperation);
@@ -131,6 +134,9 @@ int Main(int argc, char** argv)
         ->type_name("K")
         ->needs(killAt);
 
+    walk->add_option("--ending", walkOptions.ending, "Writes her mother's words (home) or the seal's (sealed)")
+        ->check(CLI::IsMember({"home", "sealed"}))
+        ->type_name("WHICH");
     walk->add_option("--quit-in", walkOptions.quitIn, "Quits inside a scene, dialogue, merge or pop")
         ->check(CLI::IsMember({"scene", "dialogue", "merge", "pop"}))
         ->type_name("KIND");

@@ -17,9 +17,11 @@ bool IsEndShown()
     return end && end->GetNode().IsActiveInHierarchy();
 }
 
-// Catches, in each level, the flying copies of her mother's word, as the notebook's flashback gave them.
-void WriteTheMothersWords(Walker& w)
+// Catches, in each level, the flying copies of the word that the chosen talisman needs: her mother's, as the
+// notebook's flashback gave them, or the seal's.
+void WriteTheTalisman(Walker& w)
 {
+    const int candidate = w.ChosenEnding() == Walker::Ending::Sealed ? TalismanWords::kSecond : 0;
     w.WaitUntil(
         [&] {
             if (IsEndShown())
@@ -28,7 +30,7 @@ void WriteTheMothersWords(Walker& w)
             if (!finale || !finale->IsBeginGame())
                 return false;
             for (const auto& [word, index] : finale->FlyingWords()) {
-                if (index == finale->Words().level && PointerTargets::FindSpot(word)) {
+                if (index == finale->Words().level + candidate && PointerTargets::FindSpot(word)) {
                     w.player.Tap(word);
                     break;
                 }
@@ -47,7 +49,7 @@ void Rooftop(Route& route)
     route.Add({"M4RDreamCG"}, kRooftop, [](Walker& w) {
         w.player.Tap(Player::FindReachable("Gap"));
         w.WaitUntil([] { return Walker::Room() == kFinale; }, "the altar", 120s);
-        WriteTheMothersWords(w);
+        WriteTheTalisman(w);
         // The end's film comes first, and then its buttons.
         w.WaitUntil([] { return static_cast<bool>(Player::FindReachable("BackToTitle")); }, "the end's buttons", 90s);
         w.Tap("BackToTitle");

@@ -13,6 +13,8 @@ namespace lk {
 class Walker {
 public:
     enum class Moment { FreePlay, CutScene, Unlock };
+    // Which talisman it writes at the end: her mother's words, or Granny He's seal.
+    enum class Ending { Home, Sealed };
 
     explicit Walker(Player& player);
 
@@ -79,6 +81,8 @@ public:
     void TakeAnyOrder(std::uint64_t seed) { m_AnyOrder.emplace(seed); }
     // None for the order of the route.
     std::mt19937_64* AnyOrder() { return m_AnyOrder ? &*m_AnyOrder : nullptr; }
+    void ChooseEnding(Ending ending) { m_Ending = ending; }
+    Ending ChosenEnding() const { return m_Ending; }
 
     Player& player;
 
@@ -96,6 +100,7 @@ private:
     bool m_MaySkip = false;
     bool m_SkipsEveryLock = false;
     std::optional<std::mt19937_64> m_AnyOrder;
+    Ending m_Ending = Ending::Home;
 };
 
 } // namespace lk

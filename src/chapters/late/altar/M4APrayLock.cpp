@@ -12,6 +12,7 @@ void M4APrayLock::Describe(Class<M4APrayLock>& c)
     c.Field("m_PrayAnim", &M4APrayLock::m_PrayAnim);
     c.Field("m_MainPray", &M4APrayLock::m_MainPray);
     c.Field("m_LighterAnim", &M4APrayLock::m_LighterAnim);
+    c.Field("m_LitPray", &M4APrayLock::m_LitPray);
 }
 
 void M4APrayLock::OpenInit()
@@ -34,6 +35,16 @@ void M4APrayLock::ShowState()
             m_PrayAnim[figure]->GetNode().SetActive(unburnt);
         if (figure < std::ssize(m_MainPray) && m_MainPray[figure])
             m_MainPray[figure]->GetNode().SetActive(unburnt);
+        ShowLit(figure, !unburnt);
+    }
+}
+
+void M4APrayLock::ShowLit(int figure, bool lit)
+{
+    const std::size_t figures = m_MyKey.size();
+    for (std::size_t j = 0; figures > 0 && j < m_LitPray.size(); ++j) {
+        if (j % figures == static_cast<std::size_t>(figure) && m_LitPray[j])
+            m_LitPray[j]->SetActive(lit);
     }
 }
 
@@ -61,6 +72,7 @@ Routine M4APrayLock::Burn(int figure)
     block.Release();
     if (figure < std::ssize(m_MainPray) && m_MainPray[figure])
         m_MainPray[figure]->GetNode().SetActive(false);
+    ShowLit(figure, true);
     m_MyKey.at(figure) = 1;
     // The base saves and judges once this move has ended.
 }

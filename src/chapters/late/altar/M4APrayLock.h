@@ -29,10 +29,13 @@ protected:
 private:
     Routine Burn(int figure);
     void ShowState();
+    void ShowLit(int figure, bool lit);
 
     std::vector<Ref<AnimatorBase>> m_PrayAnim;
     std::vector<Ref<Image>> m_MainPray;
     Ref<AnimBase> m_LighterAnim;
+    // What shows a figure lit, here and in the room: entry j stands for figure j modulo the number of figures.
+    std::vector<Ref<Node>> m_LitPray;
     bool m_IsAction = false;
 };
 
