@@ -24,7 +24,9 @@ inline void ReachAllOf(std::initializer_list<void (*)(Route&)> stretches)
 // The same for every goal of the chapter's route that comes before the one named.
 inline void ReachGoalsBefore(int chapter, std::string_view name)
 {
-    for (const Goal& goal : Route::OfChapter(chapter).Goals()) {
+    // Kept by name: the goals live in the route, which a temporary would take with it before the loop begins.
+    const Route route = Route::OfChapter(chapter);
+    for (const Goal& goal : route.Goals()) {
         if (goal.Name() == name)
             return;
         for (const std::string& flag : goal.until)
