@@ -117,6 +117,10 @@ TEST_F(SweetShopLocks, TheMoneyBoxWantsTheFriendsOfTheSignThatThePainterWheelSto
                     Player::Texts(), [&](const std::string& text) { return text.find(sign) != std::string::npos; });
             },
             "the pointer's sign");
+        // The street's wheel, behind the close-up, stops there too.
+        const float street = Player::FindAll("M2LollipopShop/Wheel/Pointer").at(0)->Angle();
+        const float table = Player::FindAll("M2SISugarTableLock/Right/Dial/Pointer").at(0)->Angle();
+        EXPECT_NEAR(std::remainder(street - table, 360.f), 0, 0.5f);
     });
     beforeRoom = [] { GameDataMgr::SaveDo("C2_011"); };
     PlayIn(kBackRoom, [&](Player& player) {

@@ -27,6 +27,7 @@ void M2SISugarTableLock::Describe(Class<M2SISugarTableLock>& c)
     c.Field("m_BackdropTrans", &M2SISugarTableLock::m_BackdropTrans);
     c.Field("m_UseSugar", &M2SISugarTableLock::m_UseSugar);
     c.Field("m_moveTrans", &M2SISugarTableLock::m_moveTrans);
+    c.Field("m_MainMoveTrans", &M2SISugarTableLock::m_MainMoveTrans);
     c.Method("Btn_OpenLeft", &M2SISugarTableLock::Btn_OpenLeft);
     c.Method("Btn_OpenRight", &M2SISugarTableLock::Btn_OpenRight);
     c.Method("Btn_MovePage", &M2SISugarTableLock::Btn_MovePage);
@@ -43,14 +44,20 @@ void M2SISugarTableLock::Init(std::span<const std::string> itemNames)
     m_IsInit = true;
     if (m_moveTrans)
         m_StartAngle = m_moveTrans->Angle();
+    if (m_MainMoveTrans)
+        m_MainStartAngle = m_MainMoveTrans->Angle();
     const std::string key = m_OperationName + "m_SugarIndex";
     m_SugarIndex = GameDataMgr::GetInt(key, -1);
     if (m_SugarIndex < 0 || m_SugarIndex >= kSectors) {
         m_SugarIndex = Random::Range(0, kSectors);
         GameDataMgr::SaveInt(key, m_SugarIndex);
     }
-    if (m_UseSugar && m_UseSugar->IsComplete() && m_moveTrans)
-        m_moveTrans->SetAngle(StopAngle());
+    if (m_UseSugar && m_UseSugar->IsComplete()) {
+        if (m_moveTrans)
+            m_moveTrans->SetAngle(StopAngle());
+        if (m_MainMoveTrans)
+            m_MainMoveTrans->SetAngle(StopAngle() - m_StartAngle + m_MainStartAngle);
+    }
 }
 
 float M2SISugarTableLock::StopAngle() const
@@ -120,6 +127,9 @@ void M2SISugarTableLock::DoRotate()
                                   if (pointer)
                                       tween::RotateLocal(pointer, {0, 0, turn}, kSpinTime, RotateMode::LocalAxisAdd);
                               }});
+    // The street's wheel stands behind the close-up, and shows where it stopped when the close-up is put away.
+    if (m_MainMoveTrans)
+        m_MainMoveTrans->SetAngle(StopAngle() - m_StartAngle + m_MainStartAngle);
 }
 
 void M2SISugarTableLock::BtnPointer()

@@ -27,6 +27,8 @@ public:
     int m_SugarIndex = -1;
     bool m_IsRight = false;
     Ref<Node> m_moveTrans;
+    // The pointer of the wheel as the street shows it, which follows the close-up's.
+    Ref<Node> m_MainMoveTrans;
     Ref<OperationItem> m_UseSugar;
 
     static constexpr float kPageX = 294;
@@ -39,6 +41,7 @@ private:
     std::vector<Ref<Node>> m_MoveObject;
     Ref<Node> m_BackdropTrans;
     float m_StartAngle = 0;
+    float m_MainStartAngle = 0;
     bool m_IsPaging = false;
     bool m_IsInit = false;
 };
