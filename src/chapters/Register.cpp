@@ -1,6 +1,8 @@
 #include "chapters/Register.h"
 
 #include "chapters/early/RegisterSweetShop.h"
+#include "chapters/early/bathhouse/M2BMagnetBoxLock.h"
+#include "chapters/early/bathhouse/M2BMagnetNahlockItem.h"
 #include "chapters/early/courtyard/M2_Item13.h"
 #include "chapters/early/entrance/M1AAbacusBeadItem.h"
 #include "chapters/early/entrance/M1AAbacusLock.h"
@@ -145,6 +147,9 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M1404DBHand>();
     classes.Add<M1404DBSideDishLock, LockBase>();
     classes.Add<M2LollipopShopInside, MPanelBase>();
+    classes.Add<M2BMagnetNahlockItem>();
+    classes.Add<M2BNahlockMoveItem, M2BMagnetNahlockItem>();
+    classes.Add<M2BMagnetBoxLock, LockBase>();
     classes.Add<M2P4AZhusuanItem, M1AAbacusBeadItem>();
     classes.Add<M2_Item13, LockBase>();
     classes.Add<M2LSOthelloLock, LockBase>();

@@ -25,7 +25,7 @@ TEST_F(Chapter2WalkTest, FromTheChaptersStartToTheStairsUpAndTheBathhouseDoor)
              {"M2LSSugarFiguresLock", "M2SIDoughFigurineLock", "M2SIJossRotate", "M2SIZodiacLock",
               "M2SICopperCashBoxLock", "C2_003", "M2_Item13", "UseAllItemBracelet", "M2SITableLock", "UseM2_Item12"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
-        EXPECT_TRUE(Walker::Holds("M2_Item11")) << "the bath token";
+        EXPECT_TRUE(Walker::Holds("M2_Item11") || GameDataMgr::IsDo("UseM2_Item11")) << "the bath token";
         EXPECT_EQ(Walker::Room(), "M2Dooryard") << "at the foot of the stairs up";
     });
 }

@@ -19,6 +19,11 @@ void FlipTheFirstPlace(Player& player, const LockBase& lock)
     player.Tap(lock.GetNode().Find("Mirror"));
 }
 
+void SwipeTheMagnet(Player& player, const LockBase& lock)
+{
+    DragBy(player, lock.GetNode().Find("Behind"), {0, 80});
+}
+
 void ShiftALolly(Player& player, const LockBase&)
 {
     DragBy(player, player.Find("Bar1"), {-80, 0});
@@ -35,6 +40,11 @@ const LockCase kLocks[] = {
      .lock = "M2P4ADoorLock",
      .wrongMove = FlipTheFirstPlace,
      .flags = {"C2_060", "UseM2_Item28"},
+     .chapter = 2},
+    {.room = "M2Bathhouse",
+     .lock = "M2BMagnetBoxLock",
+     .wrongMove = SwipeTheMagnet,
+     .flags = {"C2_074", "UseM2_Item20"},
      .chapter = 2},
 };
 INSTANTIATE_TEST_SUITE_P(FourthFloorThen, LockTest, testing::ValuesIn(kLocks), NameOfLock);
@@ -94,12 +104,14 @@ TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
 }
 
 // From where the courtyard hands over, with the bracelet whole, the walk eats the supper at the back table and plays
-// the fourth floor and its far end by pointer, as far as the locker key; the lantern waits for the bathhouse.
-TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToTheLockerKey)
+// the fourth floor, its far end and the bathhouse by pointer, as far as the paper lantern; lighting it waits for the
+// pool.
+TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePaperLantern)
 {
     beforeRoom = [] {
         ReachAllOf({stretches::Street, stretches::BackOfTheShop, stretches::Courtyard});
-        GameDataMgr::_ChapterData->AddGoodsItem("M2_Item2");
+        for (const char* item : {"M2_Item2", "M2_Item11"})
+            GameDataMgr::_ChapterData->AddGoodsItem(item);
     };
     PlayIn("M2LollipopShopInside", [](Player& player) {
         Walker walker(player);
@@ -109,12 +121,12 @@ TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToTheLockerKey)
             WalkOn(walker);
             ADD_FAILURE() << "the walk went past the lantern";
         } catch (const Stuck& stuck) {
-            EXPECT_THAT(stuck.what(), testing::HasSubstr("M2_Item22")) << "the paper lantern, from the bathhouse";
+            EXPECT_THAT(stuck.what(), testing::HasSubstr("M3DisappearEvilWall")) << "the lantern waits for the pool";
         }
         for (const char* flag :
              {"M2P4AKlotskiLock", "M2P4AZhusuanLock", "GetM2_Item28", "M2P4ADoorLock", "M2P4BJewelCase"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
-        EXPECT_TRUE(Walker::Holds("M2_Item20"));
+        EXPECT_TRUE(Walker::Holds("M2_Item22")) << "the paper lantern";
         EXPECT_TRUE(Walker::Holds("M2_Item19"));
     });
 }

@@ -1,6 +1,11 @@
 #include "bot/solvers/BathhouseSolvers.h"
 
+#include "bot/solvers/BoardSolvers.h"
+#include "chapters/early/bathhouse/M2BMagnetBoxLock.h"
 #include "chapters/early/passage4a/M2P4ADoorLock.h"
+
+#include <deque>
+#include <map>
 
 namespace lk {
 namespace {
@@ -56,11 +61,112 @@ void SolveDoorPanel(Player& player, const M2P4ADoorLock& lock)
     }
 }
 
+// The magnet box as its rules play it: the magnet's cell, and each piece's cell and whether it is stuck.
+struct MagnetBoard {
+    int magnet = 0;
+    std::vector<int> pieces;
+    std::vector<bool> stuck;
+
+    auto operator<=>(const MagnetBoard&) const = default;
+
+    bool TryMove(int direction)
+    {
+        using Box = M2BMagnetBoxLock;
+        if (Box::Neighbour(magnet, direction) < 0)
+            return false;
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            if (stuck[piece] && Box::Neighbour(pieces[piece], direction) < 0)
+                return false;
+        }
+        magnet = Box::Neighbour(magnet, direction);
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            if (stuck[piece])
+                pieces[piece] = Box::Neighbour(pieces[piece], direction);
+        }
+        const auto touches = [](int a, int b) {
+            for (int way = Box::Up; way <= Box::Right; ++way) {
+                if (Box::Neighbour(a, way) == b)
+                    return true;
+            }
+            return false;
+        };
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            if (stuck[piece])
+                continue;
+            bool sticks = touches(pieces[piece], magnet);
+            for (std::size_t other = 0; other < pieces.size() && !sticks; ++other)
+                sticks = stuck[other] && touches(pieces[piece], pieces[other]);
+            stuck[piece] = sticks;
+        }
+        return true;
+    }
+
+    bool Covers(const std::vector<int>& targets) const
+    {
+        return std::ranges::all_of(targets, [this](int cell) {
+            if (cell == magnet)
+                return true;
+            for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+                if (stuck[piece] && pieces[piece] == cell)
+                    return true;
+            }
+            return false;
+        });
+    }
+};
+
+// The shortest run of swipes, searched from the board as it stands.
+std::vector<int> SwipesFor(const M2BMagnetBoxLock& lock)
+{
+    MagnetBoard start{.magnet = lock.MagnetCell()};
+    for (const int cell : lock.StuckCells()) {
+        start.pieces.push_back(cell);
+        start.stuck.push_back(true);
+    }
+    for (const int cell : lock.LooseCells()) {
+        start.pieces.push_back(cell);
+        start.stuck.push_back(false);
+    }
+    std::map<MagnetBoard, std::pair<MagnetBoard, int>> cameFrom;
+    std::deque<MagnetBoard> frontier{start};
+    cameFrom.emplace(start, std::pair{start, -1});
+    while (!frontier.empty()) {
+        const MagnetBoard board = frontier.front();
+        frontier.pop_front();
+        if (board.Covers(lock.Targets())) {
+            std::vector<int> swipes;
+            for (MagnetBoard at = board; !(at == start);) {
+                const auto& [before, swipe] = cameFrom.at(at);
+                swipes.insert(swipes.begin(), swipe);
+                at = before;
+            }
+            return swipes;
+        }
+        for (int direction = M2BMagnetBoxLock::Up; direction <= M2BMagnetBoxLock::Right; ++direction) {
+            MagnetBoard next = board;
+            if (next.TryMove(direction) && cameFrom.emplace(next, std::pair{board, direction}).second)
+                frontier.push_back(next);
+        }
+    }
+    throw Stuck("No swipes cover the magnet box's marks");
+}
+
+void SolveMagnetBox(Player& player, const M2BMagnetBoxLock& lock)
+{
+    constexpr float kSwipe = 80;
+    const Vec2 ways[] = {{0, kSwipe}, {0, -kSwipe}, {-kSwipe, 0}, {kSwipe, 0}};
+    for (const int swipe : SwipesFor(lock)) {
+        DragBy(player, lock.GetNode().Find("Behind"), ways[swipe]);
+        WaitUntilStill(player, lock);
+    }
+}
+
 } // namespace
 
 void AddBathhouseSolvers(Solvers& solvers)
 {
     solvers.Add(SolveDoorPanel);
+    solvers.Add(SolveMagnetBox);
 }
 
 } // namespace lk

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kFourthFloor = "M2Passage4A";
 constexpr const char* kFarEnd = "M2Passage4B";
+constexpr const char* kBathhouse = "M2Bathhouse";
 
 bool IsSupperOver()
 {
@@ -102,6 +103,30 @@ void FarEnd(Route& route)
     route.Add({"M2P4BJewelCase"}, kFarEnd, {.after = {"OpenUmbrella1", "M2P4AZhusuanLock"}}, [](Walker& w) {
         w.Tap("JewelBox");
         w.Solve("M2P4BJewelCase");
+    });
+}
+
+// Across the street, with the bath token from the coin box: the turtle, the tiled wall, and locker eleven, which the
+// key from the jewel case opens on the magnet box.
+void Bathhouse(Route& route)
+{
+    route.Exit(kBathhouse, "M2LollipopShop", "Street");
+
+    route.Add({"UseM2_Item11"}, "M2LollipopShop", {.after = {"M2SICopperCashBoxLock"}},
+              [](Walker& w) { w.Use("M2_Item11", "Bathhouse"); });
+    route.Add({"M2BTurtleLock"}, kBathhouse, {.after = {"UseM2_Item11"}}, [](Walker& w) {
+        w.Tap("Turtle");
+        w.Solve("M2BTurtleLock");
+    });
+    route.Add({"M2BTileLock"}, kBathhouse, {.after = {"UseM2_Item11"}}, [](Walker& w) {
+        w.Tap("Mural");
+        w.Solve("M2BTileLock");
+    });
+    route.Add({"UseM2_Item20"}, kBathhouse, {.after = {"UseM2_Item11", "M2P4BJewelCase"}},
+              [](Walker& w) { w.Use("M2_Item20", "Locker11"); });
+    route.Add({"M2BMagnetBoxLock"}, kBathhouse, {.after = {"UseM2_Item20"}}, [](Walker& w) {
+        w.Tap("MagnetTin");
+        w.Solve("M2BMagnetBoxLock");
     });
 }
 

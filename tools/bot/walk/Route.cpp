@@ -11,7 +11,7 @@ Route Route::OfChapter(int chapter)
         {Prologue},
         {Outside, Lobby, FourthFloor, Mailbox, Flat401, Flat402, DoorOf404, Flat404, WayDown},
         // The lantern comes after the bathhouse, whose goals find it.
-        {Street, BackOfTheShop, Courtyard, Supper, FourthFloorThen, FarEnd, Lantern, TheEnd},
+        {Street, BackOfTheShop, Courtyard, Supper, FourthFloorThen, FarEnd, Bathhouse, Lantern, TheEnd},
         // The storeroom lies behind the viewing room's door.
         {Washroom, LadiesRoom, Passage3_1, PreparationRoom, ViewingRoom, StorageRoom, Pharmacy},
         {Stairs, HerRoom, Office, Bedrooms, ThirdFloor, HisFlat, Altar, LanternWall, Rooftop},

@@ -28,10 +28,12 @@ void Street(Route& route);
 void BackOfTheShop(Route& route);
 void Courtyard(Route& route);
 void Lantern(Route& route);
-// The supper, the fourth floor that night and its far end, before the lantern; the end of the chapter after it.
+// The supper, the fourth floor that night, its far end and the bathhouse, before the lantern; the end of the chapter
+// after it.
 void Supper(Route& route);
 void FourthFloorThen(Route& route);
 void FarEnd(Route& route);
+void Bathhouse(Route& route);
 void TheEnd(Route& route);
 
 // Chapter 3: the washroom, the ladies' room, the passage, the preparation room and, behind the hall's warehouse door,
