@@ -65,6 +65,7 @@
 #include "chapters/late/flat303/M3303PRBoxLock.h"
 #include "chapters/late/flat303/M3303PRMedicalLock.h"
 #include "chapters/late/hall/M4VRTeaTableLock.h"
+#include "chapters/late/hisflat/M4MYZPosterLock.h"
 #include "chapters/late/hisflat/M4_Item6.h"
 #include "chapters/late/ladies/M3LRComicsLock.h"
 #include "chapters/late/ladies/M3LRLadiesItem.h"
@@ -200,6 +201,8 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4R1SLHeadLock, LockBase>();
     classes.Add<M4VRTeaTableLock, LockBase>();
     classes.Add<M4_Item6, LockBase>();
+    classes.Add<M4MYZPosterLock, LockBase>();
+    classes.Add<BallController>();
     classes.Add<M4MLanternLock, LockBase>();
     classes.Add<M4MLanternItem>();
     classes.Add<M4SuLi, MPanelBase>();

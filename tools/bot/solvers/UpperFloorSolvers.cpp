@@ -3,10 +3,13 @@
 #include "bot/solvers/BoardSolvers.h"
 #include "bot/solvers/SlidingSearch.h"
 #include "chapters/late/hall/M4VRTeaTableLock.h"
+#include "chapters/late/hisflat/M4MYZPosterLock.h"
 #include "chapters/late/hisflat/M4_Item6.h"
 #include "chapters/late/mortuary/M4MLanternLock.h"
 #include "chapters/late/office/M4R1SLHeadLock.h"
 #include "chapters/late/stairs/M4StaircaseLock.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/graphics/Image.h"
 
 #include <cmath>
@@ -111,6 +114,39 @@ void SolveLanterns(Player& player, const M4MLanternLock& lock)
     }
 }
 
+// Fires as the ball is well inside a pane that is still whole, allowing for the frames that a tap takes.
+void SolvePoster(Player& player, const M4MYZPosterLock& lock)
+{
+    constexpr int kShots = 60;
+    constexpr float kTapFrames = 2;
+    constexpr float kMargin = 30;
+    const auto isGoodMoment = [&] {
+        const Ref<Node> ball = lock.Ball();
+        if (lock.IsSolved())
+            return true;
+        if (!ball || lock.IsMoving())
+            return false;
+        Vec2 velocity{0};
+        if (const Ref<Rigidbody2D> body = ball->GetComponent<Rigidbody2D>())
+            velocity = body->Velocity() * Screen::kCanvasUnitsPerWorldUnit;
+        const Vec2 ahead = ball->AnchoredPosition() + velocity * kTapFrames * Player::kFrameTime.count();
+        const std::optional<int> pane = lock.PaneAt(ahead);
+        if (!pane || lock.m_MyKey.at(*pane) != 0)
+            return false;
+        for (const Vec2 nudge : {Vec2{kMargin, 0}, Vec2{-kMargin, 0}, Vec2{0, kMargin}, Vec2{0, -kMargin}}) {
+            if (lock.PaneAt(ahead + nudge) != pane)
+                return false;
+        }
+        return true;
+    };
+    for (int shot = 0; shot < kShots && !lock.IsSolved(); ++shot) {
+        player.WaitUntil(isGoodMoment, "the ball to cross a whole pane", 60s);
+        TapTrigger(player, lock, 0);
+    }
+    if (!lock.IsSolved())
+        throw Stuck("The poster's panes would not break");
+}
+
 } // namespace
 
 void AddUpperFloorSolvers(Solvers& solvers)
@@ -120,6 +156,7 @@ void AddUpperFloorSolvers(Solvers& solvers)
     solvers.Add(SolveTea);
     solvers.Add(SolveRemote);
     solvers.Add(SolveLanterns);
+    solvers.Add(SolvePoster);
 }
 
 } // namespace lk

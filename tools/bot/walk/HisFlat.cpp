@@ -14,6 +14,10 @@ void HisFlat(Route& route)
     route.Exit(kOffice, kHisFlat, "HisDoor");
     route.Exit(kHisFlat, kOffice, "Back");
 
+    route.Add({"M4MYZPosterLock"}, kHisFlat, {.after = {"OpenM4Room1"}}, [](Walker& w) {
+        w.Tap("Poster");
+        w.Solve("M4MYZPosterLock");
+    });
     route.Add({"TakeM4_Item6"}, kHisFlat, {.after = {"OpenM4Room1"}}, [](Walker& w) { w.Tap("Cushion"); });
     // At the fan, the remote's four buttons are the wreath's white flowers; the cloth blows off the shrine, and in
     // its glass they see each other.

@@ -1,5 +1,6 @@
 #include "chapters/late/office/M4Room1.h"
 
+#include "chapters/late/hisflat/M4MYZPosterLock.h"
 #include "chapters/late/office/Dream.h"
 #include "data/records/GameDataMgr.h"
 #include "puzzle/anim/AnimBase.h"
@@ -9,7 +10,14 @@ namespace lk {
 void M4Room1::Describe(Class<M4Room1>& c)
 {
     c.Field("m_DreamCG", &M4Room1::m_DreamCG);
+    c.Field("m_PosterName", &M4Room1::m_PosterName);
     c.Method("PlayerDreamCG", &M4Room1::PlayerDreamCG);
+}
+
+void M4Room1::Init()
+{
+    MPanelBase::Init();
+    M4MYZPosterLock::KeepPictureKey(m_PosterName);
 }
 
 void M4Room1::Opened()

@@ -12,6 +12,7 @@ class M4Room1 : public MPanelBase {
 public:
     static void Describe(Class<M4Room1>& c);
 
+    void Init() override;
     void Opened() override;
 
     void PlayerDreamCG();
@@ -20,6 +21,9 @@ private:
     Routine Dream();
 
     Ref<AnimBase> m_DreamCG;
+    // The poster in Mu Yizhou's flat and the sewing box in 404 show one order of photographs; both doors are here, so
+    // the office keeps it before either is seen.
+    std::string m_PosterName = "M4MYZPosterLock";
 };
 
 } // namespace lk
