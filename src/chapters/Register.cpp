@@ -8,6 +8,7 @@
 #include "chapters/early/entrance/M1AAbacusLock.h"
 #include "chapters/early/entrance/M1PIBikeLock.h"
 #include "chapters/early/entrance/M1_VorlaneExternal.h"
+#include "chapters/early/farend/M2PBNotebookPop.h"
 #include "chapters/early/flat401/M1401BTumblerToyLock.h"
 #include "chapters/early/flat401/M1401LRDoorItem.h"
 #include "chapters/early/flat401/M1401LRDoorKlotskiLock.h"
@@ -151,6 +152,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M2BMagnetNahlockItem>();
     classes.Add<M2BNahlockMoveItem, M2BMagnetNahlockItem>();
     classes.Add<M2BMagnetBoxLock, LockBase>();
+    classes.Add<M2PBNotebookPop, BagPopBase>();
     classes.Add<M2P4AZhusuanItem, M1AAbacusBeadItem>();
     classes.Add<M2_Item13, LockBase>();
     classes.Add<M2LSOthelloLock, LockBase>();

@@ -6,6 +6,7 @@
 #include "bot/walk/Walker.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
+#include "shell/LanguageMgr.h"
 #include "support/LockTest.h"
 #include "support/Stretches.h"
 
@@ -128,6 +129,28 @@ TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePaperLantern)
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_TRUE(Walker::Holds("M2_Item22")) << "the paper lantern";
         EXPECT_TRUE(Walker::Holds("M2_Item19"));
+    });
+}
+
+// For the eye: the same walk in Chinese, every view pictured into LATCHKEY_SHOTS.
+TEST_F(FourthFloorThenTest, TheWalkInChinesePictures)
+{
+    const char* folder = std::getenv("LATCHKEY_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "takes pictures only";
+    beforeRoom = [] {
+        LanguageMgr::SetLanguage(LanguageMgr::kSimplifiedChinese);
+        ReachAllOf({stretches::Street, stretches::BackOfTheShop, stretches::Courtyard});
+        for (const char* item : {"M2_Item2", "M2_Item11"})
+            GameDataMgr::_ChapterData->AddGoodsItem(item);
+    };
+    PlayIn("M2LollipopShopInside", [folder](Player& player) {
+        Walker walker(player);
+        walker.TakeShotsInto(std::filesystem::path(folder) / "zh");
+        try {
+            WalkOn(walker);
+        } catch (const Stuck&) {
+        }
     });
 }
 

@@ -211,12 +211,16 @@ TEST_F(NightBlockLocks, TheDollsClueShowsTheDrawnHeightsAndNothingBeforeADraw)
 {
     PlayIn(kRoom, [](Player& player) {
         const LockBase::Key answer = FindLock("HumanHeadMoveLock")->m_Key;
-        for (const auto& [clue, heights] : {std::pair{"DollClue", answer}, {"BlankClue", LockBase::Key{0, 0, 0}}}) {
-            for (int doll = 0; doll < 3; ++doll) {
-                const Ref<Node> stand = player.Find(fmt::format("{}/Stand{}", clue, doll));
-                EXPECT_FLOAT_EQ(stand->Find("Doll")->AnchoredPosition().y, 135 + 40 * heights.at(doll)) << clue;
-                EXPECT_FLOAT_EQ(stand->Find("Pillar")->SizeDelta().y, 60 + 40 * heights.at(doll)) << clue;
-            }
+        for (int doll = 0; doll < 3; ++doll) {
+            const Ref<Node> stand = player.Find(fmt::format("DollClue/Stand{}", doll));
+            EXPECT_FLOAT_EQ(stand->Find("Doll")->AnchoredPosition().y, 135 + 40 * answer.at(doll));
+            EXPECT_FLOAT_EQ(stand->Find("Pillar")->SizeDelta().y, 60 + 40 * answer.at(doll));
+        }
+        // A clue of a lock that has drawn nothing shows no heights that could mislead.
+        for (int doll = 0; doll < 3; ++doll) {
+            const Ref<Node> stand = player.Find(fmt::format("BlankClue/Stand{}", doll));
+            EXPECT_FALSE(stand->Find("Doll")->IsActive());
+            EXPECT_FALSE(stand->Find("Pillar")->IsActive());
         }
     });
 }

@@ -158,7 +158,7 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
 
 TEST_F(SweetShopTest, TheFourthFloorOfThatNightSpeaksAndLeadsDownToTheCourtyard)
 {
-    const Answer answers[]{{"Marks", "T2_6_4"}, {"FireDoor", "T2_6_2"}, {"Doorstep", "T2_6_6"}};
+    const Answer answers[]{{"FireDoor", "T2_6_2"}, {"Doorstep", "T2_6_6"}};
     PlayIn("M2Passage4A", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_060"));
         HearEach(player, answers);
@@ -189,10 +189,8 @@ TEST_F(SweetShopTest, TheBathhouseSpeaksAndItsTurtleAndTilesPlay)
 
 TEST_F(SweetShopTest, TheFarEndGivesTheLockerKeyFromTheJewelleryBox)
 {
-    const Answer answers[]{{"Dolls", nullptr}};
     PlayIn("M2Passage4B", [&](Player& player) {
         EXPECT_TRUE(GameDataMgr::IsDo("C2_067"));
-        HearEach(player, answers);
         Walker walker(player);
         walker.Tap("JewelBox");
         EXPECT_FALSE(GameDataMgr::IsDo("M2P4BJewelCase")) << "it starts unsolved";

@@ -100,6 +100,21 @@ void FarEnd(Route& route)
         w.Look("dots");
         w.ClosePop();
     });
+    // The marks on the door frame of 404 show the dolls' heights once the far end has been seen.
+    route.Add({"SeenHeightMarks"}, kFourthFloor, {.after = {"OpenUmbrella1"}}, [](Walker& w) {
+        w.Tap("Marks");
+        w.Look("marks");
+        w.ClosePop();
+    });
+    route.Add({"HumanHeadMoveLock"}, kFarEnd, {.after = {"SeenHeightMarks"}}, [](Walker& w) {
+        w.Tap("Dolls");
+        w.Solve("HumanHeadMoveLock");
+    });
+    route.Add({"ReadXiaomanNotebook"}, kFarEnd, {.after = {"HumanHeadMoveLock"}}, [](Walker& w) {
+        w.Tap("Notebook");
+        w.Look("pages");
+        w.ClosePop();
+    });
     route.Add({"M2P4BJewelCase"}, kFarEnd, {.after = {"OpenUmbrella1", "M2P4AZhusuanLock"}}, [](Walker& w) {
         w.Tap("JewelBox");
         w.Solve("M2P4BJewelCase");

@@ -19,8 +19,14 @@ void Hint2_11Tips::TipsInit()
         for (const Ref<Node>& pedestal : m_PedestalTrans)
             m_RegionSize.push_back(pedestal->SizeDelta());
     }
-    // A key that is absent reads as one entry, and one of another lock's length is no answer for these dolls.
-    if (m_Key.size() != m_MoveHeadTrans.size())
+    // A key that is absent reads as one entry, and one of another lock's length is no answer for these dolls: then
+    // they are not shown at all, rather than at heights that would mislead.
+    const bool drawn = m_Key.size() == m_MoveHeadTrans.size();
+    for (const Ref<Node>& head : m_MoveHeadTrans)
+        head->SetActive(drawn);
+    for (const Ref<Node>& pedestal : m_PedestalTrans)
+        pedestal->SetActive(drawn);
+    if (!drawn)
         return;
     for (std::size_t head = 0; head < m_Key.size(); ++head) {
         const Vec2 rise = m_Distance * static_cast<float>(m_Key[head]);
