@@ -65,6 +65,7 @@
 #include "chapters/late/flat303/M3303BJossLock.h"
 #include "chapters/late/flat303/M3303PRBoxLock.h"
 #include "chapters/late/flat303/M3303PRMedicalLock.h"
+#include "chapters/late/hall/M2ProjectorLock.h"
 #include "chapters/late/hall/M4VRTeaTableLock.h"
 #include "chapters/late/hisflat/M4MYZPosterLock.h"
 #include "chapters/late/hisflat/M4_Item6.h"
@@ -202,6 +203,7 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M4R1DeskWordInfo>();
     classes.Add<M4R1SLHeadLock, LockBase>();
     classes.Add<M4VRTeaTableLock, LockBase>();
+    classes.Add<M2ProjectorLock, LockBase>();
     classes.Add<M4_Item6, LockBase>();
     classes.Add<M4MYZPosterLock, LockBase>();
     classes.Add<BallController>();

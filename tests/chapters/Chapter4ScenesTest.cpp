@@ -169,7 +169,7 @@ TEST_P(Chapter4ScenesTest, TheSlideShowEndsOnTheCutUpSlide)
         Settle(player);
         EXPECT_TRUE(hiddenDuring);
         EXPECT_TRUE(GameDataMgr::IsDo("M4VRSlides"));
-        EXPECT_TRUE(Player::FindReachable("M4VRScreen/Board") || !Player::FindAll("M4VRScreen/Ring").empty());
+        EXPECT_TRUE(Player::FindReachable("M2ProjectorLock/Knob0"));
         EXPECT_FALSE(PanelMgr::GetOpenedPanelBase()->GetNode().Find("Slides")->IsActive());
         Snapshot(player, Code() + "-M4_ViewingRoom-cut-slide");
     });

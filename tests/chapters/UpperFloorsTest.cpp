@@ -41,6 +41,13 @@ const LockCase kLocks[] = {
      .flags = {"PlayerDreamCG", "M4R1Hide"},
      .resetRestoresLook = false,
      .chapter = 4},
+    // The pieces and knobs keep the half turns that they made.
+    {.room = kHall,
+     .lock = "M2ProjectorLock",
+     .wrongMove = TapTriggers({0}),
+     .flags = {"OpenM4_ViewingRoom", "M4VRSlides"},
+     .resetRestoresLook = false,
+     .chapter = 4},
     {.room = kHall, .lock = "M2TeaTableLock", .flags = {"OpenM4_ViewingRoom"}, .chapter = 4},
     {.room = kMortuary, .lock = "M4MCabinet2Lock", .flags = {"OpenM4_Mortuary"}, .chapter = 4},
     {.room = kMortuary, .lock = "M4MWreathLock", .flags = {"OpenM4_Mortuary"}, .chapter = 4},

@@ -1,7 +1,9 @@
 #include "bot/solvers/UpperFloorSolvers.h"
 
 #include "bot/solvers/BoardSolvers.h"
+#include "bot/solvers/Search.h"
 #include "bot/solvers/SlidingSearch.h"
+#include "chapters/late/hall/M2ProjectorLock.h"
 #include "chapters/late/hall/M4VRTeaTableLock.h"
 #include "chapters/late/hisflat/M4MYZPosterLock.h"
 #include "chapters/late/hisflat/M4_Item6.h"
@@ -120,6 +122,7 @@ void SolvePoster(Player& player, const M4MYZPosterLock& lock)
     constexpr int kShots = 60;
     constexpr float kTapFrames = 2;
     constexpr float kMargin = 30;
+    constexpr int kPatienceFrames = 240;
     const auto isGoodMoment = [&] {
         const Ref<Node> ball = lock.Ball();
         if (lock.IsSolved())
@@ -139,12 +142,45 @@ void SolvePoster(Player& player, const M4MYZPosterLock& lock)
         }
         return true;
     };
+    // A ball that keeps to panes already broken is kicked onto another way by a stone spent on it.
     for (int shot = 0; shot < kShots && !lock.IsSolved(); ++shot) {
-        player.WaitUntil(isGoodMoment, "the ball to cross a whole pane", 60s);
+        for (int frame = 0; frame < kPatienceFrames && !isGoodMoment(); ++frame)
+            player.Wait(Player::kFrameTime);
+        WaitUntilStill(player, lock);
         TapTrigger(player, lock, 0);
     }
     if (!lock.IsSolved())
         throw Stuck("The poster's panes would not break");
+}
+
+// The slide as the knobs that are left change it.
+struct SlidePieces {
+    std::vector<int> key;
+    const std::vector<std::vector<int>>* groups = nullptr;
+
+    Outcome TryMove(int knob)
+    {
+        const std::vector<int>& group = groups->at(knob);
+        std::swap(key.at(group.at(0)), key.at(group.at(1)));
+        return Outcome::Moved;
+    }
+};
+
+void SolveSlide(Player& player, const M2ProjectorLock& lock)
+{
+    WaitUntilStill(player, lock);
+    std::vector<int> knobs;
+    for (int knob = 0; knob < std::ssize(lock.Groups()); ++knob) {
+        if (std::ranges::find(lock.HiddenKnobs(), knob) == lock.HiddenKnobs().end())
+            knobs.push_back(knob);
+    }
+    const auto keyOf = [](const SlidePieces& slide) { return KeyOf(slide.key); };
+    const auto wrong = [&](const SlidePieces& slide) {
+        return static_cast<int>(std::ranges::count_if(
+            EveryTrigger(slide.key.size()), [&](int slot) { return slide.key[slot] != lock.m_Key.at(slot); }));
+    };
+    for (const int knob : FindMoves(SlidePieces{lock.m_MyKey, &lock.Groups()}, knobs, keyOf, wrong))
+        TapTrigger(player, lock, knob);
 }
 
 } // namespace
@@ -157,6 +193,7 @@ void AddUpperFloorSolvers(Solvers& solvers)
     solvers.Add(SolveRemote);
     solvers.Add(SolveLanterns);
     solvers.Add(SolvePoster);
+    solvers.Add(SolveSlide);
 }
 
 } // namespace lk

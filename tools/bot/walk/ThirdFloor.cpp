@@ -18,11 +18,16 @@ void ThirdFloor(Route& route)
     route.Exit(kMortuary, kHall, "Back");
 
     route.Add({"ToThird"}, kOffice, {.after = {"M1404BSlideLock"}}, [](Walker& w) { w.Use("M4_Item24", "ToThird"); });
-    // The slide show ends on the last slide, put together again.
-    route.Add({"M4VRSlides"}, kHall, {.after = {"ToThird"}}, [](Walker& w) {
-        w.Tap("Projector");
-        w.WaitUntil([] { return Walker::IsDone("M4VRSlides") && Walker::IsCalm(); }, "the slides", 60s);
-        w.Look("last slide");
+    // The slide show ends on the last slide, cut up; put together, it shows a wreath.
+    route.Add({"M2ProjectorLock"}, kHall, {.after = {"ToThird"}, .passing = {"M4VRSlides"}}, [](Walker& w) {
+        if (!Walker::IsDone("M4VRSlides")) {
+            w.Tap("Projector");
+            w.WaitUntil([] { return Walker::IsDone("M4VRSlides") && Walker::IsCalm(); }, "the slides", 60s);
+        } else {
+            w.Tap("ProjectorAgain");
+        }
+        w.Solve("M2ProjectorLock");
+        w.Look("the wreath");
         w.ClosePop();
     });
     route.Add({"M2TeaTableLock"}, kHall, {.after = {"ToThird"}}, [](Walker& w) {
@@ -33,7 +38,7 @@ void ThirdFloor(Route& route)
         w.Tap("Cabinet");
         w.Solve("M4MCabinet2Lock");
     });
-    route.Add({"M4MWreathLock"}, kMortuary, {.after = {"M4VRSlides"}}, [](Walker& w) {
+    route.Add({"M4MWreathLock"}, kMortuary, {.after = {"M2ProjectorLock"}}, [](Walker& w) {
         w.Tap("Wreath");
         w.Solve("M4MWreathLock");
     });
