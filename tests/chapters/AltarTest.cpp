@@ -23,10 +23,8 @@ using testing::HasSubstr;
 void ComeUpFromRoom1()
 {
     ReachGoalsBefore(4, "M4ARoofDoorLock");
-    // And what the rooms below solve on the way to the things in the bag.
-    for (const char* flag : {"M4R1DrawerLock", "M4MYZPosterLock", "M4_Item6", "TakeM4_Item46", "M2ProjectorLock",
-                             "M4MWreathLock", "M2TeaTableLock", "M4MCabinet2Lock", "M4MLanternLock"})
-        GameDataMgr::SaveDo(flag);
+    // The slide show's goal ends with the projector solved.
+    GameDataMgr::SaveDo("M2ProjectorLock");
     GameDataMgr::SaveIntArray("M4R1BookLockm_Key", {3, 0, 4, 1, 2});
     for (const char* item : {"M4_Item25", "M4_Item26", "M4_Item5", "M4_Item46"})
         GameDataMgr::_ChapterData->AddGoodsItem(item);
