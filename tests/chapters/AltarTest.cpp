@@ -23,6 +23,8 @@ using testing::HasSubstr;
 void ComeUpFromRoom1()
 {
     ReachGoalsBefore(4, "M4ARoofDoorLock");
+    // The slide show's goal ends with the projector solved.
+    GameDataMgr::SaveDo("M2ProjectorLock");
     GameDataMgr::SaveIntArray("M4R1BookLockm_Key", {3, 0, 4, 1, 2});
     for (const char* item : {"M4_Item25", "M4_Item26", "M4_Item5", "M4_Item46"})
         GameDataMgr::_ChapterData->AddGoodsItem(item);
@@ -60,6 +62,22 @@ INSTANTIATE_TEST_SUITE_P(Languages, AltarWalkTest,
                          [](const testing::TestParamInfo<int>& info) {
                              return info.param == LanguageMgr::kEnglish ? std::string("en") : std::string("zh");
                          });
+
+class AltarAnyOrderTest : public AltarTest, public testing::WithParamInterface<std::uint64_t> {};
+
+// In any order that the goals allow, the bulb's page before each goal is true, up to the title after the end.
+TEST_P(AltarAnyOrderTest, HasATrueHintAtEveryStep)
+{
+    beforeRoom = ComeUpFromRoom1;
+    PlayIn("M4Altar", [](Player& player) {
+        Walker walker(player);
+        walker.TakeAnyOrder(GetParam());
+        EXPECT_TRUE(WalkOn(walker));
+        EXPECT_FALSE(IsHudShown()) << "the title stands alone";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AltarAnyOrderTest, testing::Values(3, 8));
 
 // The basin always shows the drawer's answer first, even when it was first seen before the drawer drew one.
 TEST_F(AltarTest, TheBasinShowsTheDrawersAnswerOverAnEarlierDraw)

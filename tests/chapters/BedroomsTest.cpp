@@ -110,7 +110,9 @@ TEST_P(BedroomsWalkTest, TheWalkPlaysBothBedroomsFromRoom1)
                                  "ReadM4_Item48", "M1404BSlideLock"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_FALSE(IsGrey());
-        EXPECT_TRUE(IsHudShown());
+        // In a room the interface is there; the walk may also have gone on to the end and the title.
+        if (!OpenRoom().empty())
+            EXPECT_TRUE(IsHudShown());
         // The key of the third floor, unless the walk has gone on and opened its gate with it.
         EXPECT_TRUE(CountInBag("M4_Item24") == 1 || GameDataMgr::IsDo("ToThird"));
     });

@@ -46,7 +46,7 @@ void Rooftop(Route& route)
 {
     // The finale keeps the interface hidden to the end, so the walk never waits for the game to be calm there: the
     // jump, the talisman and the end window are one goal.
-    route.Add({"M4RDreamCG"}, kRooftop, [](Walker& w) {
+    route.Add({"M4RDreamCG"}, kRooftop, {.after = {"M4APrayLock", "M4RWoodDoorLock"}}, [](Walker& w) {
         w.player.Tap(Player::FindReachable("Gap"));
         w.WaitUntil([] { return Walker::Room() == kFinale; }, "the altar", 120s);
         WriteTheTalisman(w);

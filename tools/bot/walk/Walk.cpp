@@ -17,9 +17,15 @@ constexpr int kMostDetours = 2;
 // Longer than a room takes to come to rest.
 constexpr Seconds kLookRound = 5s;
 
+// The last chapter's finale has been written: after it there is only the end window, whichever ending it was.
+bool IsFinaleWritten()
+{
+    return GameDataMgr::PlayingChapter() == GameDataMgr::kLastChapter && GameDataMgr::IsDo("M4GameOver");
+}
+
 bool IsStoryOver()
 {
-    return Player::FindReachable("Window_Preview/Home") && !GameDataMgr::isReview;
+    return (Player::FindReachable("Window_Preview/Home") || IsFinaleWritten()) && !GameDataMgr::isReview;
 }
 
 bool HasEnded()

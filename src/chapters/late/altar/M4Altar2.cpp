@@ -169,6 +169,9 @@ void M4Altar2::Close()
     DropFlyingWords();
     DestroyEndingObjects();
     m_IsBeginGame = false;
+    // The finale is left only for the title or for itself again, and neither wants the interface back.
+    if (m_Hidden)
+        m_Hidden->HandOver();
     m_Hidden.reset();
 }
 
