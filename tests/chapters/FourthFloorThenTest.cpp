@@ -145,6 +145,8 @@ TEST_F(FourthFloorThenTest, TheVisionAfterThePoolLeadsToTheEndOfTheChapter)
     };
     PlayIn("M2Bathhouse", [](Player& player) {
         Walker walker(player);
+        if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
+            walker.TakeShotsInto(std::filesystem::path(folder) / "vision");
         walker.WaitUntil([] { return GameDataMgr::IsDo("PlayerM2Bathhouse"); }, "the vision", 30s);
         walker.Settle();
         EXPECT_TRUE(GameDataMgr::IsEvilWall());

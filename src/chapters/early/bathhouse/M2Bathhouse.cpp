@@ -4,6 +4,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "scene/TouchBlock.h"
 #include "ui/curtains/UITransition.h"
+#include "ui/windows/WindowBase.h"
+#include "ui/windows/WindowManager.h"
 
 namespace lk {
 namespace {
@@ -38,6 +40,11 @@ void M2Bathhouse::Opened()
 Routine M2Bathhouse::Vision()
 {
     const TouchBlock touches(TouchBlock::Layer::Game);
+    // The room's own first words are heard out before the vision begins.
+    co_await Until{[] {
+        const Ref<WindowBase> chat = WindowManager::FindWindow("Window_Chat");
+        return !chat || !chat->isOpen;
+    }};
     HiddenUI hidden;
     HideEvilWall(false);
     co_await 1s;
