@@ -4,6 +4,7 @@
 #include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
+#include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "shell/LanguageMgr.h"
@@ -129,6 +130,34 @@ TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePaperLantern)
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_TRUE(Walker::Holds("M2_Item22")) << "the paper lantern";
         EXPECT_TRUE(Walker::Holds("M2_Item19"));
+    });
+}
+
+// With the pool's questions answered (flagged here), the bathhouse shows the rooms she has passed and their eyes, the
+// mist stays, and the walk lights the lantern and plays the end of the chapter, film and all, into chapter 3.
+TEST_F(FourthFloorThenTest, TheVisionAfterThePoolLeadsToTheEndOfTheChapter)
+{
+    beforeRoom = [] {
+        ReachAllOf({stretches::Street, stretches::BackOfTheShop, stretches::Courtyard, stretches::Supper,
+                    stretches::FourthFloorThen, stretches::FarEnd, stretches::Bathhouse});
+        GameDataMgr::SaveDo("M2BPoolLock");
+        GameDataMgr::_ChapterData->AddGoodsItem("M2_Item22");
+    };
+    PlayIn("M2Bathhouse", [](Player& player) {
+        Walker walker(player);
+        if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
+            walker.TakeShotsInto(std::filesystem::path(folder) / "vision");
+        walker.WaitUntil([] { return GameDataMgr::IsDo("PlayerM2Bathhouse"); }, "the vision", 30s);
+        walker.Settle();
+        EXPECT_TRUE(GameDataMgr::IsEvilWall());
+        for (const char* picture : {"SeenFourthFloor", "SeenFarEnd", "SeenBackRoomNearest"})
+            EXPECT_TRUE(Player::FindAll(picture).empty()) << picture << " is put away";
+        const std::shared_ptr<ChapterUserData> chapter = GameDataMgr::_ChapterData;
+        // The lantern, and the end of the chapter; chapter 3 comes next.
+        WalkOn(walker, 2);
+        EXPECT_EQ(Walker::Room(), "M3_Bathroom");
+        EXPECT_TRUE(chapter->IsEnd());
+        EXPECT_FALSE(chapter->IsEvilWall()) << "the lantern cleared the mist";
     });
 }
 

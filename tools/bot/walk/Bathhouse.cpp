@@ -1,6 +1,7 @@
 #include "bot/walk/Route.h"
 #include "bot/walk/Stretches.h"
 #include "chapters/early/flat404/M1404DBSideDishLock.h"
+#include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
 
 namespace lk::stretches {
@@ -149,8 +150,13 @@ void Bathhouse(Route& route)
 // video with its chats, and the passage of today.
 void TheEnd(Route& route)
 {
-    route.End(kFourthFloor, {.after = {"M3DisappearEvilWall"}}, [](Walker& w) {
-        w.WaitUntil([] { return GameDataMgr::PlayingChapter() != 2 || Player::FindReachable("Window_Preview/Home"); },
+    // Arriving is the whole of it, so the goal is to go up from the courtyard: the walk never stands in the passage of
+    // a chapter that has handed over.
+    route.End("M2Dooryard", {.after = {"M3DisappearEvilWall"}}, [](Walker& w) {
+        // The chapter's own record, which the hand-over marks as ended before the next chapter's is loaded.
+        const std::shared_ptr<ChapterUserData> chapter = GameDataMgr::_ChapterData;
+        w.Tap("StairDoor");
+        w.WaitUntil([chapter] { return chapter->IsEnd() || Player::FindReachable("Window_Preview/Home"); },
                     "the hand-over to chapter 3", 240s);
     });
 }
