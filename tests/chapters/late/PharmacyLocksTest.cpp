@@ -245,6 +245,27 @@ TEST_F(PharmacyTest, TheSteelyardWeighsADoseOnlyFromAnEmptyPanWithTheHerbInHand)
     });
 }
 
+// A skip weighs out every dose, and takes the herbs that they are weighed from, as weighing by hand does.
+TEST_F(PharmacyTest, ASkippedSteelyardLeavesTheDosesAndNoHerbs)
+{
+    beforeRoom = [] {
+        for (const char* herb : {"M3_Item3", "M3_Item4", "M3_Item5"})
+            GameDataMgr::_ChapterData->AddGoodsItem(herb);
+        for (const char* done : {"C3_270", "C3_272", "M3303PRMedicalLock"})
+            GameDataMgr::SaveDo(done);
+    };
+    PlayIn(kFlat403, [](Player& player) {
+        const auto yard = OpenLock(player, "M3403RWeighLock");
+        PressSkip(player);
+        Walker(player).WaitUntil([&] { return yard->IsComplete(); }, "the doses");
+        Walker(player).Settle();
+        for (const char* dose : {"M3_Item26", "M3_Item27", "M3_Item28"})
+            EXPECT_EQ(CountInBag(dose), 1) << dose;
+        for (const char* herb : {"M3_Item3", "M3_Item4", "M3_Item5"})
+            EXPECT_EQ(CountInBag(herb), 0) << herb;
+    });
+}
+
 TEST_F(PharmacyTest, TheScissorsThatLeaveTheLineStartAgainAndThoseThatKeepToItCutHerOut)
 {
     PlayIn(kHall, [](Player& player) {
