@@ -167,6 +167,21 @@ TEST_F(PharmacyTest, WithoutTheNeedlesATapTakesANeedleOutButSetsNone)
         player.Tap(figure->m_Triggers.at(0));
         player.Wait(1s);
         EXPECT_FALSE(figure->HoldsNeedle(0));
+
+        // Five needles where the prescription has none say that it is wanted.
+        std::vector<int> wrong;
+        for (int point = 0; point < std::ssize(figure->m_Key); ++point) {
+            const auto ones = std::ranges::count_if(wrong, [&](int p) { return figure->m_Key[p] == 1; });
+            if (figure->m_Key[point] == 0 || ones < 2)
+                wrong.push_back(point);
+        }
+        for (const int point : wrong) {
+            Walker(player).Select("M3_Item13");
+            player.Tap(figure->m_Triggers.at(point));
+            player.Wait(0.6s);
+        }
+        EXPECT_THAT(Player::Texts(), testing::Contains(HasSubstr("There must be a prescription")));
+        EXPECT_FALSE(figure->IsSolved());
     });
 }
 
