@@ -167,6 +167,21 @@ TEST_F(PharmacyTest, WithoutTheNeedlesATapTakesANeedleOutButSetsNone)
         player.Tap(figure->m_Triggers.at(0));
         player.Wait(1s);
         EXPECT_FALSE(figure->HoldsNeedle(0));
+
+        // Five needles where the prescription has none say that it is wanted.
+        std::vector<int> wrong;
+        for (int point = 0; point < std::ssize(figure->m_Key); ++point) {
+            const auto ones = std::ranges::count_if(wrong, [&](int p) { return figure->m_Key[p] == 1; });
+            if (figure->m_Key[point] == 0 || ones < 2)
+                wrong.push_back(point);
+        }
+        for (const int point : wrong) {
+            Walker(player).Select("M3_Item13");
+            player.Tap(figure->m_Triggers.at(point));
+            player.Wait(0.6s);
+        }
+        EXPECT_THAT(Player::Texts(), testing::Contains(HasSubstr("There must be a prescription")));
+        EXPECT_FALSE(figure->IsSolved());
     });
 }
 
@@ -242,6 +257,27 @@ TEST_F(PharmacyTest, TheSteelyardWeighsADoseOnlyFromAnEmptyPanWithTheHerbInHand)
         EXPECT_EQ(CountInBag("M3_Item26"), 1);
         EXPECT_EQ(CountInBag("M3_Item3"), 0);
         EXPECT_FALSE(yard->IsSolved());
+    });
+}
+
+// A skip weighs out every dose, and takes the herbs that they are weighed from, as weighing by hand does.
+TEST_F(PharmacyTest, ASkippedSteelyardLeavesTheDosesAndNoHerbs)
+{
+    beforeRoom = [] {
+        for (const char* herb : {"M3_Item3", "M3_Item4", "M3_Item5"})
+            GameDataMgr::_ChapterData->AddGoodsItem(herb);
+        for (const char* done : {"C3_270", "C3_272", "M3303PRMedicalLock"})
+            GameDataMgr::SaveDo(done);
+    };
+    PlayIn(kFlat403, [](Player& player) {
+        const auto yard = OpenLock(player, "M3403RWeighLock");
+        PressSkip(player);
+        Walker(player).WaitUntil([&] { return yard->IsComplete(); }, "the doses");
+        Walker(player).Settle();
+        for (const char* dose : {"M3_Item26", "M3_Item27", "M3_Item28"})
+            EXPECT_EQ(CountInBag(dose), 1) << dose;
+        for (const char* herb : {"M3_Item3", "M3_Item4", "M3_Item5"})
+            EXPECT_EQ(CountInBag(herb), 0) << herb;
     });
 }
 

@@ -108,7 +108,14 @@ Outcome M3303PRPuppetLock::Btn_TriggerClick(int point)
         m_MyKey[point] = 1;
     }
     ShowNeedles(m_MyKey, true);
-    return Outcome::Moved;
+    // Five needles are a whole answer, right or wrong.
+    return std::ranges::count(m_MyKey, 1) == kNeedles ? Outcome::Entered : Outcome::Moved;
+}
+
+void M3303PRPuppetLock::OnWrongAnswer()
+{
+    ShowTop("T3_P_5");
+    LockBase::OnWrongAnswer();
 }
 
 void M3303PRPuppetLock::Show(std::span<const int> key)

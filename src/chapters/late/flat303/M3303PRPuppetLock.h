@@ -35,6 +35,8 @@ private:
     void InitOnce() override;
     void RandomInit() override;
     Outcome Btn_TriggerClick(int point) override;
+    // Five needles in the wrong points: the doctor's own prescription is wanted.
+    void OnWrongAnswer() override;
     void Show(std::span<const int> key) override;
     void ShowNeedles(std::span<const int> key, bool fade);
 

@@ -247,8 +247,12 @@ void M3403RWeighLock::LockOpen()
 {
     if (m_IsSkip && !IsSolved()) {
         for (const Ref<OperationItem>& medicine : m_ChineseMedicine) {
-            if (!medicine->IsComplete())
-                medicine->OnPointerClick(false);
+            if (medicine->IsComplete())
+                continue;
+            // The herb that the dose is weighed from goes with it, as when it is weighed by hand.
+            if (const Ref<lk::Bag> bag = Bag(); bag && !medicine->mCItem.m_SelectItem.m_ItemName.empty())
+                bag->DeleteItem(medicine->mCItem.m_SelectItem.m_ItemName, true);
+            medicine->OnPointerClick(false);
         }
     }
     LockBase::LockOpen();
