@@ -93,7 +93,6 @@ TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
 
         walker.Solve("M2P4AKlotskiLock");
         walker.PutEverythingAway();
-        EXPECT_TRUE(Walker::Holds("M2_Item19"));
     });
     Resume([](Player& player) {
         Walker walker(player);
@@ -129,7 +128,6 @@ TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePaperLantern)
              {"M2P4AKlotskiLock", "M2P4AZhusuanLock", "GetM2_Item28", "M2P4ADoorLock", "M2P4BJewelCase"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_TRUE(Walker::Holds("M2_Item22")) << "the paper lantern";
-        EXPECT_TRUE(Walker::Holds("M2_Item19"));
     });
 }
 

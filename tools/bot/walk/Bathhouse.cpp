@@ -138,6 +138,8 @@ void Bathhouse(Route& route)
         w.Tap("Mural");
         w.Solve("M2BTileLock");
     });
+    route.Add({"M2BGiveLolly"}, kBathhouse, {.after = {"UseM2_Item11", "M2P4AKlotskiLock"}},
+              [](Walker& w) { w.Use("M2_Item19", "Girl"); });
     route.Add({"UseM2_Item20"}, kBathhouse, {.after = {"UseM2_Item11", "M2P4BJewelCase"}},
               [](Walker& w) { w.Use("M2_Item20", "Locker11"); });
     route.Add({"M2BMagnetBoxLock"}, kBathhouse, {.after = {"UseM2_Item20"}}, [](Walker& w) {
