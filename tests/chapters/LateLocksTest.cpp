@@ -413,6 +413,28 @@ TEST_F(LateLocksTest, TheTokensSetInTheCabinetStayOverARestartAndAReset)
     });
 }
 
+// The photos are spent once set in, so a reset after a restart keeps them in their frames.
+TEST_F(LateLocksTest, ThePhotosSetInTheShelfStayOverARestartAndAReset)
+{
+    beforeRoom = [] {
+        GameDataMgr::_ChapterData->AddGoodsItem("M9_Herb2");
+        GameDataMgr::_ChapterData->AddGoodsItem("M9_Comb");
+    };
+    PlayIn(kRoom, [](Player& player) {
+        const auto shelf = OpenLock(player, "M3VRWallCabinetLock").As<M3VRWallCabinetLock>();
+        PlacePhotos(player, *shelf);
+        Settle(player);
+        EXPECT_EQ(std::ranges::count(shelf->m_MyKey, M3VRWallCabinetLock::kEmpty), 0);
+    });
+    beforeRoom = [] {};
+    PlayIn(kRoom, [](Player& player) {
+        const auto shelf = OpenLock(player, "M3VRWallCabinetLock").As<M3VRWallCabinetLock>();
+        PressReset(player);
+        player.Wait(1s);
+        EXPECT_EQ(std::ranges::count(shelf->m_MyKey, M3VRWallCabinetLock::kEmpty), 0);
+    });
+}
+
 TEST_F(LateLocksTest, TheCharmRingsTheSameSymbolAfterARestartAndDrawsAgainForABadSave)
 {
     PlayIn(kRoom, [](Player& player) {

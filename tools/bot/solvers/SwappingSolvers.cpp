@@ -55,6 +55,8 @@ void SwapIntoOrder(Player& player, const LockBase& lock, const LockBase::Key& va
         if (values.at(place) == order[place])
             continue;
         const auto wanted = std::find(values.begin() + place, values.end(), order[place]) - values.begin();
+        if (wanted == std::ssize(values))
+            throw Stuck(fmt::format("{} holds no {} to bring to place {}", lock.Name(), order[place], place));
         TapTrigger(player, lock, place);
         TapTrigger(player, lock, static_cast<int>(wanted));
     }

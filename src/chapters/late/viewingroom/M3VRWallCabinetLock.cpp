@@ -32,12 +32,18 @@ void M3VRWallCabinetLock::RandomInit()
 {
     KeyLock::RandomInit();
     // The photos set in are the player's whether or not the lock keeps its exchanges.
-    const std::optional<Key> placed = GameDataMgr::GetIntArray(m_OperationName + "m_MyKey");
-    const bool fits = placed && placed->size() == m_MyKey.size() && std::ranges::all_of(*placed, [this](int photo) {
-                          return photo == kEmpty || (photo >= 0 && photo < std::ssize(m_PhotoSprite));
-                      });
-    if (fits)
+    // So is the reset, which keeps them: their items are spent, and a reset that emptied the frames would leave the
+    // shelf short of its photos for good.
+    const auto fits = [this](const Key& key) {
+        return key.size() == m_MyKey.size() && std::ranges::all_of(key, [this](int photo) {
+                   return photo == kEmpty || (photo >= 0 && photo < std::ssize(m_PhotoSprite));
+               });
+    };
+    if (const std::optional<Key> placed = GameDataMgr::GetIntArray(m_OperationName + "m_MyKey");
+        placed && fits(*placed))
         m_MyKey = *placed;
+    if (const std::optional<Key> reset = GameDataMgr::GetIntArray(m_OperationName + "m_InitKey"); reset && fits(*reset))
+        m_InitKey = *reset;
 }
 
 Ref<OperationItem> M3VRWallCabinetLock::NextPlacement() const
@@ -61,6 +67,8 @@ Outcome M3VRWallCabinetLock::Btn_TriggerClick(int frame)
         item->OnPointerClick(true);
         m_MyKey[frame] = isFirst ? kFirstPhoto : kOtherPhoto;
         SaveKey("m_MyKey", m_MyKey);
+        m_InitKey = m_MyKey;
+        SaveKey("m_InitKey", m_MyKey);
         Show(m_MyKey);
         const bool isAllIn = std::ranges::all_of(
             m_PhotoItem, [&](const Ref<OperationItem>& other) { return other == item || other->IsComplete(); });
