@@ -19,7 +19,7 @@ TEST_F(Chapter2WalkTest, FromTheChaptersStartToTheStairsUpAndTheBathhouseDoor)
         EXPECT_EQ(Walker::Room(), "M2LollipopShop");
         // The street, the back of the shop and the courtyard are the chapter's first goals, and the fourth floor
         // takes over from there: how far the walk goes then is for its own tests.
-        constexpr int kGoalsOfTheseRooms = 21;
+        constexpr int kGoalsOfTheseRooms = 22;
         EXPECT_FALSE(WalkOn(walker, kGoalsOfTheseRooms));
         for (const char* flag :
              {"M2LSSugarFiguresLock", "M2SIDoughFigurineLock", "M2SIJossRotate", "M2SIZodiacLock",

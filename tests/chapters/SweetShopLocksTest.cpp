@@ -83,6 +83,7 @@ const LockCase kLocks[] = {
      .resets = false,
      .chapter = 2},
     {.room = kBackRoom, .lock = "M2SIZodiacLock", .flags = {"C2_011"}, .chapter = 2},
+    {.room = kBackRoom, .lock = "M2SISweetTinLock", .flags = {"C2_121"}, .resets = false, .chapter = 2},
     {.room = kBackRoom, .lock = "M2SICopperCashBoxLock", .wrongMove = TurnOneCoin, .flags = {"C2_009"}, .chapter = 2},
     {.room = kCourtyard, .lock = "M2SITableLock", .wrongMove = PutOneFlower, .flags = {"C2_057"}, .chapter = 2},
 };
@@ -192,8 +193,8 @@ TEST_F(SweetShopLocks, TheAnswerPagesShowTheDrawnAnswers)
         EXPECT_TRUE(Player::FindAll(fmt::format("OthelloAnswer/Board{}", puzzle)).at(0)->IsActiveInHierarchy());
     });
     beforeRoom = [] {
-        for (const char* done : {"M2LSOthelloLock", "UseM2_Item3", "M2SILotusLock", "M2LSPutMaltose", "M2LSPutSugar",
-                                 "M2LSSugarFiguresLock", "M2SIHuaRongLock"})
+        for (const char* done : {"M2LSOthelloLock", "UseM2_Item3", "M2SILotusLock", "M2SISweetTinLock",
+                                 "M2LSPutMaltose", "M2LSPutSugar", "M2LSSugarFiguresLock", "M2SIHuaRongLock"})
             GameDataMgr::SaveDo(done);
         GameDataMgr::_TipData->Buy("2_9_1");
     };

@@ -73,7 +73,7 @@ TEST_F(SweetShopTest, TheChessTableGivesItsCoinOnceAndThenSaysItIsDone)
     });
 }
 
-TEST_F(SweetShopTest, TheBackOfTheShopSpeaksAndItsToysGiveTheMaltoseAndTheDrawing)
+TEST_F(SweetShopTest, TheBackOfTheShopSpeaksAndItsToysGiveTheMaltoseTheSugarAndTheDrawing)
 {
     const Answer answers[]{
         {"Jars", "T2_4_1"},
@@ -84,6 +84,14 @@ TEST_F(SweetShopTest, TheBackOfTheShopSpeaksAndItsToysGiveTheMaltoseAndTheDrawin
         EXPECT_TRUE(GameDataMgr::IsDo("C2_005"));
         HearEach(player, answers);
         Walker walker(player);
+        // The books open on their covers, and Qiao Lin's name there is the word of her tin.
+        const auto texts = Player::Texts();
+        EXPECT_NE(std::ranges::find(texts, "QIAO LIN"), texts.end());
+        walker.ClosePop();
+        EXPECT_FALSE(Player::FindReachable("Sugar")) << "the sugar is shut in Qiao Lin's tin";
+        walker.Tap("SweetTin");
+        walker.Solve("M2SISweetTinLock");
+        Settle(player);
         walker.Tap("Sugar");
         walker.Tap("LacquerBox");
         EXPECT_FALSE(GameDataMgr::IsDo("M2SILotusLock")) << "it starts unsolved";

@@ -48,7 +48,13 @@ void BackOfTheShop(Route& route)
 {
     route.Exit(kBackRoom, kStreet, "Street");
 
-    route.Add({"GetM2_Item6"}, kBackRoom, {.after = {"UseM2_Item3"}}, [](Walker& w) { w.Tap("Sugar"); });
+    // The sugar is in Qiao Lin's tin, shut with her surname, which her exercise book bears.
+    route.Add({"M2SISweetTinLock"}, kBackRoom, {.after = {"UseM2_Item3"}}, [](Walker& w) {
+        LookAt(w, "Books", "names");
+        w.Tap("SweetTin");
+        w.Solve("M2SISweetTinLock");
+    });
+    route.Add({"GetM2_Item6"}, kBackRoom, {.after = {"M2SISweetTinLock"}}, [](Walker& w) { w.Tap("Sugar"); });
     route.Add({"M2SILotusLock"}, kBackRoom, {.after = {"UseM2_Item3"}}, [](Walker& w) {
         LookAt(w, "Lid", "lid");
         w.Tap("LacquerBox");
