@@ -133,6 +133,7 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
     beforeRoom = [] {
         for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
             GameDataMgr::_ChapterData->AddGoodsItem(bead);
+        GameDataMgr::SaveDo("M2DYFuseLock");
     };
     const Answer answers[]{{"StairDoor", "T2_5_1"}, {"Cupboard", "T2_5_4"}};
     PlayIn("M2Dooryard", [&](Player& player) {

@@ -110,7 +110,17 @@ void Courtyard(Route& route)
     route.Exit(kCourtyard, kStreet, "Street");
     route.Exit(kCourtyard, "M2Passage4A", "StairDoor");
 
-    route.Add({"M2DYWindowsLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+    // The chalk beside the fuse box shows the lever's way; the windows light once it has gone it.
+    route.Add({"M2DYFuseLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+        w.Tap("FuseBox");
+        w.Solve("M2DYFuseLock");
+    });
+    route.Add({"M2DYBaguaLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+        w.Look("paper");
+        w.Tap("Bagua");
+        w.Solve("M2DYBaguaLock");
+    });
+    route.Add({"M2DYWindowsLock"}, kCourtyard, {.after = {"M2DYFuseLock"}}, [](Walker& w) {
         w.Tap("Windows");
         w.Solve("M2DYWindowsLock");
     });
@@ -128,7 +138,7 @@ void Courtyard(Route& route)
                   for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
                       w.Use(bead, fmt::format("UseAllItemBracelet/Niche{}/Offering", bead[7] - '7'));
               });
-    route.Add({"UseM2_Item12"}, kCourtyard, {.after = {"M2SITableLock"}},
+    route.Add({"UseM2_Item12"}, kCourtyard, {.after = {"M2SITableLock", "M2DYBaguaLock"}},
               [](Walker& w) { w.Use("M2_Item12", "StairDoor"); });
 }
 
