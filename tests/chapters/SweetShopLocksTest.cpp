@@ -78,6 +78,16 @@ void MissLastSign(Player& player, const LockBase& lock)
         player.Tap(lock.m_Triggers.at(stud));
 }
 
+// Granny He's seals but the last, then a wrong one, and OK.
+void MissLastSeal(Player& player, const LockBase& lock)
+{
+    LockBase::Key stamps = lock.m_Key;
+    stamps.back() = (stamps.back() + 1) % 6;
+    for (const int seal : stamps)
+        player.Tap(lock.m_Triggers.at(seal));
+    player.Tap("M2DYSealsLock/Enter");
+}
+
 const LockCase kLocks[] = {
     {.room = kStreet,
      .lock = "M2LSSugarFiguresLock",
@@ -100,9 +110,14 @@ const LockCase kLocks[] = {
      .chapter = 2},
     {.room = kBackRoom, .lock = "M2SIZodiacLock", .flags = {"C2_011"}, .chapter = 2},
     {.room = kBackRoom, .lock = "M2SICopperCashBoxLock", .wrongMove = TurnOneCoin, .flags = {"C2_009"}, .chapter = 2},
-    {.room = kCourtyard, .lock = "M2SITableLock", .wrongMove = PutOneFlower, .flags = {"C2_057"}, .chapter = 2},
+    {.room = kCourtyard,
+     .lock = "M2SITableLock",
+     .wrongMove = PutOneFlower,
+     .flags = {"C2_057", "M2DYSealsLock"},
+     .chapter = 2},
     {.room = kCourtyard, .lock = "M2DYFuseLock", .wrongMove = PushLeverRight, .flags = {"C2_0591"}, .chapter = 2},
     {.room = kCourtyard, .lock = "M2DYBaguaLock", .wrongMove = MissLastSign, .flags = {"C2_0593"}, .chapter = 2},
+    {.room = kCourtyard, .lock = "M2DYSealsLock", .wrongMove = MissLastSeal, .flags = {"C2_0595"}, .chapter = 2},
 };
 INSTANTIATE_TEST_SUITE_P(SweetShop, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -285,12 +300,16 @@ TEST_F(SweetShopLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
          {{"StepBoard", "M2LSOthelloLock"}, {"Stove", "M2LSSugarFiguresLock"}, {"DoughPole", "M2SIDoughFigurineLock"}}},
         {kBackRoom,
          {{"Burner", "M2SIJossRotate"}, {"MoneyBox", "M2SIZodiacLock"}, {"CoinBox", "M2SICopperCashBoxLock"}}},
-        {kCourtyard, {{"Vases/LeftHalf", "M2SITableLock"}, {"FuseBox", "M2DYFuseLock"}, {"Bagua", "M2DYBaguaLock"}}},
+        {kCourtyard,
+         {{"Vases/LeftHalf", "M2SITableLock"},
+          {"FuseBox", "M2DYFuseLock"},
+          {"Bagua", "M2DYBaguaLock"},
+          {"SealBox", "M2DYSealsLock"}}},
     };
     // Their first words are read already, so that nothing stands in front of the rules.
     beforeRoom = [] {
         for (const char* paragraph :
-             {"C2_041", "C2_044", "C2_048", "C2_012", "C2_011", "C2_009", "C2_057", "C2_0591", "C2_0593"})
+             {"C2_041", "C2_044", "C2_048", "C2_012", "C2_011", "C2_009", "C2_057", "C2_0591", "C2_0593", "C2_0595"})
             GameDataMgr::SaveDo(paragraph);
     };
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {

@@ -128,7 +128,12 @@ void Courtyard(Route& route)
         w.TapItem("M2_Item13");
         w.Solve("M2_Item13");
     });
-    route.Add({"M2SITableLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+    route.Add({"M2DYSealsLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+        w.Look("sheet");
+        w.Tap("SealBox");
+        w.Solve("M2DYSealsLock");
+    });
+    route.Add({"M2SITableLock"}, kCourtyard, {.after = {"M2DYSealsLock"}}, [](Walker& w) {
         w.Tap("Vases/LeftHalf");
         w.Solve("M2SITableLock");
     });
