@@ -19,11 +19,11 @@ TEST_F(Chapter2WalkTest, FromTheChaptersStartToTheStairsUpAndTheBathhouseDoor)
         EXPECT_EQ(Walker::Room(), "M2LollipopShop");
         // The street, the back of the shop and the courtyard are the chapter's first goals, and the fourth floor
         // takes over from there: how far the walk goes then is for its own tests.
-        constexpr int kGoalsOfTheseRooms = 24;
+        constexpr int kGoalsOfTheseRooms = 25;
         EXPECT_FALSE(WalkOn(walker, kGoalsOfTheseRooms));
         for (const char* flag : {"M2LSSugarFiguresLock", "M2SIDoughFigurineLock", "M2SIJossRotate", "M2SIZodiacLock",
                                  "M2SICopperCashBoxLock", "C2_003", "M2_Item13", "UseAllItemBracelet", "M2SITableLock",
-                                 "M2DYFuseLock", "M2DYBaguaLock", "M2DYSealsLock", "UseM2_Item12"})
+                                 "M2DYFuseLock", "M2DYBaguaLock", "M2DYSealsLock", "M2DYRingsLock", "UseM2_Item12"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_TRUE(Walker::Holds("M2_Item11") || GameDataMgr::IsDo("UseM2_Item11")) << "the bath token";
         EXPECT_EQ(Walker::Room(), "M2Dooryard") << "at the foot of the stairs up";

@@ -88,6 +88,13 @@ void MissLastSeal(Player& player, const LockBase& lock)
     player.Tap("M2DYSealsLock/Enter");
 }
 
+// A turn of each ring, the big one twice: no way to the sorted tin.
+void TurnEachRing(Player& player, const LockBase& lock)
+{
+    for (const int ring : {0, 2, 2, 1})
+        player.Tap(lock.m_Triggers.at(ring));
+}
+
 const LockCase kLocks[] = {
     {.room = kStreet,
      .lock = "M2LSSugarFiguresLock",
@@ -118,6 +125,7 @@ const LockCase kLocks[] = {
     {.room = kCourtyard, .lock = "M2DYFuseLock", .wrongMove = PushLeverRight, .flags = {"C2_0591"}, .chapter = 2},
     {.room = kCourtyard, .lock = "M2DYBaguaLock", .wrongMove = MissLastSign, .flags = {"C2_0593"}, .chapter = 2},
     {.room = kCourtyard, .lock = "M2DYSealsLock", .wrongMove = MissLastSeal, .flags = {"C2_0595"}, .chapter = 2},
+    {.room = kCourtyard, .lock = "M2DYRingsLock", .wrongMove = TurnEachRing, .flags = {"C2_0597"}, .chapter = 2},
 };
 INSTANTIATE_TEST_SUITE_P(SweetShop, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -304,12 +312,13 @@ TEST_F(SweetShopLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
          {{"Vases/LeftHalf", "M2SITableLock"},
           {"FuseBox", "M2DYFuseLock"},
           {"Bagua", "M2DYBaguaLock"},
-          {"SealBox", "M2DYSealsLock"}}},
+          {"SealBox", "M2DYSealsLock"},
+          {"BeadTin", "M2DYRingsLock"}}},
     };
     // Their first words are read already, so that nothing stands in front of the rules.
     beforeRoom = [] {
-        for (const char* paragraph :
-             {"C2_041", "C2_044", "C2_048", "C2_012", "C2_011", "C2_009", "C2_057", "C2_0591", "C2_0593", "C2_0595"})
+        for (const char* paragraph : {"C2_041", "C2_044", "C2_048", "C2_012", "C2_011", "C2_009", "C2_057", "C2_0591",
+                                      "C2_0593", "C2_0595", "C2_0597"})
             GameDataMgr::SaveDo(paragraph);
     };
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {

@@ -137,8 +137,12 @@ void Courtyard(Route& route)
         w.Tap("Vases/LeftHalf");
         w.Solve("M2SITableLock");
     });
-    route.Add({"UseAllItemBracelet"}, kCourtyard, {.after = {"M2LSSugarFiguresLock", "M2SIJossRotate", "M2_Item13"}},
-              [](Walker& w) {
+    route.Add({"M2DYRingsLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+        w.Tap("BeadTin");
+        w.Solve("M2DYRingsLock");
+    });
+    route.Add({"UseAllItemBracelet"}, kCourtyard,
+              {.after = {"M2LSSugarFiguresLock", "M2SIJossRotate", "M2_Item13", "M2DYRingsLock"}}, [](Walker& w) {
                   w.Tap("Swing");
                   for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
                       w.Use(bead, fmt::format("UseAllItemBracelet/Niche{}/Offering", bead[7] - '7'));
