@@ -1,5 +1,6 @@
 // The locks of the street, the back of the sweet shop and the courtyard, where the story puts them.
 
+#include "bot/solvers/BoardSolvers.h"
 #include "bot/walk/Walker.h"
 #include "chapters/early/courtyard/M2SITableLock.h"
 #include "chapters/early/courtyard/M2SIVaseItem.h"
@@ -62,6 +63,38 @@ void PuffOnce(Player& player, const LockBase& lock)
     player.Tap(lock.GetNode().Find("Hold"));
 }
 
+// Pushes the fuse box's lever right from the middle, off the chalked way.
+void PushLeverRight(Player& player, const LockBase&)
+{
+    DragBy(player, player.Find("M2DYFuseLock/Knob"), {60, 0});
+}
+
+// The bagua's signs but the last, and then a wrong one.
+void MissLastSign(Player& player, const LockBase& lock)
+{
+    LockBase::Key presses = lock.m_Key;
+    presses.back() = presses.back() == 0 ? 7 : 0;
+    for (const int stud : presses)
+        player.Tap(lock.m_Triggers.at(stud));
+}
+
+// Granny He's seals but the last, then a wrong one, and OK.
+void MissLastSeal(Player& player, const LockBase& lock)
+{
+    LockBase::Key stamps = lock.m_Key;
+    stamps.back() = (stamps.back() + 1) % 6;
+    for (const int seal : stamps)
+        player.Tap(lock.m_Triggers.at(seal));
+    player.Tap("M2DYSealsLock/Enter");
+}
+
+// A turn of each ring, the big one twice: no way to the sorted tin.
+void TurnEachRing(Player& player, const LockBase& lock)
+{
+    for (const int ring : {0, 2, 2, 1})
+        player.Tap(lock.m_Triggers.at(ring));
+}
+
 const LockCase kLocks[] = {
     {.room = kStreet,
      .lock = "M2LSSugarFiguresLock",
@@ -85,7 +118,15 @@ const LockCase kLocks[] = {
     {.room = kBackRoom, .lock = "M2SIZodiacLock", .flags = {"C2_011"}, .chapter = 2},
     {.room = kBackRoom, .lock = "M2SISweetTinLock", .flags = {"C2_121"}, .resets = false, .chapter = 2},
     {.room = kBackRoom, .lock = "M2SICopperCashBoxLock", .wrongMove = TurnOneCoin, .flags = {"C2_009"}, .chapter = 2},
-    {.room = kCourtyard, .lock = "M2SITableLock", .wrongMove = PutOneFlower, .flags = {"C2_057"}, .chapter = 2},
+    {.room = kCourtyard,
+     .lock = "M2SITableLock",
+     .wrongMove = PutOneFlower,
+     .flags = {"C2_057", "M2DYSealsLock"},
+     .chapter = 2},
+    {.room = kCourtyard, .lock = "M2DYFuseLock", .wrongMove = PushLeverRight, .flags = {"C2_0591"}, .chapter = 2},
+    {.room = kCourtyard, .lock = "M2DYBaguaLock", .wrongMove = MissLastSign, .flags = {"C2_0593"}, .chapter = 2},
+    {.room = kCourtyard, .lock = "M2DYSealsLock", .wrongMove = MissLastSeal, .flags = {"C2_0595"}, .chapter = 2},
+    {.room = kCourtyard, .lock = "M2DYRingsLock", .wrongMove = TurnEachRing, .flags = {"C2_0597"}, .chapter = 2},
 };
 INSTANTIATE_TEST_SUITE_P(SweetShop, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -268,11 +309,17 @@ TEST_F(SweetShopLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
          {{"StepBoard", "M2LSOthelloLock"}, {"Stove", "M2LSSugarFiguresLock"}, {"DoughPole", "M2SIDoughFigurineLock"}}},
         {kBackRoom,
          {{"Burner", "M2SIJossRotate"}, {"MoneyBox", "M2SIZodiacLock"}, {"CoinBox", "M2SICopperCashBoxLock"}}},
-        {kCourtyard, {{"Vases/LeftHalf", "M2SITableLock"}}},
+        {kCourtyard,
+         {{"Vases/LeftHalf", "M2SITableLock"},
+          {"FuseBox", "M2DYFuseLock"},
+          {"Bagua", "M2DYBaguaLock"},
+          {"SealBox", "M2DYSealsLock"},
+          {"BeadTin", "M2DYRingsLock"}}},
     };
     // Their first words are read already, so that nothing stands in front of the rules.
     beforeRoom = [] {
-        for (const char* paragraph : {"C2_041", "C2_044", "C2_048", "C2_012", "C2_011", "C2_009", "C2_057"})
+        for (const char* paragraph : {"C2_041", "C2_044", "C2_048", "C2_012", "C2_011", "C2_009", "C2_057", "C2_0591",
+                                      "C2_0593", "C2_0595", "C2_0597"})
             GameDataMgr::SaveDo(paragraph);
     };
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {

@@ -3,7 +3,9 @@
 #include "bot/walk/Walker.h"
 #include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
+#include "engine/ui/graphics/Image.h"
 #include "shell/LanguageMgr.h"
+#include "support/LockTest.h"
 #include "support/RoomTest.h"
 
 namespace lk {
@@ -141,6 +143,8 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
     beforeRoom = [] {
         for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
             GameDataMgr::_ChapterData->AddGoodsItem(bead);
+        GameDataMgr::SaveDo("M2DYFuseLock");
+        GameDataMgr::SaveDo("M2DYRingsLock");
     };
     const Answer answers[]{{"StairDoor", "T2_5_1"}, {"Cupboard", "T2_5_4"}};
     PlayIn("M2Dooryard", [&](Player& player) {
@@ -161,6 +165,41 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
         EXPECT_EQ(CountInBag("M2_Item7"), 0);
         walker.Tap("Street");
         walker.WaitUntil([] { return Walker::Room() == kStreet; }, "the street");
+    });
+}
+
+// Until its own lock is played, each courtyard step says what it waits for and changes nothing.
+TEST_F(SweetShopTest, TheCourtyardsStepsWaitForTheFuseBoxTheSealsTheBeadTinAndTheBagua)
+{
+    beforeRoom = [] {
+        for (const char* item : {"M2_Item12", "M2_Item7"})
+            GameDataMgr::_ChapterData->AddGoodsItem(item);
+        for (const char* paragraph : {"C2_054", "C2_057", "C2_059"})
+            GameDataMgr::SaveDo(paragraph);
+    };
+    PlayIn("M2Dooryard", [&](Player& player) {
+        const std::pair<const char*, const char*> waiting[]{
+            {"M2DYWindowsLock", "T2_5_21"}, {"M2SITableLock", "T2_5_22"}, {"UseAllItemBracelet", "T2_5_23"}};
+        Walker walker(player);
+        for (const auto& [name, tip] : waiting) {
+            SCOPED_TRACE(name);
+            const Ref<LockBase> lock = OpenLock(player, name);
+            const LockBase::Key before = lock->m_MyKey;
+            if (std::string_view(name) == "UseAllItemBracelet")
+                walker.Select("M2_Item7");
+            player.Tap(lock->m_Triggers.at(0));
+            player.WaitUntil([&] { return Says({name, tip}); }, tip);
+            Settle(player);
+            EXPECT_EQ(lock->m_MyKey, before);
+            EXPECT_FALSE(GameDataMgr::IsDo(name));
+            ClosePop(player);
+        }
+        walker.Select("M2_Item12");
+        player.Tap("StairDoor");
+        player.WaitUntil([] { return Says({"StairDoor", "T2_5_1_M2_Item12"}); }, "the bagua's remark");
+        Settle(player);
+        EXPECT_EQ(Walker::Room(), "M2Dooryard");
+        EXPECT_EQ(CountInBag("M2_Item12"), 1);
     });
 }
 

@@ -116,7 +116,17 @@ void Courtyard(Route& route)
     route.Exit(kCourtyard, kStreet, "Street");
     route.Exit(kCourtyard, "M2Passage4A", "StairDoor");
 
-    route.Add({"M2DYWindowsLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+    // The chalk beside the fuse box shows the lever's way; the windows light once it has gone it.
+    route.Add({"M2DYFuseLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+        w.Tap("FuseBox");
+        w.Solve("M2DYFuseLock");
+    });
+    route.Add({"M2DYBaguaLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+        w.Look("paper");
+        w.Tap("Bagua");
+        w.Solve("M2DYBaguaLock");
+    });
+    route.Add({"M2DYWindowsLock"}, kCourtyard, {.after = {"M2DYFuseLock"}}, [](Walker& w) {
         w.Tap("Windows");
         w.Solve("M2DYWindowsLock");
     });
@@ -124,17 +134,26 @@ void Courtyard(Route& route)
         w.TapItem("M2_Item13");
         w.Solve("M2_Item13");
     });
-    route.Add({"M2SITableLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+    route.Add({"M2DYSealsLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+        w.Look("sheet");
+        w.Tap("SealBox");
+        w.Solve("M2DYSealsLock");
+    });
+    route.Add({"M2SITableLock"}, kCourtyard, {.after = {"M2DYSealsLock"}}, [](Walker& w) {
         w.Tap("Vases/LeftHalf");
         w.Solve("M2SITableLock");
     });
-    route.Add({"UseAllItemBracelet"}, kCourtyard, {.after = {"M2LSSugarFiguresLock", "M2SIJossRotate", "M2_Item13"}},
-              [](Walker& w) {
+    route.Add({"M2DYRingsLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+        w.Tap("BeadTin");
+        w.Solve("M2DYRingsLock");
+    });
+    route.Add({"UseAllItemBracelet"}, kCourtyard,
+              {.after = {"M2LSSugarFiguresLock", "M2SIJossRotate", "M2_Item13", "M2DYRingsLock"}}, [](Walker& w) {
                   w.Tap("Swing");
                   for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
                       w.Use(bead, fmt::format("UseAllItemBracelet/Niche{}/Offering", bead[7] - '7'));
               });
-    route.Add({"UseM2_Item12"}, kCourtyard, {.after = {"M2SITableLock"}},
+    route.Add({"UseM2_Item12"}, kCourtyard, {.after = {"M2SITableLock", "M2DYBaguaLock"}},
               [](Walker& w) { w.Use("M2_Item12", "StairDoor"); });
 }
 
