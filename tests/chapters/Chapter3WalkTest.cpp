@@ -37,18 +37,19 @@ protected:
     StoreroomWalkTest() { options.language = GetParam(); }
 };
 
-// Behind the warehouse door the walk shuts the firefly in the jar, lights the lantern with it and reads the slide,
-// in any language.
+// Behind the warehouse door the walk types the playbill's title for the jar, shuts the firefly in it, lights the
+// lantern with it and reads the slide, in any language.
 TEST_P(StoreroomWalkTest, TheStoreroomFromItsDoor)
 {
     beforeRoom = [] {
         for (const char* flag :
-             {"GameAdvertising1",  "M3_BathroomCG",     "M3_FindCoinFreeGame", "M3CloseCoinFreeGame",
-              "UseM3_Item8",       "M3BDrainLock",      "M3_BLockholeLock",    "M3LRComicsLock",
-              "GetM3_Item10",      "M3LRScraperItem",   "M3LRLadiesLock",      "M3LRVentLock",
-              "M3Passage3_1CG",    "M3P3_1SausageLock", "TakeM3_Item11",       "M3P3_1HanrotaLock",
-              "TakeM3_Item29",     "OpenM3PRPaper",     "M3PRDrawShadow",      "M3PRJigsawShadow",
-              "M3PRBoxRotateLock", "M3PRMaskLock",      "TakeM3_Item32",       "M3VRWarehouseDoorLock"})
+             {"GameAdvertising1",  "M3_BathroomCG",        "M3_FindCoinFreeGame", "M3CloseCoinFreeGame",
+              "UseM3_Item8",       "M3BDrainLock",         "M3_BLockholeLock",    "M3LRDiaryLock",
+              "M3LRComicsLock",    "GetM3_Item10",         "M3LRScraperItem",     "M3LRLadiesLock",
+              "M3LRVentLock",      "M3Passage3_1CG",       "M3P3_1SausageLock",   "TakeM3_Item11",
+              "M3P3_1HanrotaLock", "TakeM3_Item29",        "M3PRLandscapeLock",   "OpenM3PRPaper",
+              "M3PRDrawShadow",    "M3PRJigsawShadow",     "M3PRBoxRotateLock",   "M3PRMaskLock",
+              "TakeM3_Item32",     "M3VRWarehouseDoorLock"})
             GameDataMgr::SaveDo(flag);
     };
     PlayIn("M3_StorageRoom", [](Player& player) {
@@ -56,7 +57,8 @@ TEST_P(StoreroomWalkTest, TheStoreroomFromItsDoor)
         if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
             walker.TakeShotsInto(folder);
         EXPECT_THROW(WalkOn(walker), Stuck);
-        for (const char* flag : {"M3SRGlowwormLock", "UseM3_Item15", "M3SRLightLock", "OpenM3SRAcupoint"})
+        for (const char* flag : {"OpenM3SRPlaybill", "M3SRTypewriterLock", "M3SRGlowwormLock", "UseM3_Item15",
+                                 "M3SRLightLock", "OpenM3SRAcupoint"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_EQ(CountInBag("M3_Item15"), 0);
 

@@ -38,12 +38,31 @@ void DropOnePieceAside(Player& player, const LockBase& lock)
                 PointerTargets::ScreenBounds(&piece->GetNode()).Centre() + Vec2(0, 60));
 }
 
+// The word typed but for its last letter, which fills the line and is judged wrong.
+void MistypeLastLetter(Player& player, const LockBase& lock)
+{
+    LockBase::Key entry = lock.m_Key;
+    entry.back() = entry.back() == 0 ? 1 : 0;
+    for (const int key : entry)
+        player.Tap(lock.m_Triggers.at(key));
+}
+
+// A whole word of the ring's letters, but the wrong one: HOLE.
+void SpellHole(Player& player, const LockBase&)
+{
+    for (const char* key : {"Key3", "Key8", "Key5", "Key2"})
+        player.Tap(key);
+}
+
 const LockCase kLocks[] = {
+    {.room = "M3_LadiesRoom", .lock = "M3LRDiaryLock", .wrongMove = SpellHole, .chapter = 3},
+    {.room = "M3_PreparationRoom", .lock = "M3PRLandscapeLock", .chapter = 3},
+    {.room = "M3_StorageRoom", .lock = "M3SRTypewriterLock", .wrongMove = MistypeLastLetter, .chapter = 3},
     // A reset draws the plastered crack again. With the lantern already lit, a tap in the room cannot spend the jar.
     {.room = "M3_StorageRoom",
      .lock = "M3SRGlowwormLock",
      .wrongMove = CoverOneCrack,
-     .flags = {"UseM3_Item15"},
+     .flags = {"M3SRTypewriterLock", "UseM3_Item15"},
      .resetRestoresLook = false,
      .chapter = 3},
     {.room = "M3_PreparationRoom",
@@ -62,6 +81,8 @@ protected:
 
 Ref<M3SRGlowwormLock> OpenWall(Player& player)
 {
+    // The jar is out of the typewriter's drawer.
+    GameDataMgr::SaveDo("M3SRTypewriterLock");
     return OpenLock(player, "M3SRGlowwormLock").As<M3SRGlowwormLock>();
 }
 

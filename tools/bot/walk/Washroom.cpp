@@ -69,7 +69,13 @@ void LadiesRoom(Route& route)
 {
     route.Exit(kLadies, kWashroom, "Out");
 
-    route.Add({"M3LRComicsLock"}, kLadies, {.after = {"M3_BLockholeLock"}}, [](Walker& w) {
+    route.Add({"M3LRDiaryLock"}, kLadies, {.after = {"M3_BLockholeLock"}}, [](Walker& w) {
+        w.Tap("Chalk");
+        w.Look("chalk");
+        w.Tap("Diary");
+        w.Solve("M3LRDiaryLock");
+    });
+    route.Add({"M3LRComicsLock"}, kLadies, {.after = {"M3LRDiaryLock"}}, [](Walker& w) {
         w.Tap("Comic");
         w.Solve("M3LRComicsLock");
     });
@@ -115,12 +121,20 @@ void Passage3_1(Route& route)
     route.Add({"TakeM3_Item29"}, kPassage, {.after = {"M3P3_1HanrotaLock"}}, [](Walker& w) { w.Tap("Brush"); });
 }
 
-// The troupe's room: the pattern, the girl's puppet coloured and put together, the trunk's lid and the masks.
+// The troupe's room: the backdrop and the pattern behind it, the girl's puppet coloured and put together, the trunk's
+// lid and the masks.
 void PreparationRoom(Route& route)
 {
     route.Exit(kPrep, kPassage, "Out");
 
-    route.Add({"OpenM3PRPaper"}, kPrep, {.after = {"M3Passage3_1CG"}}, [](Walker& w) {
+    route.Add({"M3PRLandscapeLock"}, kPrep, {.after = {"M3Passage3_1CG"}}, [](Walker& w) {
+        w.Tap("Sketch");
+        w.Look("sketch");
+        w.ClosePop();
+        w.Tap("Scroll");
+        w.Solve("M3PRLandscapeLock");
+    });
+    route.Add({"OpenM3PRPaper"}, kPrep, {.after = {"M3PRLandscapeLock"}}, [](Walker& w) {
         w.Tap("Pattern");
         w.ClosePop();
     });
@@ -144,7 +158,8 @@ void PreparationRoom(Route& route)
     route.Add({"TakeM3_Item32"}, kPrep, {.after = {"M3PRMaskLock"}}, [](Walker& w) { w.Tap("Marble"); });
 }
 
-// Behind the warehouse door of the hall: the firefly, the lantern and the slide that it throws.
+// Behind the warehouse door of the hall: the typewriter's drawer and its jar, the firefly, the lantern and the slide
+// that it throws.
 void StorageRoom(Route& route)
 {
     route.Exit(kPassage, kHall, "IntoHall");
@@ -153,7 +168,16 @@ void StorageRoom(Route& route)
     route.Exit(kStore, kHall, "Out");
 
     const auto storeOpen = [] { return Walker::IsDone("M3VRWarehouseDoorLock"); };
-    route.Add({"M3SRGlowwormLock"}, kStore, {.after = {"M3Passage3_1CG"}, .when = storeOpen}, [](Walker& w) {
+    route.Add({"OpenM3SRPlaybill"}, kStore, {.after = {"M3Passage3_1CG"}, .when = storeOpen}, [](Walker& w) {
+        w.Tap("Playbill");
+        w.Look("playbill");
+        w.ClosePop();
+    });
+    route.Add({"M3SRTypewriterLock"}, kStore, {.after = {"OpenM3SRPlaybill"}}, [](Walker& w) {
+        w.Tap("Typewriter");
+        w.Solve("M3SRTypewriterLock");
+    });
+    route.Add({"M3SRGlowwormLock"}, kStore, {.after = {"M3SRTypewriterLock"}}, [](Walker& w) {
         w.Tap("Firefly");
         w.Solve("M3SRGlowwormLock");
     });
