@@ -4,6 +4,7 @@
 #include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
+#include "chapters/early/bathhouse/M2BPoolLock.h"
 #include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
@@ -31,6 +32,14 @@ void ShiftALolly(Player& player, const LockBase&)
     DragBy(player, player.Find("Bar1"), {-80, 0});
 }
 
+// Once the bowls have begun: the first word of a question.
+void ChooseAWord(Player& player, const LockBase& lock)
+{
+    const auto& pool = static_cast<const M2BPoolLock&>(lock);
+    player.WaitUntil([&] { return pool.IsDishesReady(); }, "the bowls to begin");
+    player.Tap(lock.m_Triggers.at(0));
+}
+
 const LockCase kLocks[] = {
     {.room = kFourthFloor,
      .lock = "M2P4AKlotskiLock",
@@ -47,6 +56,11 @@ const LockCase kLocks[] = {
      .lock = "M2BMagnetBoxLock",
      .wrongMove = SwipeTheMagnet,
      .flags = {"C2_074", "UseM2_Item20"},
+     .chapter = 2},
+    {.room = "M2Bathhouse",
+     .lock = "M2BPoolLock",
+     .wrongMove = ChooseAWord,
+     .flags = {"C2_074", "M2BGiveLolly", "C2_026"},
      .chapter = 2},
 };
 INSTANTIATE_TEST_SUITE_P(FourthFloorThen, LockTest, testing::ValuesIn(kLocks), NameOfLock);
@@ -105,9 +119,8 @@ TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
 }
 
 // From where the courtyard hands over, with the bracelet whole, the walk eats the supper at the back table and plays
-// the fourth floor, its far end and the bathhouse by pointer, as far as the paper lantern; lighting it waits for the
-// pool.
-TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePaperLantern)
+// the fourth floor, its far end and the bathhouse by pointer, as far as the girl at the pool and her questions.
+TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePool)
 {
     beforeRoom = [] {
         ReachAllOf({stretches::Street, stretches::BackOfTheShop, stretches::Courtyard});
@@ -118,14 +131,10 @@ TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePaperLantern)
         Walker walker(player);
         if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
             walker.TakeShotsInto(folder);
-        try {
-            WalkOn(walker);
-            ADD_FAILURE() << "the walk went past the lantern";
-        } catch (const Stuck& stuck) {
-            EXPECT_THAT(stuck.what(), testing::HasSubstr("M3DisappearEvilWall")) << "the lantern waits for the pool";
-        }
-        for (const char* flag :
-             {"M2P4AKlotskiLock", "M2P4AZhusuanLock", "GetM2_Item28", "M2P4ADoorLock", "M2P4BJewelCase"})
+        for (int goals = 0; goals < 60 && !GameDataMgr::IsDo("M2BPoolLock"); ++goals)
+            WalkOn(walker, 1);
+        for (const char* flag : {"M2P4AKlotskiLock", "M2P4AZhusuanLock", "GetM2_Item28", "M2P4ADoorLock",
+                                 "M2P4BJewelCase", "M2BMagnetBoxLock", "M2BPoolLock"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_TRUE(Walker::Holds("M2_Item22")) << "the paper lantern";
     });
