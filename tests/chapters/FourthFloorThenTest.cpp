@@ -140,6 +140,78 @@ TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePool)
     });
 }
 
+// Taps through what is being said until the pool game takes touches again.
+void HearOut(Player& player, const M2BPoolLock& pool)
+{
+    player.WaitUntil(
+        [&] {
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea")) {
+                player.Tap(onwards);
+                return false;
+            }
+            return pool.IsDishesReady() && !pool.IsMoving();
+        },
+        "her to be done talking");
+}
+
+// She starts talking when her game is opened, not when the room is built. The bowls go left or right as drawn, but
+// never four times running to one side. A wrong answer to her questions, the first time and again, brings the button
+// to start again once she has spoken, and the quiz stays open.
+TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
+{
+    beforeRoom = [] {
+        for (const char* flag : {"C2_074", "M2BGiveLolly"})
+            GameDataMgr::SaveDo(flag);
+    };
+    PlayIn("M2Bathhouse", [](Player& player) {
+        player.Wait(2s);
+        EXPECT_FALSE(Player::FindReachable("ChatArea")) << "nothing said as the room loads";
+        const Ref<LockBase> lock = FindLock("M2BPoolLock");
+        auto& pool = static_cast<M2BPoolLock&>(*lock);
+        EXPECT_FALSE(pool.IsDishesReady());
+        player.Tap("AtThePool");
+        player.WaitUntil([] { return bool(Player::FindReachable("ChatArea")); }, "what she says first");
+        HearOut(player, pool);
+        EXPECT_TRUE(GameDataMgr::IsDo("C2_026"));
+        ASSERT_EQ(pool.Pile().size(), 1u) << "the first bowl lies on the pile at once";
+
+        const std::pair<int, int> sides[] = {{0, 0}, {0, 0}, {1, 1}, {1, 1}, {1, 0}, {1, 1}};
+        for (const auto& [draw, side] : sides)
+            EXPECT_EQ(pool.NextSide(draw), side) << "drawn " << draw;
+
+        for (int asked = 0; asked < 5; ++asked) {
+            if (pool.State() == M2BPoolLock::AnswerState::AnswerStateChooseResult)
+                player.Tap(pool.Controls().at(M2BPoolLock::AskMore));
+            for (const int button : {2, 4, 9})
+                player.Tap(lock->m_Triggers.at(button));
+            player.Tap(pool.Controls().at(M2BPoolLock::Ask));
+            HearOut(player, pool);
+        }
+        EXPECT_FALSE(pool.IsShowReligion()) << "her mother comes in only by asking whether she still waits";
+        // Twice: the second failure, her words heard already, must leave the way to start again as well.
+        for (int tries = 0; tries < 2; ++tries) {
+            player.Tap(pool.Controls().at(M2BPoolLock::HerTurn));
+            for (int place = 0; place < M2BPoolLock::kPlaces; ++place) {
+                const int right = pool.RightOption(pool.AskedQuestion());
+                player.Tap(lock->m_Triggers.at(pool.ButtonOfOption(place == 2 ? (right + 1) % 3 : right)));
+            }
+            EXPECT_EQ(pool.State(), M2BPoolLock::AnswerState::AnswerStateAnswerResult);
+            const Ref<Node> again = pool.Controls().at(M2BPoolLock::StartAgain);
+            player.WaitUntil(
+                [&] {
+                    if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                        player.Tap(onwards);
+                    return again->IsActiveInHierarchy();
+                },
+                "the button to start again");
+            player.Tap(again);
+            EXPECT_FALSE(lock->IsSolved());
+            EXPECT_EQ(pool.State(), M2BPoolLock::AnswerState::AnswerStateChoose);
+        }
+        EXPECT_TRUE(pool.Controls().at(M2BPoolLock::HerTurn)->IsActiveInHierarchy()) << "the quiz is still open";
+    });
+}
+
 // With the pool's questions answered (flagged here), the bathhouse shows the rooms she has passed and their eyes, the
 // mist stays, and the walk lights the lantern and plays the end of the chapter, film and all, into chapter 3.
 TEST_F(FourthFloorThenTest, TheVisionAfterThePoolLeadsToTheEndOfTheChapter)
