@@ -184,6 +184,8 @@ TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
                 player.Tap(pool.Controls().at(M2BPoolLock::AskMore));
             for (const int button : {2, 4, 9})
                 player.Tap(lock->m_Triggers.at(button));
+            if (asked == 0)
+                Snapshot(player, "m2_pool_question");
             player.Tap(pool.Controls().at(M2BPoolLock::Ask));
             HearOut(player, pool);
         }
@@ -191,6 +193,8 @@ TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
         // Twice: the second failure, her words heard already, must leave the way to start again as well.
         for (int tries = 0; tries < 2; ++tries) {
             player.Tap(pool.Controls().at(M2BPoolLock::HerTurn));
+            if (tries == 0)
+                Snapshot(player, "m2_pool_quiz");
             for (int place = 0; place < M2BPoolLock::kPlaces; ++place) {
                 const int right = pool.RightOption(pool.AskedQuestion());
                 player.Tap(lock->m_Triggers.at(pool.ButtonOfOption(place == 2 ? (right + 1) % 3 : right)));
