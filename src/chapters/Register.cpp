@@ -3,6 +3,7 @@
 #include "chapters/early/RegisterSweetShop.h"
 #include "chapters/early/bathhouse/M2BMagnetBoxLock.h"
 #include "chapters/early/bathhouse/M2BMagnetNahlockItem.h"
+#include "chapters/early/bathhouse/M2BPoolLock.h"
 #include "chapters/early/bathhouse/M2Bathhouse.h"
 #include "chapters/early/courtyard/M2_Item13.h"
 #include "chapters/early/entrance/M1AAbacusBeadItem.h"
@@ -154,6 +155,9 @@ void RegisterChapters(ClassRegistry& classes)
     classes.Add<M2BMagnetNahlockItem>();
     classes.Add<M2BNahlockMoveItem, M2BMagnetNahlockItem>();
     classes.Add<M2BMagnetBoxLock, LockBase>();
+    classes.Add<M2BChooseItem>();
+    classes.Add<M2BPoolPlate>();
+    classes.Add<M2BPoolLock, LockBase>();
     classes.Add<M2Bathhouse, MPanelBase>();
     classes.Add<M2PBNotebookPop, BagPopBase>();
     classes.Add<M2P4AZhusuanItem, M1AAbacusBeadItem>();

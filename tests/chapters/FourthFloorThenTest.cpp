@@ -4,6 +4,7 @@
 #include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
 #include "bot/walk/Walker.h"
+#include "chapters/early/bathhouse/M2BPoolLock.h"
 #include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
@@ -31,6 +32,14 @@ void ShiftALolly(Player& player, const LockBase&)
     DragBy(player, player.Find("Bar1"), {-80, 0});
 }
 
+// Once the bowls have begun: the first word of a question.
+void ChooseAWord(Player& player, const LockBase& lock)
+{
+    const auto& pool = static_cast<const M2BPoolLock&>(lock);
+    player.WaitUntil([&] { return pool.IsDishesReady(); }, "the bowls to begin");
+    player.Tap(lock.m_Triggers.at(0));
+}
+
 const LockCase kLocks[] = {
     {.room = kFourthFloor,
      .lock = "M2P4AKlotskiLock",
@@ -47,6 +56,11 @@ const LockCase kLocks[] = {
      .lock = "M2BMagnetBoxLock",
      .wrongMove = SwipeTheMagnet,
      .flags = {"C2_074", "UseM2_Item20"},
+     .chapter = 2},
+    {.room = "M2Bathhouse",
+     .lock = "M2BPoolLock",
+     .wrongMove = ChooseAWord,
+     .flags = {"C2_074", "M2BGiveLolly", "C2_026"},
      .chapter = 2},
 };
 INSTANTIATE_TEST_SUITE_P(FourthFloorThen, LockTest, testing::ValuesIn(kLocks), NameOfLock);
@@ -105,9 +119,8 @@ TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
 }
 
 // From where the courtyard hands over, with the bracelet whole, the walk eats the supper at the back table and plays
-// the fourth floor, its far end and the bathhouse by pointer, as far as the paper lantern; lighting it waits for the
-// pool.
-TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePaperLantern)
+// the fourth floor, its far end and the bathhouse by pointer, as far as the girl at the pool and her questions.
+TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePool)
 {
     beforeRoom = [] {
         ReachAllOf({stretches::Street, stretches::BackOfTheShop, stretches::Courtyard});
@@ -118,16 +131,88 @@ TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePaperLantern)
         Walker walker(player);
         if (const char* folder = std::getenv("LATCHKEY_SHOTS"))
             walker.TakeShotsInto(folder);
-        try {
-            WalkOn(walker);
-            ADD_FAILURE() << "the walk went past the lantern";
-        } catch (const Stuck& stuck) {
-            EXPECT_THAT(stuck.what(), testing::HasSubstr("M3DisappearEvilWall")) << "the lantern waits for the pool";
-        }
-        for (const char* flag :
-             {"M2P4AKlotskiLock", "M2P4AZhusuanLock", "GetM2_Item28", "M2P4ADoorLock", "M2P4BJewelCase"})
+        for (int goals = 0; goals < 60 && !GameDataMgr::IsDo("M2BPoolLock"); ++goals)
+            WalkOn(walker, 1);
+        for (const char* flag : {"M2P4AKlotskiLock", "M2P4AZhusuanLock", "GetM2_Item28", "M2P4ADoorLock",
+                                 "M2P4BJewelCase", "M2BMagnetBoxLock", "M2BPoolLock"})
             EXPECT_TRUE(GameDataMgr::IsDo(flag)) << flag;
         EXPECT_TRUE(Walker::Holds("M2_Item22")) << "the paper lantern";
+    });
+}
+
+// Taps through what is being said until the pool game takes touches again.
+void HearOut(Player& player, const M2BPoolLock& pool)
+{
+    player.WaitUntil(
+        [&] {
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea")) {
+                player.Tap(onwards);
+                return false;
+            }
+            return pool.IsDishesReady() && !pool.IsMoving();
+        },
+        "her to be done talking");
+}
+
+// She starts talking when her game is opened, not when the room is built. The bowls go left or right as drawn, but
+// never four times running to one side. A wrong answer to her questions, the first time and again, brings the button
+// to start again once she has spoken, and the quiz stays open.
+TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
+{
+    beforeRoom = [] {
+        for (const char* flag : {"C2_074", "M2BGiveLolly"})
+            GameDataMgr::SaveDo(flag);
+    };
+    PlayIn("M2Bathhouse", [](Player& player) {
+        player.Wait(2s);
+        EXPECT_FALSE(Player::FindReachable("ChatArea")) << "nothing said as the room loads";
+        const Ref<LockBase> lock = FindLock("M2BPoolLock");
+        auto& pool = static_cast<M2BPoolLock&>(*lock);
+        EXPECT_FALSE(pool.IsDishesReady());
+        player.Tap("AtThePool");
+        player.WaitUntil([] { return bool(Player::FindReachable("ChatArea")); }, "what she says first");
+        HearOut(player, pool);
+        EXPECT_TRUE(GameDataMgr::IsDo("C2_026"));
+        ASSERT_EQ(pool.Pile().size(), 1u) << "the first bowl lies on the pile at once";
+
+        const std::pair<int, int> sides[] = {{0, 0}, {0, 0}, {1, 1}, {1, 1}, {1, 0}, {1, 1}};
+        for (const auto& [draw, side] : sides)
+            EXPECT_EQ(pool.NextSide(draw), side) << "drawn " << draw;
+
+        for (int asked = 0; asked < 5; ++asked) {
+            if (pool.State() == M2BPoolLock::AnswerState::AnswerStateChooseResult)
+                player.Tap(pool.Controls().at(M2BPoolLock::AskMore));
+            for (const int button : {2, 4, 9})
+                player.Tap(lock->m_Triggers.at(button));
+            if (asked == 0)
+                Snapshot(player, "m2_pool_question");
+            player.Tap(pool.Controls().at(M2BPoolLock::Ask));
+            HearOut(player, pool);
+        }
+        EXPECT_FALSE(pool.IsShowReligion()) << "her mother comes in only by asking whether she still waits";
+        // Twice: the second failure, her words heard already, must leave the way to start again as well.
+        for (int tries = 0; tries < 2; ++tries) {
+            player.Tap(pool.Controls().at(M2BPoolLock::HerTurn));
+            if (tries == 0)
+                Snapshot(player, "m2_pool_quiz");
+            for (int place = 0; place < M2BPoolLock::kPlaces; ++place) {
+                const int right = pool.RightOption(pool.AskedQuestion());
+                player.Tap(lock->m_Triggers.at(pool.ButtonOfOption(place == 2 ? (right + 1) % 3 : right)));
+            }
+            EXPECT_EQ(pool.State(), M2BPoolLock::AnswerState::AnswerStateAnswerResult);
+            const Ref<Node> again = pool.Controls().at(M2BPoolLock::StartAgain);
+            player.WaitUntil(
+                [&] {
+                    if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                        player.Tap(onwards);
+                    return again->IsActiveInHierarchy();
+                },
+                "the button to start again");
+            player.Tap(again);
+            EXPECT_FALSE(lock->IsSolved());
+            EXPECT_EQ(pool.State(), M2BPoolLock::AnswerState::AnswerStateChoose);
+        }
+        EXPECT_TRUE(pool.Controls().at(M2BPoolLock::HerTurn)->IsActiveInHierarchy()) << "the quiz is still open";
     });
 }
 

@@ -14,6 +14,7 @@
 #include "shell/SoundManager.h"
 #include "story/hud/Window_Main.h"
 #include "story/screens/Window_Preview.h"
+#include "ui/curtains/GameTransition.h"
 #include "ui/windows/WindowManager.h"
 
 namespace lk {
@@ -81,6 +82,9 @@ void MissionBase::NextChapter(int next, bool evenUnreleased)
     if (next > GameDataMgr::ChapterAbCfgs().maxChapter && !evenUnreleased) {
         Window_Preview::OpenWindow();
         Window_Main::HideWindow();
+        // A chapter that ends behind the curtain lifts it under the window.
+        if (GameTransition::IsPlay())
+            GameTransition::Hide({}, 0s);
         return;
     }
 

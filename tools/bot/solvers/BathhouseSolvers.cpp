@@ -2,7 +2,10 @@
 
 #include "bot/solvers/BoardSolvers.h"
 #include "chapters/early/bathhouse/M2BMagnetBoxLock.h"
+#include "chapters/early/bathhouse/M2BPoolLock.h"
 #include "chapters/early/passage4a/M2P4ADoorLock.h"
+
+#include "engine/ui/PointerTargets.h"
 
 #include <deque>
 #include <map>
@@ -161,12 +164,123 @@ void SolveMagnetBox(Player& player, const M2BMagnetBoxLock& lock)
     }
 }
 
+// Taps through whatever is being said until the pool game can be played again.
+void HearHerOut(Player& player, const M2BPoolLock& lock)
+{
+    player.WaitUntil(
+        [&] {
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea")) {
+                player.Tap(onwards);
+                return false;
+            }
+            return lock.IsSolved() || (!lock.IsGameOver() && !lock.IsMoving() && lock.IsDishesReady());
+        },
+        "the girl at the pool to be done talking", 60s);
+}
+
+// Scrubs the bowl at the sink to and fro with the sponge until it slides away.
+void Scrub(Player& player, const M2BPoolLock& lock, Ref<M2BPoolPlate> plate)
+{
+    const Rect bounds = PointerTargets::ScreenBounds(plate->GetNode().Find("Dirt"));
+    for (int strokes = 0; strokes < 4 && lock.IsCleanout() && !lock.IsSolved(); ++strokes) {
+        player.Press(bounds.Centre());
+        for (float y = bounds.min.y; y < bounds.max.y + 8; y += 8) {
+            player.MoveTo({bounds.min.x, y});
+            player.MoveTo({bounds.max.x, y});
+        }
+        player.Release();
+        player.Step();
+    }
+}
+
+// Keeps the pile low: the newest bowl goes to the sink and is scrubbed whenever half the pile is up.
+void WashUp(Player& player, const M2BPoolLock& lock, std::size_t keep = 3)
+{
+    for (int bowls = 0; bowls < 16 && !lock.IsSolved() && !lock.IsGameOver(); ++bowls) {
+        if (lock.IsCleanout()) {
+            player.WaitUntil([&] { return bool(lock.PlateAtSink()) || !lock.IsCleanout(); }, "a bowl at the sink");
+            if (const Ref<M2BPoolPlate> plate = lock.PlateAtSink())
+                Scrub(player, lock, plate);
+            if (lock.IsCleanout())
+                throw Stuck("A bowl at the pool's sink will not come clean");
+            continue;
+        }
+        if (lock.Pile().size() <= keep)
+            return;
+        player.Tap(lock.Pile().back()->TapArea());
+    }
+}
+
+// Back to an empty question, whatever was left on the table.
+void ToAnEmptyQuestion(Player& player, const M2BPoolLock& lock)
+{
+    using enum M2BPoolLock::AnswerState;
+    HearHerOut(player, lock);
+    const auto tap = [&](int control) { player.Tap(lock.Controls().at(control)); };
+    for (int taps = 0; taps < 8 && !lock.IsSolved() && !lock.IsGameOver(); ++taps) {
+        if (lock.State() == AnswerStateAnswerResult) {
+            player.WaitUntil([&] { return lock.Controls().at(M2BPoolLock::StartAgain)->IsActiveInHierarchy(); },
+                             "the button to start again");
+            tap(M2BPoolLock::StartAgain);
+        } else if (lock.State() == AnswerStateAnswer && lock.AskedCount() > 0) {
+            tap(M2BPoolLock::Back);
+        } else if (lock.State() == AnswerStateChooseResult) {
+            tap(lock.QuizCount() < 5 ? M2BPoolLock::AskMore : M2BPoolLock::HerTurn);
+        } else if (lock.State() == AnswerStateChoose && !lock.Chosen().empty()) {
+            tap(M2BPoolLock::TakeBack);
+        } else {
+            return;
+        }
+        HearHerOut(player, lock);
+    }
+}
+
+void AskHer(Player& player, const M2BPoolLock& lock, const std::vector<int>& question)
+{
+    ToAnEmptyQuestion(player, lock);
+    WashUp(player, lock);
+    for (const int button : question)
+        TapTrigger(player, lock, button);
+    player.Tap(lock.Controls().at(M2BPoolLock::Ask));
+    HearHerOut(player, lock);
+}
+
+// Five things that are true, the first of which brings her mother into the talk; then her five questions, each
+// answered from what the chapter shows.
+void SolvePool(Player& player, const M2BPoolLock& lock)
+{
+    using enum M2BPoolLock::AnswerState;
+    for (int piles = 0; piles < 3 && !lock.IsSolved(); ++piles) {
+        ToAnEmptyQuestion(player, lock);
+        if (!lock.IsAnswerOpen()) {
+            const std::vector<std::vector<int>> questions = {{0, 5}, {0, 6, 8}, {1, 5, 8}, {2, 4, 8}, {3, 4, 8}};
+            for (const std::vector<int>& question : questions) {
+                if (lock.IsGameOver() || lock.IsSolved() || lock.IsAnswerOpen())
+                    break;
+                AskHer(player, lock, question);
+            }
+            if (lock.IsGameOver() || !lock.IsAnswerOpen())
+                continue;
+        }
+        WashUp(player, lock, 1);
+        if (lock.State() != AnswerStateAnswer)
+            ToAnEmptyQuestion(player, lock);
+        if (lock.State() == AnswerStateChoose)
+            player.Tap(lock.Controls().at(M2BPoolLock::HerTurn));
+        while (lock.State() == AnswerStateAnswer && !lock.IsGameOver()) {
+            const int question = lock.AskedQuestion();
+            TapTrigger(player, lock, lock.ButtonOfOption(lock.RightOption(question)));
+        }
+    }
+}
+
 } // namespace
 
 void AddBathhouseSolvers(Solvers& solvers)
 {
     solvers.Add(SolveDoorPanel);
     solvers.Add(SolveMagnetBox);
+    solvers.Add(SolvePool);
 }
 
 } // namespace lk

@@ -146,6 +146,11 @@ void Bathhouse(Route& route)
         w.Tap("MagnetTin");
         w.Solve("M2BMagnetBoxLock");
     });
+    // The girl given her lolly lets Su Li wash up beside her, and asks back what Su Li has found out.
+    route.Add({"M2BPoolLock"}, kBathhouse, {.after = {"M2BGiveLolly", "M2BMagnetBoxLock"}}, [](Walker& w) {
+        w.Tap("AtThePool");
+        w.Solve("M2BPoolLock");
+    });
 }
 
 // Once the mist has cleared, the fourth floor plays the end of the chapter by itself: 404 laid for three, Qiao Lin's
