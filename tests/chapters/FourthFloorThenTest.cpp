@@ -7,6 +7,7 @@
 #include "chapters/early/bathhouse/M2BPoolLock.h"
 #include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
+#include "engine/ui/PointerTargets.h"
 #include "engine/ui/graphics/Image.h"
 #include "shell/LanguageMgr.h"
 #include "support/LockTest.h"
@@ -178,6 +179,25 @@ TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
         const std::pair<int, int> sides[] = {{0, 0}, {0, 0}, {1, 1}, {1, 1}, {1, 0}, {1, 1}};
         for (const auto& [draw, side] : sides)
             EXPECT_EQ(pool.NextSide(draw), side) << "drawn " << draw;
+
+        // The first bowl to the sink, and scrubbed there with the sponge until it slides away.
+        const Ref<M2BPoolPlate> bowl = pool.Pile().front();
+        player.Tap(bowl->TapArea());
+        player.WaitUntil([&] { return pool.PlateAtSink() == bowl; }, "the bowl at the sink");
+        const Rect dirt = PointerTargets::ScreenBounds(bowl->GetNode().Find("Dirt"));
+        player.Press(dirt.Centre());
+        for (float y = dirt.min.y; y < dirt.max.y + 8; y += 8) {
+            player.MoveTo({dirt.min.x, y});
+            player.MoveTo({dirt.max.x, y});
+        }
+        EXPECT_TRUE(pool.IsCleanout()) << "judged only as the finger lifts";
+        EXPECT_LT(bowl->Dirt(), 0.01f);
+        player.Release();
+        player.Step();
+        EXPECT_FALSE(pool.IsCleanout());
+        player.Wait(1s);
+        EXPECT_FALSE(bowl) << "it slid away";
+        Snapshot(player, "m2_pool_scrubbed");
 
         for (int asked = 0; asked < 5; ++asked) {
             if (pool.State() == M2BPoolLock::AnswerState::AnswerStateChooseResult)
