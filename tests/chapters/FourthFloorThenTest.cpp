@@ -236,6 +236,35 @@ TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
     });
 }
 
+// Left alone, the bowls pile up to eight and fall; she says so, and the talk and the pile start over from one bowl.
+TEST_F(FourthFloorThenTest, EightBowlsOnThePileBringItDownAndTheTalkStartsOver)
+{
+    beforeRoom = [] {
+        for (const char* flag : {"C2_074", "M2BGiveLolly", "C2_026"})
+            GameDataMgr::SaveDo(flag);
+    };
+    PlayIn("M2Bathhouse", [](Player& player) {
+        const Ref<LockBase> lock = FindLock("M2BPoolLock");
+        const auto& pool = static_cast<const M2BPoolLock&>(*lock);
+        player.Tap("AtThePool");
+        HearOut(player, pool);
+        for (const int button : {0, 5})
+            player.Tap(pool.m_Triggers.at(button));
+        player.Tap(pool.Controls().at(M2BPoolLock::Ask));
+        HearOut(player, pool);
+        EXPECT_TRUE(pool.IsShowReligion());
+        player.WaitUntil([&] { return pool.IsGameOver(); }, "the pile to reach eight", 120s);
+        EXPECT_EQ(pool.Pile().size(), 8u);
+        player.WaitUntil([] { return bool(Player::FindReachable("ChatArea")); }, "what she says of it");
+        HearOut(player, pool);
+        EXPECT_FALSE(pool.IsGameOver());
+        EXPECT_EQ(pool.Pile().size(), 1u);
+        EXPECT_EQ(pool.QuizCount(), 0);
+        EXPECT_EQ(pool.State(), M2BPoolLock::AnswerState::AnswerStateChoose);
+        EXPECT_FALSE(pool.IsShowReligion()) << "her mother is withdrawn with the talk";
+    });
+}
+
 // With the pool's questions answered (flagged here), the bathhouse shows the rooms she has passed and their eyes, the
 // mist stays, and the walk lights the lantern and plays the end of the chapter, film and all, into chapter 3.
 TEST_F(FourthFloorThenTest, TheVisionAfterThePoolLeadsToTheEndOfTheChapter)
