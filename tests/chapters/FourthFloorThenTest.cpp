@@ -7,6 +7,7 @@
 #include "chapters/early/bathhouse/M2BPoolLock.h"
 #include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
+#include "engine/ui/PointerTargets.h"
 #include "engine/ui/graphics/Image.h"
 #include "shell/LanguageMgr.h"
 #include "support/LockTest.h"
@@ -179,6 +180,25 @@ TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
         for (const auto& [draw, side] : sides)
             EXPECT_EQ(pool.NextSide(draw), side) << "drawn " << draw;
 
+        // The first bowl to the sink, and scrubbed there with the sponge until it slides away.
+        const Ref<M2BPoolPlate> bowl = pool.Pile().front();
+        player.Tap(bowl->TapArea());
+        player.WaitUntil([&] { return pool.PlateAtSink() == bowl; }, "the bowl at the sink");
+        const Rect dirt = PointerTargets::ScreenBounds(bowl->GetNode().Find("Dirt"));
+        player.Press(dirt.Centre());
+        for (float y = dirt.min.y; y < dirt.max.y + 8; y += 8) {
+            player.MoveTo({dirt.min.x, y});
+            player.MoveTo({dirt.max.x, y});
+        }
+        EXPECT_TRUE(pool.IsCleanout()) << "judged only as the finger lifts";
+        EXPECT_LT(bowl->Dirt(), 0.01f);
+        player.Release();
+        player.Step();
+        EXPECT_FALSE(pool.IsCleanout());
+        player.Wait(1s);
+        EXPECT_FALSE(bowl) << "it slid away";
+        Snapshot(player, "m2_pool_scrubbed");
+
         for (int asked = 0; asked < 5; ++asked) {
             if (pool.State() == M2BPoolLock::AnswerState::AnswerStateChooseResult)
                 player.Tap(pool.Controls().at(M2BPoolLock::AskMore));
@@ -213,6 +233,35 @@ TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
             EXPECT_EQ(pool.State(), M2BPoolLock::AnswerState::AnswerStateChoose);
         }
         EXPECT_TRUE(pool.Controls().at(M2BPoolLock::HerTurn)->IsActiveInHierarchy()) << "the quiz is still open";
+    });
+}
+
+// Left alone, the bowls pile up to eight and fall; she says so, and the talk and the pile start over from one bowl.
+TEST_F(FourthFloorThenTest, EightBowlsOnThePileBringItDownAndTheTalkStartsOver)
+{
+    beforeRoom = [] {
+        for (const char* flag : {"C2_074", "M2BGiveLolly", "C2_026"})
+            GameDataMgr::SaveDo(flag);
+    };
+    PlayIn("M2Bathhouse", [](Player& player) {
+        const Ref<LockBase> lock = FindLock("M2BPoolLock");
+        const auto& pool = static_cast<const M2BPoolLock&>(*lock);
+        player.Tap("AtThePool");
+        HearOut(player, pool);
+        for (const int button : {0, 5})
+            player.Tap(pool.m_Triggers.at(button));
+        player.Tap(pool.Controls().at(M2BPoolLock::Ask));
+        HearOut(player, pool);
+        EXPECT_TRUE(pool.IsShowReligion());
+        player.WaitUntil([&] { return pool.IsGameOver(); }, "the pile to reach eight", 120s);
+        EXPECT_EQ(pool.Pile().size(), 8u);
+        player.WaitUntil([] { return bool(Player::FindReachable("ChatArea")); }, "what she says of it");
+        HearOut(player, pool);
+        EXPECT_FALSE(pool.IsGameOver());
+        EXPECT_EQ(pool.Pile().size(), 1u);
+        EXPECT_EQ(pool.QuizCount(), 0);
+        EXPECT_EQ(pool.State(), M2BPoolLock::AnswerState::AnswerStateChoose);
+        EXPECT_FALSE(pool.IsShowReligion()) << "her mother is withdrawn with the talk";
     });
 }
 
