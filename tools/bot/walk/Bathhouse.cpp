@@ -147,10 +147,11 @@ void Bathhouse(Route& route)
         w.Solve("M2BMagnetBoxLock");
     });
     // The girl given her lolly lets Su Li wash up beside her, and asks back what Su Li has found out.
-    route.Add({"M2BPoolLock"}, kBathhouse, {.after = {"M2BGiveLolly", "M2BMagnetBoxLock"}}, [](Walker& w) {
-        w.Tap("AtThePool");
-        w.Solve("M2BPoolLock");
-    });
+    route.Add({"M2BPoolLock"}, kBathhouse, {.after = {"M2BGiveLolly", "M2BMagnetBoxLock", "ReadXiaomanNotebook"}},
+              [](Walker& w) {
+                  w.Tap("AtThePool");
+                  w.Solve("M2BPoolLock");
+              });
 }
 
 // Once the mist has cleared, the fourth floor plays the end of the chapter by itself: 404 laid for three, Qiao Lin's
@@ -159,7 +160,7 @@ void TheEnd(Route& route)
 {
     // Arriving is the whole of it, so the goal is to go up from the courtyard: the walk never stands in the passage of
     // a chapter that has handed over.
-    route.End("M2Dooryard", {.after = {"M3DisappearEvilWall"}}, [](Walker& w) {
+    route.End("M2Dooryard", {.after = {"M3DisappearEvilWall"}, .passing = {"C2_064"}}, [](Walker& w) {
         // The chapter's own record, which the hand-over marks as ended before the next chapter's is loaded.
         const std::shared_ptr<ChapterUserData> chapter = GameDataMgr::_ChapterData;
         w.Tap("StairDoor");
