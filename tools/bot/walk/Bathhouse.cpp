@@ -159,7 +159,7 @@ void TheEnd(Route& route)
 {
     // Arriving is the whole of it, so the goal is to go up from the courtyard: the walk never stands in the passage of
     // a chapter that has handed over.
-    route.End("M2Dooryard", {.after = {"M3DisappearEvilWall"}}, [](Walker& w) {
+    route.End("M2Dooryard", {.after = {"M3DisappearEvilWall"}, .passing = {"C2_064"}}, [](Walker& w) {
         // The chapter's own record, which the hand-over marks as ended before the next chapter's is loaded.
         const std::shared_ptr<ChapterUserData> chapter = GameDataMgr::_ChapterData;
         w.Tap("StairDoor");
