@@ -25,14 +25,6 @@ void PushTile(Player& player, const LockBase& lock, int tile, Vec2 way)
     DragBy(player, static_cast<const M1404BSlideLock&>(lock).TileAt(tile), way * 40.0f);
 }
 
-LockCase::Move TapTriggers(std::vector<int> triggers)
-{
-    return [triggers](Player& player, const LockBase& lock) {
-        for (const int trigger : triggers)
-            player.Tap(lock.m_Triggers.at(trigger));
-    };
-}
-
 const LockCase kLocks[] = {
     {.room = kOfferings,
      .lock = "M1404BSlideLock",
@@ -41,9 +33,9 @@ const LockCase kLocks[] = {
     {.room = kOfferings, .lock = "M2PigHeadLock"},
     {.room = kOfferings, .lock = "M4RDoorLock"},
     {.room = kOfferings, .lock = "M4SOpenGiftBoxLock", .flags = {"OpenM4SCouplet"}},
-    {.room = kOfferings, .lock = "M4SMooncakeLock", .wrongMove = TapTriggers({0, 1})},
-    {.room = kOfferings, .lock = "M4R1BookLock", .wrongMove = TapTriggers({0, 1})},
-    {.room = kOfferings, .lock = "M4RWashLock", .wrongMove = TapTriggers({2, 3})},
+    {.room = kOfferings, .lock = "M4SMooncakeLock", .wrongMove = LockCase::TapTriggers({0, 1})},
+    {.room = kOfferings, .lock = "M4R1BookLock", .wrongMove = LockCase::TapTriggers({0, 1})},
+    {.room = kOfferings, .lock = "M4RWashLock", .wrongMove = LockCase::TapTriggers({2, 3})},
     {.room = kOfferings,
      .lock = "M4RopeLock",
      .wrongMove =

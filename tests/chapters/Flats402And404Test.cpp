@@ -20,25 +20,17 @@ const std::string kLivingRoom = "M1_404LivingRoom";
 const std::string kDiningRoom = "M1_404DiningRoom";
 const std::string kBedroom = "M1_404Bedroom";
 
-LockCase::Move TapTriggers(std::vector<int> triggers)
-{
-    return [triggers](Player& player, const LockBase& lock) {
-        for (const int trigger : triggers)
-            player.Tap(lock.m_Triggers.at(trigger));
-    };
-}
-
 const LockCase kLocks[] = {
-    {.room = kGrannys, .lock = "M1WaterPipeLock", .wrongMove = TapTriggers({1, 1, 5}), .chapter = 1},
-    {.room = kLivingRoom, .lock = "M1404LRInsoleLock", .wrongMove = TapTriggers({2}), .chapter = 1},
+    {.room = kGrannys, .lock = "M1WaterPipeLock", .wrongMove = LockCase::TapTriggers({1, 1, 5}), .chapter = 1},
+    {.room = kLivingRoom, .lock = "M1404LRInsoleLock", .wrongMove = LockCase::TapTriggers({2}), .chapter = 1},
     // A reset leaves the channel as it is.
     {.room = kLivingRoom,
      .lock = "M1404LRTV",
-     .wrongMove = TapTriggers({0}),
+     .wrongMove = LockCase::TapTriggers({0}),
      .flags = {"UseM1_Item11"},
      .resetRestoresLook = false,
      .chapter = 1},
-    {.room = kBedroom, .lock = "M1404BPassWordBoxLock", .wrongMove = TapTriggers({4, 3}), .chapter = 1},
+    {.room = kBedroom, .lock = "M1404BPassWordBoxLock", .wrongMove = LockCase::TapTriggers({4, 3}), .chapter = 1},
 };
 INSTANTIATE_TEST_SUITE_P(Flats402And404, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -109,10 +101,10 @@ TEST_F(Flats402And404Test, TwoPipesThatStopTogetherGiveOneKey)
         Settle(player);
         // All but the last turn of the first two. The straight pipe 2 ends half a turn from its answer, and the
         // wheel, which does not count, is turned away from its own.
-        TapTriggers({1, 2, 3, 3, 4, 4, 5, 5, 6, 7, 7, 7, 8, 8, 9, 10, 10, 11})(player, *pipes);
+        LockCase::TapTriggers({1, 2, 3, 3, 4, 4, 5, 5, 6, 7, 7, 7, 8, 8, 9, 10, 10, 11})(player, *pipes);
         player.Wait(1s);
         ASSERT_FALSE(pipes->IsSolved());
-        TapTriggers({0, 1})(player, *pipes);
+        LockCase::TapTriggers({0, 1})(player, *pipes);
         player.Wait(1s);
         Settle(player);
         EXPECT_EQ(CountInBag("M1_Item10"), 1);

@@ -19,14 +19,6 @@ using testing::ElementsAreArray;
 
 const std::string kRoom = "M9Keepsakes";
 
-LockCase::Move Taps(LockBase::Key triggers)
-{
-    return [=](Player& player, const LockBase& lock) {
-        for (const int trigger : triggers)
-            player.Tap(lock.m_Triggers.at(trigger));
-    };
-}
-
 // On a drawn board, whose givens lie anywhere.
 void TapAnOpenSquare(Player& player, const LockBase& lock)
 {
@@ -40,7 +32,7 @@ void TapAnOpenSquare(Player& player, const LockBase& lock)
 const LockCase kLocks[] = {
     {kRoom, "M2LSOthelloLock", TapAnOpenSquare},
     {kRoom, "HumanHeadMoveLock"},
-    {kRoom, "M2_Item13", Taps({0})},
+    {kRoom, "M2_Item13", LockCase::TapTriggers({0})},
     {kRoom, "M2P4AZhusuanLock"},
 };
 INSTANTIATE_TEST_SUITE_P(NightBlock, LockTest, testing::ValuesIn(kLocks), NameOfLock);

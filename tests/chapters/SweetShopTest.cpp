@@ -251,6 +251,14 @@ TEST_F(SweetShopTest, TheFarEndGivesTheLockerKeyFromTheJewelleryBox)
 }
 
 // For the eye: the street, a line of hers and the chess problem, in English and in Chinese.
+// Taps a spot, lets its view come to rest and pictures it, named for the language.
+void Picture(Player& player, std::string_view spot, std::string_view name, std::string_view tag)
+{
+    player.Tap(spot);
+    Settle(player);
+    Snapshot(player, fmt::format("{}-{}", name, tag));
+}
+
 TEST_F(SweetShopTest, TheStreetInPictures)
 {
     if (!std::getenv("LATCHKEY_SHOTS"))
@@ -299,27 +307,17 @@ TEST_F(SweetShopTest, TheStreetInPictures)
             Snapshot(player, fmt::format("backroom-calendar-{}", tag));
             Settle(player);
             ClosePop(player);
-            player.Tap("Lid");
-            Settle(player);
-            Snapshot(player, fmt::format("backroom-lid-{}", tag));
+            Picture(player, "Lid", "backroom-lid", tag);
             ClosePop(player);
-            player.Tap("LacquerBox");
-            Settle(player);
-            Snapshot(player, fmt::format("backroom-lotus-{}", tag));
+            Picture(player, "LacquerBox", "backroom-lotus", tag);
             ClosePop(player);
-            player.Tap("HuaRong");
-            Settle(player);
-            Snapshot(player, fmt::format("backroom-huarong-{}", tag));
+            Picture(player, "HuaRong", "backroom-huarong", tag);
         });
         PlayIn("M2Dooryard", [tag](Player& player) {
             Snapshot(player, fmt::format("courtyard-{}", tag));
-            player.Tap("Windows");
-            Settle(player);
-            Snapshot(player, fmt::format("courtyard-windows-{}", tag));
+            Picture(player, "Windows", "courtyard-windows", tag);
             ClosePop(player);
-            player.Tap("Swing");
-            Settle(player);
-            Snapshot(player, fmt::format("courtyard-bracelet-{}", tag));
+            Picture(player, "Swing", "courtyard-bracelet", tag);
         });
         PlayIn("M2Passage4A", [tag](Player& player) {
             Snapshot(player, fmt::format("fourthfloor-{}", tag));
@@ -329,20 +327,14 @@ TEST_F(SweetShopTest, TheStreetInPictures)
         });
         PlayIn("M2Bathhouse", [tag](Player& player) {
             Snapshot(player, fmt::format("bathhouse-{}", tag));
-            player.Tap("Turtle");
-            Settle(player);
-            Snapshot(player, fmt::format("bathhouse-turtle-{}", tag));
+            Picture(player, "Turtle", "bathhouse-turtle", tag);
             EnterRoom(player, "M2Bathhouse");
             Settle(player);
-            player.Tap("Mural");
-            Settle(player);
-            Snapshot(player, fmt::format("bathhouse-mural-{}", tag));
+            Picture(player, "Mural", "bathhouse-mural", tag);
         });
         PlayIn("M2Passage4B", [tag](Player& player) {
             Snapshot(player, fmt::format("farend-{}", tag));
-            player.Tap("JewelBox");
-            Settle(player);
-            Snapshot(player, fmt::format("farend-jewels-{}", tag));
+            Picture(player, "JewelBox", "farend-jewels", tag);
         });
     }
 }

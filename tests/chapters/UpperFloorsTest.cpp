@@ -24,27 +24,27 @@ const std::string kMortuary = "M4_Mortuary";
 const std::vector<std::string> kInOffice = {"PlayerDreamCG"};
 const std::vector<std::string> kStairsReady = {"GameAdvertising2", "OpenM4_Item44", "M4SCouplets"};
 
-LockCase::Move TapTriggers(std::vector<int> triggers)
-{
-    return [triggers](Player& player, const LockBase& lock) {
-        for (const int trigger : triggers)
-            player.Tap(lock.m_Triggers.at(trigger));
-    };
-}
-
 const LockCase kLocks[] = {
-    {.room = kStairs, .lock = "M4StaircaseLock", .wrongMove = TapTriggers({0}), .flags = kStairsReady, .chapter = 4},
-    {.room = kOffice, .lock = "M4R1BookLock", .wrongMove = TapTriggers({0, 1}), .flags = kInOffice, .chapter = 4},
+    {.room = kStairs,
+     .lock = "M4StaircaseLock",
+     .wrongMove = LockCase::TapTriggers({0}),
+     .flags = kStairsReady,
+     .chapter = 4},
+    {.room = kOffice,
+     .lock = "M4R1BookLock",
+     .wrongMove = LockCase::TapTriggers({0, 1}),
+     .flags = kInOffice,
+     .chapter = 4},
     {.room = kOffice,
      .lock = "M4R1SLHeadLock",
-     .wrongMove = TapTriggers({0}),
+     .wrongMove = LockCase::TapTriggers({0}),
      .flags = {"PlayerDreamCG", "M4R1Hide"},
      .resetRestoresLook = false,
      .chapter = 4},
     // The pieces and knobs keep the half turns that they made.
     {.room = kHall,
      .lock = "M2ProjectorLock",
-     .wrongMove = TapTriggers({0}),
+     .wrongMove = LockCase::TapTriggers({0}),
      .flags = {"OpenM4_ViewingRoom", "M4VRSlides"},
      .resetRestoresLook = false,
      .chapter = 4},
@@ -54,7 +54,7 @@ const LockCase kLocks[] = {
     // Its ball never stands still.
     {.room = "M4MuYiZhou",
      .lock = "M4MYZPosterLock",
-     .wrongMove = TapTriggers({0}),
+     .wrongMove = LockCase::TapTriggers({0}),
      .flags = {"PlayerDreamCG"},
      .resetRestoresLook = false,
      .chapter = 4},

@@ -62,6 +62,14 @@ void Pester(Player& player, Ref<LockBase> lock)
 
 } // namespace
 
+LockCase::Move LockCase::TapTriggers(std::vector<int> triggers)
+{
+    return [triggers = std::move(triggers)](Player& player, const LockBase& lock) {
+        for (const int trigger : triggers)
+            player.Tap(lock.m_Triggers.at(trigger));
+    };
+}
+
 void LockCase::SpoilOneEntry(Player& player, const LockBase& lock)
 {
     // An entry that is right, if there is one: then the tap cannot be the last of the solution.

@@ -21,6 +21,8 @@ struct LockCase {
 
     // For a lock whose trigger i changes entry i of its key.
     static void SpoilOneEntry(Player& player, const LockBase& lock);
+    // Taps these triggers in turn.
+    static Move TapTriggers(std::vector<int> triggers);
 
     std::string room;
     // The name of its node.

@@ -22,39 +22,35 @@ using testing::IsEmpty;
 
 const std::string kRoom = "M9BoardLocks";
 
-LockCase::Move Taps(LockBase::Key triggers)
-{
-    return [=](Player& player, const LockBase& lock) {
-        for (const int trigger : triggers)
-            player.Tap(lock.m_Triggers.at(trigger));
-    };
-}
-
 LockCase::Move Drags(std::string piece, Vec2 distance)
 {
     return [=](Player& player, const LockBase&) { DragBy(player, player.Find(piece), distance); };
 }
 
 // A shuffled board may be one exchange from solved, so this only chooses a tile.
-const LockCase::Move kChoosesOne = Taps({4});
+const LockCase::Move kChoosesOne = LockCase::TapTriggers({4});
 
 const LockCase kLocks[] = {
     {kRoom, "Klotski", Drags("Bar1", {60, 60})},
     {kRoom, "HuaRong", Drags("Piece1", {0, -70})},
-    {kRoom, "Pebbles", Taps({0, 1, 5})},
-    {kRoom, "Maze", Taps({0, 1, 1})},
-    {.room = kRoom, .lock = "CoinMaze", .wrongMove = Taps({1}), .items = {"M9_Item3"}, .flags = {"CoinMazeSetItem"}},
+    {kRoom, "Pebbles", LockCase::TapTriggers({0, 1, 5})},
+    {kRoom, "Maze", LockCase::TapTriggers({0, 1, 1})},
+    {.room = kRoom,
+     .lock = "CoinMaze",
+     .wrongMove = LockCase::TapTriggers({1}),
+     .items = {"M9_Item3"},
+     .flags = {"CoinMazeSetItem"}},
     {kRoom, "Steamers", Drags("Steamer4", {184, 0})},
     {kRoom, "Plate", Drags("Piece6", {40, -150})},
     {kRoom, "Rocker", Drags("Knob", {60, 0})},
     {kRoom, "Dials"},
-    {kRoom, "Rings", Taps({0, 2, 2, 1})},
+    {kRoom, "Rings", LockCase::TapTriggers({0, 2, 2, 1})},
     {kRoom, "Bolts"},
     {kRoom, "Weights"},
     {kRoom, "TileSwap", kChoosesOne},
-    {kRoom, "MaskSwap", Taps({0, 1, 2})},
-    {kRoom, "NumberSwap", Taps({0, 1, 2})},
-    {kRoom, "Bricks", Taps({0, 1, 2})},
+    {kRoom, "MaskSwap", LockCase::TapTriggers({0, 1, 2})},
+    {kRoom, "NumberSwap", LockCase::TapTriggers({0, 1, 2})},
+    {kRoom, "Bricks", LockCase::TapTriggers({0, 1, 2})},
 };
 INSTANTIATE_TEST_SUITE_P(Boards, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -272,7 +268,7 @@ TEST_F(BoardLocks, SwingingDialsTurnBackAtBothEndsAlsoAfterAReset)
         EXPECT_NEAR(player.Find("Dial0/Knob")->Angle(), 120, 0.01);
 
         PressReset(player);
-        Taps({0, 1})(player, lock);
+        LockCase::TapTriggers({0, 1})(player, lock);
         WaitUntilStill(player, lock);
         EXPECT_TRUE(lock.IsSolved());
     });
@@ -281,7 +277,7 @@ TEST_F(BoardLocks, SwingingDialsTurnBackAtBothEndsAlsoAfterAReset)
 TEST_F(BoardLocks, BeadsAreSeenWhereTheRingsCountThem)
 {
     PlayLock<LockRotateCircle>("Rings", [](Player& player, LockRotateCircle& lock) {
-        Taps({2, 0, 0, 2, 1, 2, 2, 1, 0})(player, lock);
+        LockCase::TapTriggers({2, 0, 0, 2, 1, 2, 2, 1, 0})(player, lock);
         WaitUntilStill(player, lock);
         const RingBoard board = lock.Board();
         for (int place = 0; place < std::ssize(board.colours); ++place) {

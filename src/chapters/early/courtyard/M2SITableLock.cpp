@@ -14,7 +14,6 @@ namespace {
 
 constexpr Seconds kLiftTime = 300ms;
 constexpr Seconds kFlightTime = 300ms;
-constexpr Seconds kPageTime = 300ms;
 // How far a picked flower rises above where it lies.
 constexpr float kLiftHeight = 36;
 constexpr std::size_t kVases = 4;
@@ -240,52 +239,29 @@ bool M2SITableLock::IsWon() const
 
 // Halves
 
-void M2SITableLock::SetHalf()
+TwoHalves M2SITableLock::Halves()
 {
-    for (const Ref<Node>& half : m_MoveObject)
-        half->SetActive(false);
-    const int shown = m_IsRight ? 1 : 0;
-    if (shown < std::ssize(m_MoveObject))
-        m_MoveObject[shown]->SetActive(true);
-    if (m_BackdropTrans)
-        m_BackdropTrans->SetAnchoredPosition({m_IsRight ? -kHalfX : kHalfX, m_BackdropTrans->AnchoredPosition().y});
+    return {m_MoveObject, m_BackdropTrans, m_IsRight, m_IsPaging, kHalfX};
 }
 
 void M2SITableLock::Btn_OpenLeft()
 {
     m_IsRight = false;
-    SetHalf();
+    Halves().Show();
     Btn_Open();
 }
 
 void M2SITableLock::Btn_OpenRight()
 {
     m_IsRight = true;
-    SetHalf();
+    Halves().Show();
     Btn_Open();
 }
 
 void M2SITableLock::Btn_MovePage(int page, Action done)
 {
-    const bool toRight = page == 0;
-    if (m_IsPaging || toRight == m_IsRight || m_MoveObject.size() < 2 || !m_BackdropTrans) {
-        if (done)
-            done();
-        return;
-    }
-    m_IsPaging = true;
-    GameRoot::Instance->m_MindVision->HideMindVision();
-    m_MoveObject[m_IsRight ? 1 : 0]->SetActive(false);
-    m_IsRight = toRight;
-    tween::Kill(m_BackdropTrans);
-    tween::MoveAnchoredX(m_BackdropTrans, toRight ? -kHalfX : kHalfX, kPageTime)
-        .OnComplete({this, [this, done = std::move(done)] {
-                         m_IsPaging = false;
-                         m_MoveObject[m_IsRight ? 1 : 0]->SetActive(true);
-                         GameRoot::Instance->m_MindVision->ShowPopMindVision(this);
-                         if (done)
-                             done();
-                     }});
+    if (!Halves().Turn(page == 0, *this, done))
+        done();
 }
 
 // Solving

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chapters/early/TwoHalves.h"
 #include "core/extensions/CustomArrays.h"
 #include "puzzle/locks/LockBase.h"
 
@@ -50,7 +51,7 @@ private:
     void ShowCount(int vase, int count);
     void Lift(int flower, bool up);
     void ShowOutlines(bool shown);
-    void SetHalf();
+    TwoHalves Halves();
 
     std::vector<std::shared_ptr<Sprite>> m_Sprites;
     bool m_IsChoose = false;

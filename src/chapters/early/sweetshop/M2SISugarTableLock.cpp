@@ -15,7 +15,6 @@ constexpr int kSectors = 12;
 constexpr float kSectorDegrees = 360.f / kSectors;
 constexpr Seconds kBeforeSpin = 1s;
 constexpr Seconds kSpinTime = 4s;
-constexpr Seconds kPageTime = 300ms;
 // The sector texts follow one another from this number on.
 constexpr int kFirstSignText = 14;
 
@@ -67,52 +66,28 @@ float M2SISugarTableLock::StopAngle() const
 
 // Pages
 
+TwoHalves M2SISugarTableLock::Halves()
+{
+    return {m_MoveObject, m_BackdropTrans, m_IsRight, m_IsPaging, kPageX};
+}
+
 void M2SISugarTableLock::Btn_OpenLeft()
 {
     m_IsRight = false;
-    SetMovePage();
+    Halves().Show();
     Btn_Open();
 }
 
 void M2SISugarTableLock::Btn_OpenRight()
 {
     m_IsRight = true;
-    SetMovePage();
+    Halves().Show();
     Btn_Open();
-}
-
-void M2SISugarTableLock::SetMovePage()
-{
-    for (const Ref<Node>& page : m_MoveObject)
-        page->SetActive(false);
-    const int shown = m_IsRight ? 1 : 0;
-    if (shown < std::ssize(m_MoveObject))
-        m_MoveObject[shown]->SetActive(true);
-    if (m_BackdropTrans)
-        m_BackdropTrans->SetAnchoredPosition({m_IsRight ? -kPageX : kPageX, m_BackdropTrans->AnchoredPosition().y});
 }
 
 void M2SISugarTableLock::Btn_MovePage(int page)
 {
-    const bool toRight = page == 0;
-    if (m_IsPaging || toRight == m_IsRight || m_MoveObject.size() < 2 || !m_BackdropTrans)
-        return;
-    m_IsPaging = true;
-    GameRoot::Instance->m_MindVision->HideMindVision();
-    m_MoveObject[m_IsRight ? 1 : 0]->SetActive(false);
-    m_IsRight = toRight;
-    tween::Kill(m_BackdropTrans);
-    tween::MoveAnchoredX(m_BackdropTrans, toRight ? -kPageX : kPageX, kPageTime)
-        .OnComplete({this, [this] {
-                         m_IsPaging = false;
-                         m_MoveObject[m_IsRight ? 1 : 0]->SetActive(true);
-                         ShowLens();
-                     }});
-}
-
-void M2SISugarTableLock::ShowLens()
-{
-    GameRoot::Instance->m_MindVision->ShowPopMindVision(this);
+    Halves().Turn(page == 0, *this, {});
 }
 
 // The wheel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chapters/early/TwoHalves.h"
 #include "puzzle/locks/BagPopBase.h"
 
 namespace lk {
@@ -34,9 +35,8 @@ public:
     static constexpr float kPageX = 294;
 
 private:
-    void SetMovePage();
+    TwoHalves Halves();
     float StopAngle() const;
-    void ShowLens();
 
     std::vector<Ref<Node>> m_MoveObject;
     Ref<Node> m_BackdropTrans;
