@@ -117,7 +117,8 @@ void QuitSwitch::OnFrame()
     }
 }
 
-// A paragraph that leaves the screen in any other way than by a quit has been read to its end.
+// A paragraph that leaves the screen in any other way than by a quit has been read to its end. One that chance chose
+// is marked so: another walk may never meet it.
 void QuitSwitch::NoteReading()
 {
     std::set<std::string> shown;
@@ -127,7 +128,7 @@ void QuitSwitch::NoteReading()
         shown.insert(thread->ParagraphId());
     for (const std::string& paragraph : m_OnScreen) {
         if (!shown.contains(paragraph))
-            fmt::print("Read {}\n", paragraph);
+            fmt::print("Read {}{}\n", paragraph, Walker::IsSaidByChance(paragraph) ? " by chance" : "");
     }
     m_OnScreen = std::move(shown);
 }

@@ -11,7 +11,7 @@ namespace lk {
 // phone thread, a mended item that waits to be taken, or the pop of a gained item. It also keeps account, in a file
 // that the runs of one game share, of what each quit cut off, and fails a run in which a cut-off merge or pop has
 // not come back by the time that the room first takes touches. Dialogues are judged by the trial: every paragraph
-// that a walk reads ("Read ...") must be read in a walk that is cut off too.
+// that a walk reads ("Read ...") must be read in a walk that is cut off too, unless chance chose it ("... by chance").
 class QuitSwitch : public Object {
 public:
     enum class Kind { Scene, Dialogue, Merge, Pop };

@@ -36,6 +36,8 @@ void Supper(Route& route)
                 if (const Ref<Node> table = Player::FindReachable("Canteen/Table");
                     !supper && table && Walker::IsCalm())
                     w.player.Tap(table);
+                if (supper)
+                    Walker::SaysByChance(supper->Banter());
                 if (supper && !supper->IsTurnRunning() && dish && Walker::IsCalm()) {
                     w.Look("supper");
                     w.player.Tap(dish);

@@ -85,6 +85,26 @@ Walker::Walker(Player& player)
 {
 }
 
+namespace {
+
+std::set<std::string>& ChanceLines()
+{
+    static std::set<std::string> lines;
+    return lines;
+}
+
+} // namespace
+
+void Walker::SaysByChance(const std::vector<std::string>& paragraphs)
+{
+    ChanceLines().insert(paragraphs.begin(), paragraphs.end());
+}
+
+bool Walker::IsSaidByChance(const std::string& paragraph)
+{
+    return ChanceLines().contains(paragraph);
+}
+
 std::string Walker::Room()
 {
     return PanelMgr::openedPanelBase ? PanelMgr::openedPanelBase->m_OperationName : std::string();

@@ -32,6 +32,9 @@ public:
     // Any but the HUD.
     static bool IsWindowOpen();
     static Moment NowPlaying();
+    // Lines that the game says or not as chance has it, such as the banter at supper: a walk need not read them.
+    static void SaysByChance(const std::vector<std::string>& paragraphs);
+    static bool IsSaidByChance(const std::string& paragraph);
 
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, Seconds limit = 120s);
     // Waits until all has been calm for a moment, or the chapter has been left for a screen without a room.

@@ -23,6 +23,14 @@ void M1404DBSideDishLock::Describe(Class<M1404DBSideDishLock>& c)
     c.Field("m_SideDishCall", &M1404DBSideDishLock::m_SideDishCall);
 }
 
+std::vector<std::string> M1404DBSideDishLock::Banter() const
+{
+    std::vector<std::string> banter;
+    for (const std::vector<std::string>* chats : {&m_FailChat, &m_SuccChat})
+        std::ranges::copy_if(*chats, std::back_inserter(banter), [](const std::string& id) { return !id.empty(); });
+    return banter;
+}
+
 Outcome M1404DBSideDishLock::Btn_TriggerClick(int dish)
 {
     if (m_IsAnim || m_GameCount >= m_MaxGameCount || dish < 0 || dish >= kDishes)

@@ -20,6 +20,8 @@ public:
 
     int Turns() const { return m_GameCount; }
     bool IsTurnRunning() const { return m_IsAnim; }
+    // What the others say depends on who wins each turn, which is chance.
+    std::vector<std::string> Banter() const;
 
 protected:
     Outcome Btn_TriggerClick(int dish) override;
