@@ -127,17 +127,24 @@ void ChangeRooms(Walker& walker, const Route& route, Samples& samples)
     walker.player.AfterEachFrame({&counter, [&changes, last = Walker::Room()]() mutable {
                                       changes += std::exchange(last, Walker::Room()) != Walker::Room();
                                   }});
+    // Only as far as the way goes: a chapter may lead on with no way back.
     const auto round = [&] {
-        for (const std::string& room : route.Rooms())
-            route.GoTo(walker, room);
+        for (const std::string& room : route.Rooms()) {
+            if (route.Leads(Walker::Room(), room))
+                route.GoTo(walker, room);
+        }
     };
 
     round();
     round();
     const double resident = ResidentMemory(getpid());
     const double heap = HeapInUse();
-    for (changes = 0; changes < kRoomChanges;)
+    for (changes = 0; changes < kRoomChanges;) {
+        const int before = changes;
         round();
+        if (changes == before)
+            break;
+    }
     samples.Add("memory_growth", ResidentMemory(getpid()) - resident, Walker::Room());
     samples.Add("heap_growth", HeapInUse() - heap, Walker::Room());
 }

@@ -101,7 +101,7 @@ std::set<std::string> Route::Rooms() const
 }
 
 // Spreads out from the goal until the start is met.
-const Route::Way& Route::FirstWay(const std::string& from, const std::string& to) const
+const Route::Way* Route::FindFirstWay(const std::string& from, const std::string& to) const
 {
     std::vector<std::string> rooms{to};
     for (std::size_t i = 0; i < rooms.size(); ++i) {
@@ -109,11 +109,23 @@ const Route::Way& Route::FirstWay(const std::string& from, const std::string& to
             if (way.to != rooms[i] || std::ranges::count(rooms, way.from) > 0)
                 continue;
             if (way.from == from)
-                return way;
+                return &way;
             rooms.push_back(way.from);
         }
     }
+    return nullptr;
+}
+
+const Route::Way& Route::FirstWay(const std::string& from, const std::string& to) const
+{
+    if (const Way* way = FindFirstWay(from, to))
+        return *way;
     throw Stuck(fmt::format("No way leads from {} to {}", from, to));
+}
+
+bool Route::Leads(const std::string& from, const std::string& to) const
+{
+    return from == to || FindFirstWay(from, to);
 }
 
 void Route::GoTo(Walker& walker, const std::string& room) const

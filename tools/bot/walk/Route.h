@@ -69,6 +69,8 @@ public:
     const Goal& AnyReady(std::mt19937_64& random) const;
     // Those in which it has a goal.
     std::set<std::string> Rooms() const;
+    // Whether any exits lead there, open or not.
+    bool Leads(const std::string& from, const std::string& to) const;
     void GoTo(Walker& walker, const std::string& room) const;
 
 private:
@@ -78,6 +80,7 @@ private:
         std::string node;
     };
 
+    const Way* FindFirstWay(const std::string& from, const std::string& to) const;
     const Way& FirstWay(const std::string& from, const std::string& to) const;
     // Each goal comes after goals listed before it, and no two have one name.
     void Check() const;
