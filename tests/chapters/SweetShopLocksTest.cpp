@@ -112,8 +112,14 @@ const LockCase kLocks[] = {
     {.room = kBackRoom,
      .lock = "M2SIJossRotate",
      .wrongMove = PressLeftHead,
-     .flags = {"C2_012", "M2SIPutIncense"},
+     .flags = {"C2_012", "M2SICoupletLock", "M2SIPutIncense"},
      .resets = false,
+     .chapter = 2},
+    // The right four words of type, in the wrong order.
+    {.room = kBackRoom,
+     .lock = "M2SICoupletLock",
+     .wrongMove = LockCase::TapTriggers({2, 5, 3, 0}),
+     .flags = {"C2_123"},
      .chapter = 2},
     {.room = kBackRoom, .lock = "M2SIZodiacLock", .flags = {"C2_011"}, .chapter = 2},
     {.room = kBackRoom, .lock = "M2SISweetTinLock", .flags = {"C2_121"}, .resets = false, .chapter = 2},
@@ -126,7 +132,17 @@ const LockCase kLocks[] = {
     {.room = kCourtyard, .lock = "M2DYFuseLock", .wrongMove = PushLeverRight, .flags = {"C2_0591"}, .chapter = 2},
     {.room = kCourtyard, .lock = "M2DYBaguaLock", .wrongMove = MissLastSign, .flags = {"C2_0593"}, .chapter = 2},
     {.room = kCourtyard, .lock = "M2DYSealsLock", .wrongMove = MissLastSeal, .flags = {"C2_0595"}, .chapter = 2},
-    {.room = kCourtyard, .lock = "M2DYRingsLock", .wrongMove = TurnEachRing, .flags = {"C2_0597"}, .chapter = 2},
+    // Two bricks of the crane swapped out of their places.
+    {.room = kCourtyard,
+     .lock = "M2DYBricksLock",
+     .wrongMove = LockCase::TapTriggers({0, 1}),
+     .flags = {"C2_126"},
+     .chapter = 2},
+    {.room = kCourtyard,
+     .lock = "M2DYRingsLock",
+     .wrongMove = TurnEachRing,
+     .flags = {"C2_0597", "M2DYBricksLock"},
+     .chapter = 2},
 };
 INSTANTIATE_TEST_SUITE_P(SweetShop, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
@@ -250,7 +266,7 @@ TEST_F(SweetShopLocks, TheAnswerPagesShowTheDrawnAnswers)
         }
     });
     beforeRoom = [] {
-        for (const char* done : {"M2SIDoughFigurineLock", "M2SIJossRotate", "M2SICopperCashBoxLock"})
+        for (const char* done : {"M2SIDoughFigurineLock", "M2SICoupletLock", "M2SIJossRotate", "M2SICopperCashBoxLock"})
             GameDataMgr::SaveDo(done);
         GameDataMgr::_TipData->Buy("2_12_1");
     };
@@ -308,7 +324,10 @@ TEST_F(SweetShopLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
         {kStreet,
          {{"StepBoard", "M2LSOthelloLock"}, {"Stove", "M2LSSugarFiguresLock"}, {"DoughPole", "M2SIDoughFigurineLock"}}},
         {kBackRoom,
-         {{"Burner", "M2SIJossRotate"}, {"MoneyBox", "M2SIZodiacLock"}, {"CoinBox", "M2SICopperCashBoxLock"}}},
+         {{"Burner", "M2SIJossRotate"},
+          {"MoneyBox", "M2SIZodiacLock"},
+          {"CoinBox", "M2SICopperCashBoxLock"},
+          {"Shrine", "M2SICoupletLock"}}},
         {kCourtyard,
          {{"Vases/LeftHalf", "M2SITableLock"},
           {"FuseBox", "M2DYFuseLock"},
@@ -318,8 +337,8 @@ TEST_F(SweetShopLocks, EachLockOpensFromItsSpotAndTellsHowToPlayIt)
     };
     // Their first words are read already, so that nothing stands in front of the rules.
     beforeRoom = [] {
-        for (const char* paragraph : {"C2_041", "C2_044", "C2_048", "C2_012", "C2_011", "C2_009", "C2_057", "C2_0591",
-                                      "C2_0593", "C2_0595", "C2_0597"})
+        for (const char* paragraph : {"C2_041", "C2_044", "C2_048", "C2_012", "C2_011", "C2_009", "C2_123", "C2_057",
+                                      "C2_0591", "C2_0593", "C2_0595", "C2_0597", "M2DYBricksLock"})
             GameDataMgr::SaveDo(paragraph);
     };
     for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {

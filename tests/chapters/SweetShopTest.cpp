@@ -79,7 +79,6 @@ TEST_F(SweetShopTest, TheBackOfTheShopSpeaksAndItsToysGiveTheMaltoseTheSugarAndT
 {
     const Answer answers[]{
         {"Jars", "T2_4_1"},
-        {"Shrine", "T2_4_4"},
         {"Books", "T2_4_2"},
     };
     PlayIn("M2LollipopShopInside", [&](Player& player) {

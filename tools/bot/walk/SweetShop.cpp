@@ -87,7 +87,14 @@ void BackOfTheShop(Route& route)
         w.Tap("DoughPole");
         w.Solve("M2SIDoughFigurineLock");
     });
-    route.Add({"M2SIPutIncense"}, kBackRoom, {.after = {"M2SIDoughFigurineLock"}}, [](Walker& w) {
+    // Auntie Qiao's strip goes up over the shrine in the words of last year's, on the cupboard door.
+    route.Add({"M2SICoupletLock"}, kBackRoom, {.after = {"UseM2_Item3"}}, [](Walker& w) {
+        LookAt(w, "OldStrip", "last year's strip");
+        w.Tap("Shrine");
+        w.Solve("M2SICoupletLock");
+    });
+    // No incense is lit under a bare shrine.
+    route.Add({"M2SIPutIncense"}, kBackRoom, {.after = {"M2SIDoughFigurineLock", "M2SICoupletLock"}}, [](Walker& w) {
         w.Tap("Burner");
         w.Use("M2_Item10", "Incense");
         w.ClosePop();
@@ -143,7 +150,12 @@ void Courtyard(Route& route)
         w.Tap("Vases/LeftHalf");
         w.Solve("M2SITableLock");
     });
-    route.Add({"M2DYRingsLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+    // The carving on the tree's bed, whole again, lets its loose brick out, and the girls' bead tin is behind it.
+    route.Add({"M2DYBricksLock"}, kCourtyard, {.after = {"GetM2_Item2"}}, [](Walker& w) {
+        w.Tap("Bed");
+        w.Solve("M2DYBricksLock");
+    });
+    route.Add({"M2DYRingsLock"}, kCourtyard, {.after = {"M2DYBricksLock"}}, [](Walker& w) {
         w.Tap("BeadTin");
         w.Solve("M2DYRingsLock");
     });
