@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "shell/LanguageMgr.h"
 #include "support/LockTest.h"
 
@@ -150,6 +151,38 @@ class SweetShopLocks : public RoomTest {
 protected:
     SweetShopLocks() { chapter = 2; }
 };
+
+// The words of the shrine's strip in the room, left to right.
+std::vector<std::string> StripWords(Player& player)
+{
+    std::vector<std::string> words;
+    for (int slot = 0; slot < 4; ++slot)
+        words.push_back(FindIn<Text>(player, fmt::format("Strip/Word{}", slot))->GetText());
+    return words;
+}
+
+// The strip over the shrine takes each word as it is printed, and keeps the answer once it is up.
+TEST_F(SweetShopLocks, TheShrineStripInTheRoomShowsTheWordsAsTheyArePrinted)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("C2_123"); };
+    PlayIn(kBackRoom, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Shrine");
+        const Ref<LockBase> lock = FindIn<LockBase>(player, "M2SICoupletLock");
+        player.Tap(lock->m_Triggers.at(5));
+        Settle(player);
+        EXPECT_EQ(StripWords(player), (std::vector<std::string>{"合", "", "", ""}));
+        for (const int block : {2, 3, 0})
+            player.Tap(lock->m_Triggers.at(block));
+        walker.WaitUntil([] { return GameDataMgr::IsDo("M2SICoupletLock"); }, "the strip to be judged");
+        Settle(player);
+        EXPECT_EQ(StripWords(player), (std::vector<std::string>{"合", "家", "团", "圆"}));
+    });
+    Resume([](Player& player) {
+        EXPECT_EQ(StripWords(player), (std::vector<std::string>{"合", "家", "团", "圆"}));
+        EXPECT_TRUE(Player::FindReachable("ShrineDone"));
+    });
+}
 
 // The pointer stops where the street drew it, says that sign, and the money box behind the counter wants that sign's
 // friends and those of the sign across from it.

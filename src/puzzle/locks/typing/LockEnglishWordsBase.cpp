@@ -14,9 +14,14 @@ void LockEnglishWordsBase::Describe(Class<LockEnglishWordsBase>& c)
 
 void LockEnglishWordsBase::OpenInit()
 {
+    ShowAnswer();
+    KeyboardLock::OpenInit();
+}
+
+void LockEnglishWordsBase::ShowAnswer()
+{
     for (int slot = 0; slot < std::ssize(m_Key); ++slot)
         Write(slot, m_KeyWord.at(m_Key[slot]));
-    KeyboardLock::OpenInit();
 }
 
 void LockEnglishWordsBase::CloseInit()
@@ -36,7 +41,7 @@ Outcome LockEnglishWordsBase::Type(int key)
     if (IsFull())
         return Outcome::Refused;
     m_MyKey[++m_MyKeyIndex] = key;
-    m_ContentText.at(m_MyKeyIndex)->SetText(m_KeyWord.at(key));
+    Write(m_MyKeyIndex, m_KeyWord.at(key));
     return IsFull() ? Outcome::Entered : Outcome::Moved;
 }
 

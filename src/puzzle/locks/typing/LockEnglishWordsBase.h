@@ -16,6 +16,7 @@ public:
 protected:
     void OpenInit() override;
     void CloseInit() override;
+    void OnUnlock() override { ShowAnswer(); }
     void SetLightActive(bool active) override;
 
     Outcome Type(int key) override;
@@ -26,6 +27,8 @@ protected:
 
 private:
     bool IsFull() const { return m_MyKeyIndex + 1 >= std::ssize(m_MyKey); }
+    // Typed or skipped, the slots and their copies in the room end on the answer's words.
+    void ShowAnswer();
     void Write(int slot, const std::string& word);
 
     // The slots, and how the room shows them.
