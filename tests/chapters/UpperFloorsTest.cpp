@@ -51,6 +51,7 @@ const LockCase kLocks[] = {
     {.room = kHall, .lock = "M2TeaTableLock", .flags = {"OpenM4_ViewingRoom"}, .chapter = 4},
     {.room = kMortuary, .lock = "M4MCabinet2Lock", .flags = {"OpenM4_Mortuary"}, .chapter = 4},
     {.room = kMortuary, .lock = "M4MWreathLock", .flags = {"OpenM4_Mortuary"}, .chapter = 4},
+    {.room = "M4404BedroomMan", .lock = "M44BWeightsLock", .flags = {"C4_150"}, .chapter = 4},
     // Its ball never stands still.
     {.room = "M4MuYiZhou",
      .lock = "M4MYZPosterLock",

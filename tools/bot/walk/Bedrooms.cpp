@@ -19,7 +19,12 @@ void Bedrooms(Route& route)
 
     route.Add({"To404"}, kRoom1, {.when = [] { return Walker::Holds("M4_Item3"); }},
               [](Walker& w) { w.Use("M4_Item3", "To404"); });
-    route.Add({"TakeM4_Item7"}, kFathers, {.after = {"To404"}}, [](Walker& w) { w.Tap("Watch"); });
+    // Wound as he chalked it under the clock, the case lets go of his watch.
+    route.Add({"M44BWeightsLock"}, kFathers, {.after = {"To404"}}, [](Walker& w) {
+        w.Tap("Clock");
+        w.Solve("M44BWeightsLock");
+    });
+    route.Add({"TakeM4_Item7"}, kFathers, {.after = {"M44BWeightsLock"}}, [](Walker& w) { w.Tap("Watch"); });
     // The word blinks on the watch; the board takes it.
     route.Add({"M44BAlphabetLock"}, kFathers, {.after = {"TakeM4_Item7"}}, [](Walker& w) {
         w.TapItem("M4_Item7");
