@@ -1,4 +1,4 @@
-// The two bedrooms of 404: the father's watch and alphabet board, the mother's mirror, box and notebook.
+// The two bedrooms of 404: the father's clock, watch and alphabet board, the mother's mirror, box and notebook.
 
 #include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
@@ -7,9 +7,12 @@
 #include "chapters/late/bedrooms/M4_Item48.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/render/CameraFilter.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 #include "scene/GameBase.h"
 #include "scene/GameRoot.h"
 #include "shell/LanguageMgr.h"
+#include "support/LockTest.h"
 #include "support/RoomTest.h"
 #include "support/Stretches.h"
 #include "ui/curtains/GameTransition.h"
@@ -56,6 +59,38 @@ TEST_F(BedroomsTest, TheBoardOpensOnTheWordPressedInARow)
         EXPECT_TRUE(GameDataMgr::IsDo("M44BAlphabetLock"));
         EXPECT_EQ(CountInBag("M4_Item22"), 1);
     });
+}
+
+// The chalk under his clock shows the heights that the clock drew, and only the wound clock gives up his watch.
+TEST_F(BedroomsTest, TheChalkUnderTheClockGivesTheHeightsAndTheWoundClockTheWatch)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("C4_150"); };
+    PlayIn(kFathers, [](Player& player) {
+        const std::vector<int> heights = GameDataMgr::GetIntArray("M44BWeightsLockm_Key").value_or(std::vector<int>{});
+        ASSERT_EQ(heights.size(), 4U);
+        for (int weight = 0; weight < 4; ++weight) {
+            const Ref<Node> mark = Player::FindAll(fmt::format("Chalk/Mark{}", weight)).at(0);
+            EXPECT_EQ(mark->GetComponent<Image>()->GetSprite()->name, fmt::format("scrawl{}", heights[weight]));
+        }
+        EXPECT_FALSE(Player::FindReachable("Watch")) << "the watch hangs in the shut case";
+        Walker walker(player);
+        walker.Tap("Clock");
+        walker.Solve("M44BWeightsLock");
+        walker.Settle();
+        EXPECT_TRUE(Player::FindReachable("Watch"));
+        EXPECT_FALSE(Player::FindReachable("Clock"));
+    });
+}
+
+// With LATCHKEY_SHOTS set, the clock's close-up and its how-to-play are pictured in English and in Chinese.
+TEST_F(BedroomsTest, TheClockOpensFromItsSpotAndTellsHowToPlayIt)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("C4_150"); };
+    const std::pair<std::string, std::string> spots[]{{"Clock", "M44BWeightsLock"}};
+    for (const auto& [language, code] : {std::pair{"en", 2}, std::pair{"zh", 1}}) {
+        options.language = code;
+        PlayIn(kFathers, [&](Player& player) { PictureEachLock(player, spots, language); });
+    }
 }
 
 // A throw-back broken off by closing the notebook leaves no grey and no curtain, and plays again from its start.
