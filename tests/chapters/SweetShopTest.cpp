@@ -202,6 +202,33 @@ TEST_F(SweetShopTest, TheCourtyardsStepsWaitForTheFuseBoxTheSealsTheBeadTinAndTh
     });
 }
 
+// No incense goes in under the bare shrine, and the girls' bead tin lies behind the carving of the tree's bed.
+TEST_F(SweetShopTest, TheIncenseWaitsForTheShrinesStripAndTheBeadTinForTheCarving)
+{
+    beforeRoom = [] {
+        GameDataMgr::_ChapterData->AddGoodsItem("M2_Item10");
+        GameDataMgr::SaveDo("C2_012");
+    };
+    PlayIn("M2LollipopShopInside", [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Burner");
+        walker.Use("M2_Item10", "Incense");
+        player.WaitUntil([] { return Says({"Incense", "T2_4_13"}); }, "the bare shrine's remark");
+        Settle(player);
+        EXPECT_FALSE(GameDataMgr::IsDo("M2SIPutIncense"));
+        EXPECT_EQ(CountInBag("M2_Item10"), 1);
+    });
+    PlayIn("M2Dooryard", [](Player& player) {
+        EXPECT_FALSE(Player::FindReachable("BeadTin")) << "the tin lies behind the carving";
+        Walker walker(player);
+        walker.Tap("Bed");
+        walker.Solve("M2DYBricksLock");
+        Settle(player);
+        EXPECT_TRUE(Player::FindReachable("BeadTin"));
+        EXPECT_FALSE(Player::FindReachable("Bed"));
+    });
+}
+
 TEST_F(SweetShopTest, TheFourthFloorOfThatNightSpeaksAndLeadsDownToTheCourtyard)
 {
     const Answer answers[]{{"FireDoor", "T2_6_2"}, {"Doorstep", "T2_6_6"}};
