@@ -269,6 +269,80 @@ TEST_F(FinaleTest, ABarFillsOnlyWithTheSameWordInARow)
     });
 }
 
+// Granny He's two papers lie side by side over the word game, with the row that the level writes; either can be laid
+// on the table to be read, and put back, and none of it writes a word.
+TEST_F(FinaleTest, TheTwoPapersLieSideBySideAndEitherIsReadOnTheTable)
+{
+    PlayIn(kFinale, [](Player& player) {
+        const auto reachable = [](const char* path) { return [path] { return bool(Player::FindReachable(path)); }; };
+        const auto sprite = [&](const char* path) {
+            return player.Find(path)->GetComponent<Image>()->GetSprite()->name;
+        };
+        const auto desk = [&] { return player.Find("PaperView/Shift/Table")->AnchoredPosition().x; };
+        ReadOnUntil(player, [] { return Finale()->IsBeginGame(); }, "the first level");
+        EXPECT_FALSE(Player::FindReachable("PapersButton")) << "shown once the papers have been looked at";
+
+        player.Tap("Papers");
+        ReadOnUntil(player, reachable("PaperView/Choice/Note"), "the two papers");
+        EXPECT_THAT(Player::Texts(), Contains("Which word will you write?"));
+        EXPECT_THAT(Player::Texts(), Contains("Granny He's seal"));
+        EXPECT_THAT(Player::Texts(), Contains("Her mother's note"));
+        EXPECT_EQ(sprite("PaperView/Choice/Row"), "talisman_row0");
+        EXPECT_FALSE(Player::FindReachable("FlyWord0")) << "the words fly on behind the papers, out of reach";
+
+        const struct {
+            const char* paper;
+            const char* back;
+            const char* words;
+            float deskAt;
+            const char* picture;
+        } sides[]{
+            {"PaperView/Choice/Note", "PaperView/Back1", "Chosen/Note", -270, "paper_note0"},
+            {"PaperView/Choice/Seal", "PaperView/Back0", "Chosen/Seal", 270, "paper_seal0"},
+        };
+        for (const auto& side : sides) {
+            player.Tap(side.paper);
+            player.WaitUntil(reachable(side.back), side.back);
+            EXPECT_FALSE(Player::FindReachable("PaperView/Choice/Panel/Close")) << side.paper;
+            EXPECT_EQ(Player::FindAll("PaperView/Back0").size() + Player::FindAll("PaperView/Back1").size(), 1u);
+            EXPECT_FLOAT_EQ(desk(), side.deskAt);
+            EXPECT_EQ(sprite("PaperView/Shift/Table/Chosen"), side.picture);
+            EXPECT_EQ(Player::FindAll("Chosen/Seal").size() + Player::FindAll("Chosen/Note").size(), 1u);
+            EXPECT_EQ(Player::FindAll(side.words).size(), 1u) << "the words of the paper on the table";
+            player.Tap(side.back);
+            player.WaitUntil(reachable("PaperView/Choice/Panel/Close"), "the two papers again");
+            EXPECT_FLOAT_EQ(desk(), 0);
+        }
+        player.Tap("PaperView/Choice/Panel/Close");
+        player.WaitUntil([] { return Player::FindAll("PaperView").empty(); }, "the word game");
+        EXPECT_TRUE(Finale()->IsBeginGame());
+        EXPECT_EQ(Finale()->Words().level, 0);
+        EXPECT_EQ(Finale()->Words().bars[0] + Finale()->Words().bars[1], 0);
+
+        // In the next level the papers light its row.
+        while (Finale()->Words().level == 0) {
+            player.WaitUntil(
+                [&] {
+                    for (const auto& [word, index] : Finale()->FlyingWords())
+                        if (index == 0 && PointerTargets::FindSpot(word)) {
+                            player.Tap(word);
+                            return true;
+                        }
+                    return Finale()->Words().level > 0;
+                },
+                "the first word", 120s);
+            player.Wait(300ms);
+        }
+        ReadOnUntil(player, [] { return Finale()->IsBeginGame(); }, "the second level");
+        player.Tap("PapersButton");
+        ReadOnUntil(player, reachable("PaperView/Choice/Note"), "the two papers");
+        EXPECT_EQ(sprite("PaperView/Choice/Row"), "talisman_row1");
+        EXPECT_EQ(sprite("PaperView/Choice/Seal"), "paper_seal1");
+        EXPECT_EQ(sprite("PaperView/Choice/Note"), "paper_note1");
+        Snapshot(player, "papers");
+    });
+}
+
 // The finale as a player sees it, in English and in Chinese, with both endings.
 class FinaleShotsTest : public RoomTest, public testing::WithParamInterface<int> {
 protected:

@@ -17,11 +17,30 @@ bool IsEndShown()
     return end && end->GetNode().IsActiveInHierarchy();
 }
 
+// Lays Granny He's two papers side by side, reads the one whose words it will write, and puts them away.
+void ReadThePapers(Walker& w)
+{
+    const bool sealed = w.ChosenEnding() == Walker::Ending::Sealed;
+    const auto reachable = [](std::string path) { return [path] { return bool(Player::FindReachable(path)); }; };
+    w.player.Tap("Papers");
+    w.WaitUntil(reachable("PaperView/Choice/Note"), "the two papers", 30s);
+    w.Look("papers");
+    w.player.Tap(sealed ? "PaperView/Choice/Seal" : "PaperView/Choice/Note");
+    const std::string back = sealed ? "PaperView/Back0" : "PaperView/Back1";
+    w.WaitUntil(reachable(back), "the paper on the table", 30s);
+    w.Look(sealed ? "seal" : "note");
+    w.player.Tap(back);
+    w.WaitUntil(reachable("PaperView/Choice/Panel/Close"), "the two papers again", 30s);
+    w.player.Tap("PaperView/Choice/Panel/Close");
+    w.WaitUntil([] { return Player::FindAll("PaperView").empty(); }, "the word game", 30s);
+}
+
 // Catches, in each level, the flying copies of the word that the chosen talisman needs: her mother's, as the
 // notebook's flashback gave them, or the seal's.
 void WriteTheTalisman(Walker& w)
 {
     const int candidate = w.ChosenEnding() == Walker::Ending::Sealed ? TalismanWords::kSecond : 0;
+    bool read = false;
     w.WaitUntil(
         [&] {
             if (IsEndShown())
@@ -29,6 +48,10 @@ void WriteTheTalisman(Walker& w)
             const Ref<M4Altar2> finale = PanelMgr::GetOpenedPanelBase().As<M4Altar2>();
             if (!finale || !finale->IsBeginGame())
                 return false;
+            if (!std::exchange(read, true)) {
+                ReadThePapers(w);
+                return false;
+            }
             for (const auto& [word, index] : finale->FlyingWords()) {
                 if (index == finale->Words().level + candidate && PointerTargets::FindSpot(word)) {
                     w.player.Tap(word);

@@ -105,6 +105,7 @@ void M4Altar2::Describe(Class<M4Altar2>& c)
     c.Field("m_WordSprite", &M4Altar2::m_WordSprite);
     c.Field("m_DeskTrans", &M4Altar2::m_DeskTrans);
     c.Field("m_BackImage", &M4Altar2::m_BackImage);
+    c.Field("m_ChosenWords", &M4Altar2::m_ChosenWords);
 
     c.Method("SkipGame", &M4Altar2::SkipGame);
     c.Method("Test", &M4Altar2::Test);
@@ -558,24 +559,28 @@ void M4Altar2::Chat()
     const std::string paragraph = m_Answer1 == 1   ? At(m_Chat2Str, level)
                                   : m_Answer1 == 0 ? At(m_Chat1Str, level)
                                                    : std::string("C4_054");
-    Window_Chat::StartChatNoSave(
-        paragraph, {this, [this, level](const ChatEndItem&) {
-                        if (!m_UI)
-                            return;
-                        m_UI->SetActive(true);
-                        if (m_TitleUI.size() >= 3) {
-                            m_TitleUI[0]->SetText(Extension::ToLanguage("T4_4_22"));
-                            m_TitleUI[1]->SetText(Extension::ToLanguage(At(m_LeftStr, level)));
-                            m_TitleUI[2]->SetText(Extension::ToLanguage(At(m_RightStr, level)));
-                        }
-                        if (m_PaperImage.size() >= 3 && !m_LeftPaperSprite.empty() && !m_RightPaperSprite.empty()) {
-                            m_PaperImage[1]->SetSprite(At(m_LeftPaperSprite, level));
-                            m_PaperImage[2]->SetSprite(At(m_RightPaperSprite, level));
-                        }
-                        if (m_WordImage && !m_WordSprite.empty())
-                            m_WordImage->SetSprite(At(m_WordSprite, level));
-                        ShowBars(0s);
-                    }});
+    // The papers are laid out before she speaks, so that what she says is what lies there.
+    ShowPapers(level);
+    Window_Chat::StartChatNoSave(paragraph, {this, [this](const ChatEndItem&) {
+                                                 if (m_UI)
+                                                     m_UI->SetActive(true);
+                                                 ShowBars(0s);
+                                             }});
+}
+
+void M4Altar2::ShowPapers(int level)
+{
+    if (m_TitleUI.size() >= 3) {
+        m_TitleUI[0]->SetText(Extension::ToLanguage("T4_4_22"));
+        m_TitleUI[1]->SetText(Extension::ToLanguage(At(m_LeftStr, level)));
+        m_TitleUI[2]->SetText(Extension::ToLanguage(At(m_RightStr, level)));
+    }
+    if (m_PaperImage.size() >= 3 && !m_LeftPaperSprite.empty() && !m_RightPaperSprite.empty()) {
+        m_PaperImage[1]->SetSprite(At(m_LeftPaperSprite, level));
+        m_PaperImage[2]->SetSprite(At(m_RightPaperSprite, level));
+    }
+    if (m_WordImage && !m_WordSprite.empty())
+        m_WordImage->SetSprite(At(m_WordSprite, level));
 }
 
 void M4Altar2::Btn_Answer(int index)
@@ -583,6 +588,8 @@ void M4Altar2::Btn_Answer(int index)
     const int level = std::min(m_Words.level, TalismanWords::kLevels - 1);
     if (!m_PaperImage.empty() && !m_LeftPaperSprite.empty() && !m_RightPaperSprite.empty())
         m_PaperImage[0]->SetSprite(index != 0 ? At(m_RightPaperSprite, level) : At(m_LeftPaperSprite, level));
+    for (std::size_t i = 0; i < m_ChosenWords.size(); ++i)
+        m_ChosenWords[i]->SetActive(static_cast<int>(i) == (index != 0 ? 1 : 0));
     if (m_UI)
         m_UI->SetActive(false);
     if (!m_DeskTrans)

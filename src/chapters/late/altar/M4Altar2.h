@@ -34,7 +34,8 @@ public:
     // A flying word was tapped.
     void Btn_TouchTriggerClick(Ref<Node> word, int index);
 
-    // The paper choice view.
+    // The paper choice view: Granny He's seal and her mother's note side by side, with the word that the level writes.
+    // Either paper can be laid on the desk to be read, and put back.
     void Test();
     void Chat();
     void Btn_Answer(int index);
@@ -68,6 +69,8 @@ private:
     Routine BurnTalisman();
     Routine Ending();
     void DestroyEndingObjects();
+    // The paper choice as it stands in that level: its titles, the two papers and the row of the talisman.
+    void ShowPapers(int level);
     // Puts the desk, the hands and the pictures as they were before the first word.
     void ResetLook();
 
@@ -126,6 +129,8 @@ private:
     std::vector<std::shared_ptr<Sprite>> m_WordSprite;
     Ref<Node> m_DeskTrans;
     std::vector<Ref<Node>> m_BackImage;
+    // What is written on each paper, shown over the chosen one: the left's, then the right's.
+    std::vector<Ref<Node>> m_ChosenWords;
 
     TalismanWords m_Words;
     std::vector<Vec3> m_LetgoInitPositon;
