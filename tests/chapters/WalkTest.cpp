@@ -9,6 +9,7 @@
 #include "scene/GameRoot.h"
 #include "story/phone/Window_Phone.h"
 #include "support/GameTest.h"
+#include "support/RoomTest.h"
 
 namespace lk {
 namespace {
@@ -198,6 +199,91 @@ const Save kSaves[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Saves, ReplayTest, testing::ValuesIn(kSaves),
                          [](const auto& info) { return info.param.name; });
+
+// The later chapters replayed from the title's list, in the test content, which releases them all.
+class LateReplayTest : public RoomTest, public testing::WithParamInterface<int> {};
+
+// The record of each chapter as the real game keeps it, and the chapter that it is in.
+std::vector<std::string> EveryRealRecord()
+{
+    DataSaveHelper::Flush();
+    std::vector<std::string> records{std::to_string(GameDataMgr::NowMission())};
+    for (int chapter = 0; chapter <= GameDataMgr::kLastChapter; ++chapter)
+        records.push_back(KvData::GetString(fmt::format("Chapter{}", chapter)));
+    return records;
+}
+
+// A real game a little way into the prologue, left for the title.
+std::vector<std::string> PlayALittleAndGoToTheTitle(Walker& walker)
+{
+    walker.EnterGame();
+    WalkOn(walker, 2);
+    for (const char* button : {"Window_Main/Settings", "Window_Setting/Home"})
+        walker.player.Tap(button);
+    AwaitTitle(walker.player);
+    return EveryRealRecord();
+}
+
+void ExpectTheRealGameAsItWas(Walker& walker, const std::vector<std::string>& before)
+{
+    EXPECT_TRUE(Player::FindReachable("Window_Start/Start")) << "a replay ends at the title";
+    EXPECT_TRUE(GameRoot::Instance->m_Arrows->IsActive());
+    EXPECT_EQ(EveryRealRecord(), before);
+    walker.EnterGame();
+    EXPECT_FALSE(GameDataMgr::isReview);
+    EXPECT_EQ(GameDataMgr::PlayingChapter(), 0) << "the real game goes on where it was";
+}
+
+TEST_P(LateReplayTest, AReplayPlaysToItsEndAndLeavesTheRealGameAsItWas)
+{
+    const int chapter = GetParam();
+    Play([&](Player& player) {
+        Walker walker(player);
+        const std::vector<std::string> before = PlayALittleAndGoToTheTitle(walker);
+        walker.StartReplay(chapter);
+        EXPECT_TRUE(GameDataMgr::isReview);
+        EXPECT_EQ(GameDataMgr::PlayingChapter(), chapter);
+        EXPECT_TRUE(WalkOn(walker));
+        ExpectTheRealGameAsItWas(walker, before);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, LateReplayTest, testing::Values(2, 3, 4));
+
+// The dark, met only in replays: behind the study's curtain in the prologue and in the cupboard under the courtyard's
+// stairs in chapter 2. Its scenes end the replay at the title and cost the real game nothing, and the next replay
+// plays the chapter to its own end.
+class SideRoadTest : public RoomTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SideRoadTest, TheDarkEndsAReplayAtTheTitleAndCostsTheRealGameNothing)
+{
+    const int chapter = GetParam();
+    Play([&](Player& player) {
+        std::set<std::string> rooms;
+        player.AfterEachFrame(Unowned([&] { rooms.insert(Walker::Room()); }));
+        Walker walker(player);
+        const std::vector<std::string> before = PlayALittleAndGoToTheTitle(walker);
+        Walker roaming(player);
+        roaming.TakeSideRoads();
+        roaming.StartReplay(chapter);
+        rooms.clear();
+        EXPECT_TRUE(WalkOn(roaming));
+        EXPECT_TRUE(rooms.contains("TortureChamborPanel"));
+        EXPECT_EQ(rooms.contains("UnlockPanel"), chapter == 2) << "in chapter 2 she wakes at the bolt";
+        ExpectTheRealGameAsItWas(walker, before);
+
+        for (const char* button : {"Window_Main/Settings", "Window_Setting/Home"})
+            player.Tap(button);
+        AwaitTitle(player);
+        walker.StartReplay(chapter);
+        rooms.clear();
+        EXPECT_TRUE(WalkOn(walker));
+        EXPECT_FALSE(rooms.contains("TortureChamborPanel")) << "the main road, to the chapter's own end";
+        ExpectTheRealGameAsItWas(walker, before);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, SideRoadTest, testing::Values(0, 2));
 
 } // namespace
 } // namespace lk

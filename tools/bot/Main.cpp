@@ -32,6 +32,8 @@ void PlayScript(Player& player, const std::string& path)
 
 struct WalkOptions {
     std::optional<int> chapter;
+    std::optional<int> replay;
+    bool sideRoads = false;
     std::optional<std::filesystem::path> shots;
     std::optional<int> steps;
     bool maySkip = false;
@@ -66,6 +68,8 @@ void PlayWalk(Player& player, const WalkOptions& options)
         walker.TakeAnyOrder(*options.anyOrder);
     if (options.ending == "sealed")
         walker.ChooseEnding(Walker::Ending::Sealed);
+    if (options.sideRoads)
+        walker.TakeSideRoads();
     std::optional<KillSwitch> killSwitch;
     if (options.killAt)
         killSwitch.emplace(player, *options.killAt, options.killOperation);
@@ -79,7 +83,12 @@ void PlayWalk(Player& player, const WalkOptions& options)
             [&] {
                 if (options.chapter)
                     walker.StartChapter(*options.chapter);
-                ended = Walk(walker, options.steps);
+                if (options.replay) {
+                    walker.StartReplay(*options.replay);
+                    ended = WalkOn(walker, options.steps);
+                } else {
+                    ended = Walk(walker, options.steps);
+                }
             },
             options.shots);
     } catch (const QuitSwitch::Quit&) {
@@ -121,6 +130,12 @@ int Main(int argc, char** argv)
                      "Starts a new save at the start of chapter N, even one not yet released, and walks from there")
         ->check(CLI::Range(0, GameDataMgr::kLastChapter))
         ->type_name("N");
+    walk->add_option("--replay", walkOptions.replay,
+                     "Replays chapter N from the title's chapter list and walks it to its end, back at the title")
+        ->check(CLI::Range(0, GameDataMgr::kLastChapter))
+        ->type_name("N")
+        ->excludes("--chapter");
+    walk->add_flag("--side-roads", walkOptions.sideRoads, "Takes the side roads that it meets, such as the dark");
     walk->add_option("--shots", walkOptions.shots, "Saves a picture of each room, pop and window")->type_name("DIR");
     walk->add_option("--steps", walkOptions.steps, "Quits after that many goals")->type_name("K");
     walk->add_flag("--may-skip", walkOptions.maySkip, "Uses Skip where a solver fails");

@@ -8,10 +8,11 @@ Route Route::OfChapter(int chapter)
 {
     using namespace stretches;
     const std::vector<std::vector<void (*)(Route&)>> chapters{
-        {Prologue},
+        {Prologue, DarkBehindTheCurtain},
         {Outside, Lobby, FourthFloor, Mailbox, Flat401, Flat402, DoorOf404, Flat404, WayDown},
         // The lantern comes after the bathhouse, whose goals find it.
-        {Street, BackOfTheShop, Courtyard, Supper, FourthFloorThen, FarEnd, Bathhouse, Lantern, TheEnd},
+        {Street, BackOfTheShop, Courtyard, DarkUnderTheStairs, Supper, FourthFloorThen, FarEnd, Bathhouse, Lantern,
+         TheEnd},
         // The storeroom lies behind the viewing room's door.
         {Washroom, LadiesRoom, Passage3_1, PreparationRoom, ViewingRoom, StorageRoom, Pharmacy},
         {Stairs, HerRoom, Office, Bedrooms, ThirdFloor, HisFlat, Altar, LanternWall, Rooftop},
@@ -38,6 +39,18 @@ void Route::Add(std::vector<std::string> until, std::string room, Chain chain, s
 {
     m_Goals.push_back(
         {.until = std::move(until), .room = std::move(room), .play = std::move(play), .chain = std::move(chain)});
+}
+
+void Route::SideRoad(std::vector<std::string> until, std::string room, Chain chain, std::function<void(Walker&)> play)
+{
+    m_SideRoads.push_back(
+        {.until = std::move(until), .room = std::move(room), .play = std::move(play), .chain = std::move(chain)});
+}
+
+const Goal* Route::ReadySideRoad() const
+{
+    const auto ready = std::ranges::find_if(m_SideRoads, [this](const Goal& road) { return IsReady(road); });
+    return ready == m_SideRoads.end() ? nullptr : &*ready;
 }
 
 void Route::Exit(std::string from, std::string to, std::string node)
@@ -88,6 +101,13 @@ void Route::Check() const
             if (std::find_if(m_Goals.begin(), goal, [&](const Goal& other) { return other.Name() == name; }) == goal)
                 throw std::logic_error(
                     fmt::format("{} comes after {}, which is no goal listed before it", goal->Name(), name));
+        }
+    }
+    for (const Goal& road : m_SideRoads) {
+        for (const std::string& name : road.chain.after) {
+            if (!Find(name))
+                throw std::logic_error(
+                    fmt::format("The side road {} comes after {}, which is no goal", road.Name(), name));
         }
     }
 }

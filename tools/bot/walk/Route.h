@@ -54,6 +54,9 @@ public:
     {
         Add({}, std::move(room), std::move(chain), std::move(play));
     }
+    // A way that a player may take and the story does not need. The walk takes it only when asked, once it is ready,
+    // before the goal that it would take next.
+    void SideRoad(std::vector<std::string> until, std::string room, Chain chain, std::function<void(Walker&)> play);
     // Tapping the node leads from one room to the other, once earlier goals have opened the way.
     void Exit(std::string from, std::string to, std::string node);
 
@@ -65,6 +68,8 @@ public:
 
     // The first goal that has not been reached.
     const Goal& Next() const;
+    // The first side road that is ready; none if there is none.
+    const Goal* ReadySideRoad() const;
     // Any goal that is ready, each as likely as the others.
     const Goal& AnyReady(std::mt19937_64& random) const;
     // Those in which it has a goal.
@@ -86,6 +91,7 @@ private:
     void Check() const;
 
     std::vector<Goal> m_Goals;
+    std::vector<Goal> m_SideRoads;
     std::vector<Way> m_Ways;
 };
 

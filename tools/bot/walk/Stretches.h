@@ -12,6 +12,10 @@ namespace stretches {
 void WakePhone(Walker& w);
 
 void Prologue(Route& route);
+// The dark, a side road of the replays: behind the curtain of Su Li's study, and in the cupboard under the courtyard's
+// stairs.
+void DarkBehindTheCurtain(Route& route);
+void DarkUnderTheStairs(Route& route);
 
 void Outside(Route& route);
 void Lobby(Route& route);

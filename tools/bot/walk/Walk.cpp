@@ -49,14 +49,15 @@ bool WalkOn(Walker& walker, std::optional<int> steps)
         const int chapter = GameDataMgr::PlayingChapter();
         const Route route = Route::OfChapter(chapter);
         std::mt19937_64* const anyOrder = walker.AnyOrder();
-        const Goal& goal = anyOrder ? route.AnyReady(*anyOrder) : route.Next();
+        const Goal* const sideRoad = walker.TakesSideRoads() ? route.ReadySideRoad() : nullptr;
+        const Goal& goal = sideRoad ? *sideRoad : anyOrder ? route.AnyReady(*anyOrder) : route.Next();
         const std::string name = goal.until.empty() ? fmt::format("the end of chapter {}", chapter) : goal.Name();
         fmt::print("{:7.1f} s  {}: {}\n", Clock::Now().count(), goal.room, name);
         std::fflush(stdout);
         if (++tries[name] > kTriesPerGoal)
             throw Stuck(fmt::format("Cannot reach {} in {}", name, goal.room));
 
-        if (anyOrder)
+        if (anyOrder && !sideRoad)
             ExpectATrueHint(walker, route, name);
         // Arriving can be all that the goal needs.
         route.GoTo(walker, goal.room);

@@ -411,6 +411,24 @@ void Walker::StartChapter(int chapter)
               fmt::format("chapter {} to start", chapter));
 }
 
+void Walker::StartReplay(int chapter)
+{
+    const auto tap = [this](std::string_view path) { return TapIfReachable(path); };
+    WaitUntil(
+        [&] {
+            if (Player::FindReachable(kTitleStart))
+                return true;
+            std::ranges::any_of(kWindowExits, tap) || std::ranges::any_of(kWaysToTitle, tap);
+            return false;
+        },
+        "the title");
+    Tap("Window_Start/Chapters");
+    Tap(fmt::format("ChapterPanel/Chapter{}", chapter));
+    WaitUntil(
+        [] { return (!Room().empty() || IsOpen("Window_Preview")) && !IsOpen("Window_Start") && !IsBehindCurtain(); },
+        fmt::format("the replay of chapter {} to start", chapter));
+}
+
 void Walker::Look(std::string_view detail)
 {
     if (!m_Album || !m_Seen.insert(DescribeView() + std::string(detail)).second)
