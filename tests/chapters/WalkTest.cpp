@@ -200,8 +200,16 @@ const Save kSaves[] = {
 INSTANTIATE_TEST_SUITE_P(Saves, ReplayTest, testing::ValuesIn(kSaves),
                          [](const auto& info) { return info.param.name; });
 
-// The later chapters replayed from the title's list, in the test content, which releases them all.
-class LateReplayTest : public RoomTest, public testing::WithParamInterface<int> {};
+// The later chapters replayed from the title's list, in the test content, which releases them all. The second
+// parameter says whether hints and skips cost gold.
+class LateReplayTest : public RoomTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    LateReplayTest()
+    {
+        if (std::get<1>(GetParam()))
+            UseSettings("gold");
+    }
+};
 
 // The record of each chapter as the real game keeps it, and the chapter that it is in.
 std::vector<std::string> EveryRealRecord()
@@ -236,7 +244,7 @@ void ExpectTheRealGameAsItWas(Walker& walker, const std::vector<std::string>& be
 
 TEST_P(LateReplayTest, AReplayPlaysToItsEndAndLeavesTheRealGameAsItWas)
 {
-    const int chapter = GetParam();
+    const int chapter = std::get<0>(GetParam());
     Play([&](Player& player) {
         Walker walker(player);
         const std::vector<std::string> before = PlayALittleAndGoToTheTitle(walker);
@@ -248,7 +256,11 @@ TEST_P(LateReplayTest, AReplayPlaysToItsEndAndLeavesTheRealGameAsItWas)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, LateReplayTest, testing::Values(2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Chapters, LateReplayTest, testing::Combine(testing::Values(2, 3, 4), testing::Bool()),
+                         [](const auto& info) {
+                             return fmt::format("Chapter{}{}", std::get<0>(info.param),
+                                                std::get<1>(info.param) ? "Gold" : "Ads");
+                         });
 
 // The dark, met only in replays: behind the study's curtain in the prologue and in the cupboard under the courtyard's
 // stairs in chapter 2. Its scenes end the replay at the title and cost the real game nothing, and the next replay
@@ -263,11 +275,11 @@ TEST_P(SideRoadTest, TheDarkEndsAReplayAtTheTitleAndCostsTheRealGameNothing)
         player.AfterEachFrame(Unowned([&] { rooms.insert(Walker::Room()); }));
         Walker walker(player);
         const std::vector<std::string> before = PlayALittleAndGoToTheTitle(walker);
-        Walker roaming(player);
-        roaming.TakeSideRoads();
-        roaming.StartReplay(chapter);
+        walker.TakeTheNextSideRoad();
+        walker.StartReplay(chapter);
         rooms.clear();
-        EXPECT_TRUE(WalkOn(roaming));
+        EXPECT_TRUE(WalkOn(walker));
+        EXPECT_FALSE(walker.WantsASideRoad()) << "it took one";
         EXPECT_TRUE(rooms.contains("TortureChamborPanel"));
         EXPECT_EQ(rooms.contains("UnlockPanel"), chapter == 2) << "in chapter 2 she wakes at the bolt";
         ExpectTheRealGameAsItWas(walker, before);

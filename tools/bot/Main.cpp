@@ -69,7 +69,7 @@ void PlayWalk(Player& player, const WalkOptions& options)
     if (options.ending == "sealed")
         walker.ChooseEnding(Walker::Ending::Sealed);
     if (options.sideRoads)
-        walker.TakeSideRoads();
+        walker.TakeTheNextSideRoad();
     std::optional<KillSwitch> killSwitch;
     if (options.killAt)
         killSwitch.emplace(player, *options.killAt, options.killOperation);
@@ -86,6 +86,12 @@ void PlayWalk(Player& player, const WalkOptions& options)
                 if (options.replay) {
                     walker.StartReplay(*options.replay);
                     ended = WalkOn(walker, options.steps);
+                    // A side road that ends the replay early leads back to the title: the chapter is then
+                    // replayed again, by the main road to its own end.
+                    if (ended && options.sideRoads && !walker.WantsASideRoad()) {
+                        walker.StartReplay(*options.replay);
+                        ended = WalkOn(walker, options.steps);
+                    }
                 } else {
                     ended = Walk(walker, options.steps);
                 }
@@ -135,7 +141,8 @@ int Main(int argc, char** argv)
         ->check(CLI::Range(0, GameDataMgr::kLastChapter))
         ->type_name("N")
         ->excludes("--chapter");
-    walk->add_flag("--side-roads", walkOptions.sideRoads, "Takes the side roads that it meets, such as the dark");
+    walk->add_flag("--side-roads", walkOptions.sideRoads,
+                   "Takes the first side road that it meets, such as the dark, and then the main road");
     walk->add_option("--shots", walkOptions.shots, "Saves a picture of each room, pop and window")->type_name("DIR");
     walk->add_option("--steps", walkOptions.steps, "Quits after that many goals")->type_name("K");
     walk->add_flag("--may-skip", walkOptions.maySkip, "Uses Skip where a solver fails");

@@ -49,7 +49,7 @@ bool WalkOn(Walker& walker, std::optional<int> steps)
         const int chapter = GameDataMgr::PlayingChapter();
         const Route route = Route::OfChapter(chapter);
         std::mt19937_64* const anyOrder = walker.AnyOrder();
-        const Goal* const sideRoad = walker.TakesSideRoads() ? route.ReadySideRoad() : nullptr;
+        const Goal* const sideRoad = walker.WantsASideRoad() ? route.ReadySideRoad() : nullptr;
         const Goal& goal = sideRoad ? *sideRoad : anyOrder ? route.AnyReady(*anyOrder) : route.Next();
         const std::string name = goal.until.empty() ? fmt::format("the end of chapter {}", chapter) : goal.Name();
         fmt::print("{:7.1f} s  {}: {}\n", Clock::Now().count(), goal.room, name);
@@ -61,6 +61,8 @@ bool WalkOn(Walker& walker, std::optional<int> steps)
             ExpectATrueHint(walker, route, name);
         // Arriving can be all that the goal needs.
         route.GoTo(walker, goal.room);
+        if (sideRoad)
+            walker.TookASideRoad();
         if (!goal.IsReached())
             goal.play(walker);
         walker.PutEverythingAway();

@@ -425,8 +425,13 @@ void Walker::StartReplay(int chapter)
     Tap("Window_Start/Chapters");
     Tap(fmt::format("ChapterPanel/Chapter{}", chapter));
     WaitUntil(
-        [] { return (!Room().empty() || IsOpen("Window_Preview")) && !IsOpen("Window_Start") && !IsBehindCurtain(); },
+        [] {
+            return Player::FindReachable("Window_Preview/Home")
+                   || (!Room().empty() && !IsOpen("Window_Start") && !IsBehindCurtain());
+        },
         fmt::format("the replay of chapter {} to start", chapter));
+    if (Player::FindReachable("Window_Preview/Home"))
+        throw Stuck(fmt::format("Chapter {} is not released, and its replay opens the coming-soon window", chapter));
 }
 
 void Walker::Look(std::string_view detail)

@@ -70,7 +70,8 @@ public:
     // From the first frame or the title, starts the chapter on a new record, as the developer menu enters one, even
     // a chapter not yet released. Throws Stuck for a chapter that has no rooms.
     void StartChapter(int chapter);
-    // From the first frame or the title, replays the chapter from the title's chapter list, as a player does.
+    // From the first frame or the title, replays the chapter from the title's chapter list, as a player does. Throws
+    // Stuck for a chapter that is not released.
     void StartReplay(int chapter);
 
     // Saves a picture of each view that it has not seen yet, just before it touches anything there, and
@@ -86,9 +87,10 @@ public:
     void TakeAnyOrder(std::uint64_t seed) { m_AnyOrder.emplace(seed); }
     // None for the order of the route.
     std::mt19937_64* AnyOrder() { return m_AnyOrder ? &*m_AnyOrder : nullptr; }
-    // Has the walk take the side roads that the route knows, where it meets one.
-    void TakeSideRoads() { m_TakesSideRoads = true; }
-    bool TakesSideRoads() const { return m_TakesSideRoads; }
+    // Has the walk take the next side road that the route knows, where it meets one, and then keep to the main road.
+    void TakeTheNextSideRoad() { m_WantsASideRoad = true; }
+    bool WantsASideRoad() const { return m_WantsASideRoad; }
+    void TookASideRoad() { m_WantsASideRoad = false; }
     void ChooseEnding(Ending ending) { m_Ending = ending; }
     Ending ChosenEnding() const { return m_Ending; }
 
@@ -107,7 +109,7 @@ private:
     std::set<std::string> m_Seen;
     bool m_MaySkip = false;
     bool m_SkipsEveryLock = false;
-    bool m_TakesSideRoads = false;
+    bool m_WantsASideRoad = false;
     std::optional<std::mt19937_64> m_AnyOrder;
     Ending m_Ending = Ending::Home;
 };
