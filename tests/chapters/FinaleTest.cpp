@@ -341,6 +341,14 @@ TEST_F(FinaleTest, TheTwoPapersLieSideBySideAndEitherIsReadOnTheTable)
         EXPECT_EQ(sprite("PaperView/Choice/Note"), "paper_note1");
         Snapshot(player, "papers");
     });
+    // The talisman starts again after a restart, and the papers, once looked at, stay at hand in the corner.
+    Resume([](Player& player) {
+        ReadOnUntil(player, [] { return Finale() && Finale()->IsBeginGame(); }, "the first level again");
+        EXPECT_EQ(Finale()->Words().level, 0);
+        player.Tap("PapersButton");
+        ReadOnUntil(player, [] { return bool(Player::FindReachable("PaperView/Choice/Seal")); }, "the two papers");
+        EXPECT_EQ(player.Find("PaperView/Choice/Row")->GetComponent<Image>()->GetSprite()->name, "talisman_row0");
+    });
 }
 
 // The finale as a player sees it, in English and in Chinese, with both endings.
