@@ -265,11 +265,18 @@ INSTANTIATE_TEST_SUITE_P(Chapters, LateReplayTest, testing::Combine(testing::Val
 // The dark, met only in replays: behind the study's curtain in the prologue and in the cupboard under the courtyard's
 // stairs in chapter 2. Its scenes end the replay at the title and cost the real game nothing, and the next replay
 // plays the chapter to its own end.
-class SideRoadTest : public RoomTest, public testing::WithParamInterface<int> {};
+class SideRoadTest : public RoomTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    SideRoadTest()
+    {
+        if (std::get<1>(GetParam()))
+            UseSettings("gold");
+    }
+};
 
 TEST_P(SideRoadTest, TheDarkEndsAReplayAtTheTitleAndCostsTheRealGameNothing)
 {
-    const int chapter = GetParam();
+    const int chapter = std::get<0>(GetParam());
     Play([&](Player& player) {
         std::set<std::string> rooms;
         player.AfterEachFrame(Unowned([&] { rooms.insert(Walker::Room()); }));
@@ -295,7 +302,11 @@ TEST_P(SideRoadTest, TheDarkEndsAReplayAtTheTitleAndCostsTheRealGameNothing)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, SideRoadTest, testing::Values(0, 2));
+INSTANTIATE_TEST_SUITE_P(Chapters, SideRoadTest, testing::Combine(testing::Values(0, 2), testing::Bool()),
+                         [](const auto& info) {
+                             return fmt::format("Chapter{}{}", std::get<0>(info.param),
+                                                std::get<1>(info.param) ? "Gold" : "Ads");
+                         });
 
 } // namespace
 } // namespace lk
