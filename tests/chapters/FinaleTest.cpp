@@ -281,6 +281,14 @@ TEST_F(FinaleTest, TheTwoPapersLieSideBySideAndEitherIsReadOnTheTable)
         const auto desk = [&] { return player.Find("PaperView/Shift/Table")->AnchoredPosition().x; };
         ReadOnUntil(player, [] { return Finale()->IsBeginGame(); }, "the first level");
         EXPECT_FALSE(Player::FindReachable("PapersButton")) << "shown once the papers have been looked at";
+        // The rules say where both sentences are.
+        player.Tap("HowToPlay");
+        player.WaitUntil([] { return bool(Player::FindReachable("Tooltip/Shade")); }, "the rules");
+        EXPECT_THAT(Player::Texts(), Contains(HasSubstr("The two papers under her portrait")));
+        player.Wait(1s);
+        Snapshot(player, "finale-rules");
+        player.Tap("Tooltip/Shade");
+        player.WaitUntil([] { return Player::FindAll("Tooltip/Shade").empty(); }, "the rules to close");
 
         player.Tap("Papers");
         ReadOnUntil(player, reachable("PaperView/Choice/Note"), "the two papers");
