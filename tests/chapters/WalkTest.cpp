@@ -211,6 +211,11 @@ protected:
     }
 };
 
+std::string ChapterAndMode(const testing::TestParamInfo<std::tuple<int, bool>>& info)
+{
+    return fmt::format("Chapter{}{}", std::get<0>(info.param), std::get<1>(info.param) ? "Gold" : "Ads");
+}
+
 // The record of each chapter as the real game keeps it, and the chapter that it is in.
 std::vector<std::string> EveryRealRecord()
 {
@@ -257,22 +262,12 @@ TEST_P(LateReplayTest, AReplayPlaysToItsEndAndLeavesTheRealGameAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, LateReplayTest, testing::Combine(testing::Values(2, 3, 4), testing::Bool()),
-                         [](const auto& info) {
-                             return fmt::format("Chapter{}{}", std::get<0>(info.param),
-                                                std::get<1>(info.param) ? "Gold" : "Ads");
-                         });
+                         ChapterAndMode);
 
 // The dark, met only in replays: behind the study's curtain in the prologue and in the cupboard under the courtyard's
 // stairs in chapter 2. Its scenes end the replay at the title and cost the real game nothing, and the next replay
 // plays the chapter to its own end.
-class SideRoadTest : public RoomTest, public testing::WithParamInterface<std::tuple<int, bool>> {
-protected:
-    SideRoadTest()
-    {
-        if (std::get<1>(GetParam()))
-            UseSettings("gold");
-    }
-};
+class SideRoadTest : public LateReplayTest {};
 
 TEST_P(SideRoadTest, TheDarkEndsAReplayAtTheTitleAndCostsTheRealGameNothing)
 {
@@ -303,10 +298,7 @@ TEST_P(SideRoadTest, TheDarkEndsAReplayAtTheTitleAndCostsTheRealGameNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, SideRoadTest, testing::Combine(testing::Values(0, 2), testing::Bool()),
-                         [](const auto& info) {
-                             return fmt::format("Chapter{}{}", std::get<0>(info.param),
-                                                std::get<1>(info.param) ? "Gold" : "Ads");
-                         });
+                         ChapterAndMode);
 
 } // namespace
 } // namespace lk
