@@ -6,6 +6,7 @@
 #include "data/config/Tables.h"
 #include "data/config/TaskData.h"
 #include "data/records/GameDataMgr.h"
+#include "engine/render/CameraFilter.h"
 #include "scene/GameRoot.h"
 #include "story/phone/Window_Phone.h"
 #include "support/GameTest.h"
@@ -245,6 +246,8 @@ void ExpectTheRealGameAsItWas(Walker& walker, const std::vector<std::string>& be
     walker.EnterGame();
     EXPECT_FALSE(GameDataMgr::isReview);
     EXPECT_EQ(GameDataMgr::PlayingChapter(), 0) << "the real game goes on where it was";
+    EXPECT_TRUE(GameRoot::Instance->m_Arrows->IsActive());
+    EXPECT_FALSE(GameRoot::Instance->m_Gray->IsEnabled()) << "the past's grey stays in the chapter that showed it";
 }
 
 TEST_P(LateReplayTest, AReplayPlaysToItsEndAndLeavesTheRealGameAsItWas)
