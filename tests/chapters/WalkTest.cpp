@@ -280,11 +280,14 @@ TEST_P(SideRoadTest, TheDarkEndsAReplayAtTheTitleAndCostsTheRealGameNothing)
         player.AfterEachFrame(Unowned([&] { rooms.insert(Walker::Room()); }));
         Walker walker(player);
         const std::vector<std::string> before = PlayALittleAndGoToTheTitle(walker);
-        walker.TakeTheNextSideRoad();
-        walker.StartReplay(chapter);
+        Walker roaming(player);
+        if (const char* shots = std::getenv("LATCHKEY_SHOTS"))
+            roaming.TakeShotsInto(std::filesystem::path(shots) / fmt::format("side-road-{}", chapter));
+        roaming.TakeTheNextSideRoad();
+        roaming.StartReplay(chapter);
         rooms.clear();
-        EXPECT_TRUE(WalkOn(walker));
-        EXPECT_FALSE(walker.WantsASideRoad()) << "it took one";
+        EXPECT_TRUE(WalkOn(roaming));
+        EXPECT_FALSE(roaming.WantsASideRoad()) << "it took one";
         EXPECT_TRUE(rooms.contains("TortureChamborPanel"));
         EXPECT_EQ(rooms.contains("UnlockPanel"), chapter == 2) << "in chapter 2 she wakes at the bolt";
         ExpectTheRealGameAsItWas(walker, before);
