@@ -296,7 +296,10 @@ TEST_F(FinaleTest, TheTwoPapersLieSideBySideAndEitherIsReadOnTheTable)
         EXPECT_THAT(Player::Texts(), Contains("Granny He's seal"));
         EXPECT_THAT(Player::Texts(), Contains("Her mother's note"));
         EXPECT_EQ(sprite("PaperView/Choice/Row"), "talisman_row0");
-        EXPECT_FALSE(Player::FindReachable("FlyWord0")) << "the words fly on behind the papers, out of reach";
+        player.Wait(2s);
+        ASSERT_FALSE(Finale()->FlyingWords().empty()) << "the words fly on behind the papers";
+        for (const auto& [word, index] : Finale()->FlyingWords())
+            EXPECT_FALSE(PointerTargets::FindSpot(word)) << "out of reach: " << index;
 
         const struct {
             const char* paper;
