@@ -337,6 +337,19 @@ TEST_F(DialogueTest, WhoeverWaitedForAReplacedDialogueGoesOnAfterTheOneThatRepla
     });
 }
 
+// A voice with no speaker shows no portrait, also when its dialogue breaks in on one whose speakers were on show.
+TEST_F(DialogueTest, ADialogueThatBreaksInBeginsWithNobodyOnTheStage)
+{
+    InAttic([](Player& player) {
+        Window_Chat::StartChatNoSave("C9_Ask");
+        player.Find("LeftRole/Role01");
+        Window_Chat::StartChatNoSave("C9_Moth");
+        WaitFor(player, "A moth.");
+        for (const char* side : {"LeftRole", "RightRole"})
+            EXPECT_TRUE(player.Find(side)->Children().empty()) << side;
+    });
+}
+
 TEST_F(DialogueTest, BrokenRowsAreLoggedAndTheDialogueStillEnds)
 {
     InAttic([](Player& player) {

@@ -416,6 +416,12 @@ void Window_Chat::Play(const std::string& id, ChatCallback finished, bool record
     }
 
     Interrupt();
+    // A follow-up goes on with the speakers of the dialogue that it follows; any other dialogue is a new scene, even
+    // when it breaks in on one, and its speakers come on as they speak, so that a voice with no speaker shows no face.
+    if (owedAs) {
+        m_Left.Clear();
+        m_Right.Clear();
+    }
     SetActive(true);
     m_FinishedCallBack = std::move(finished);
     m_ParagraphId = id;
