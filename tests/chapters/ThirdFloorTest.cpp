@@ -270,59 +270,53 @@ TEST_F(ThirdFloorTest, ThePassageOpensThePreparationRoomOnceAndAfterwardsStandsO
     });
 }
 
-// Behind the curtain the chapter ends straight into chapter 4, which is not made yet; a replay goes back to the title.
-// It plays on the game's own content, where chapter 4 is not released.
-class HandOverTest : public GameTest {
+// Behind the curtain Qiao Lin waits for the tea, and takes it in her close-up; then the chapter ends straight into
+// chapter 4, without the end of chapter 3, and a replay goes back to the title.
+class HandOverTest : public RoomTest {
 protected:
-    // Taps through what is said until the condition holds.
-    static void ListenUntil(Player& player, const std::function<bool()>& condition, std::string_view what)
-    {
-        player.WaitUntil(
-            [&] {
-                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
-                    player.Tap(onwards);
-                return condition();
-            },
-            what, 120s);
-    }
-
-    void PlayBehindTheCurtain(const std::function<void(Player&)>& script)
-    {
-        Play([&](Player& player) {
-            player.WaitUntil([] { return GameMgr::Instance && !ABMgr::IsAnyLoading(); }, "the game to start");
-            for (const Ref<WindowBase>& window : GameMgr::Instance->GetNode().GetComponentsInChildren<WindowBase>())
-                window->Close();
-            GameDataMgr::SaveSetting("GuideOK");
-            GameDataMgr::SetNowMission(3);
-            GameDataMgr::LoadChapterData(3);
-            GameDataMgr::SetExitPanelName("M3303BQiaoLinPop");
-            MissionMgr::StartMission(3, false, true);
-            script(player);
-        });
-    }
+    HandOverTest() { chapter = 3; }
 };
 
-TEST_F(HandOverTest, QiaoLinHandsTheGameOnToChapterFourWithTouchesFree)
+TEST_F(HandOverTest, QiaoLinWaitsForTheTeaAndTakesItInHerCloseUpWhichHandsTheGameOnToChapterFour)
 {
-    PlayBehindTheCurtain([](Player& player) {
-        ListenUntil(
-            player, [] { return !Player::FindAll("Window_Preview").empty() && GameBase::CanTouch(); },
-            "the coming-soon window");
-        player.Wait(2s);
+    PlayIn("M3303BQiaoLinPop", [](Player& player) {
+        EXPECT_FALSE(GameDataMgr::IsDo(M3303BQiaoLinPop::kHandedOver));
+        EXPECT_TRUE(IsHudShown());
+        player.Tap("QiaoLin");
+        player.Tap("Give");
+        player.WaitUntil([] { return std::ranges::count(Player::Texts(), LanguageMgr::GetText("T3_B3_3")) > 0; },
+                         "her waiting for the tea");
+        Snapshot(player, "M3303BQiaoLinPop-closeup");
+
+        Bag::Instance->GetItems({"M3_Item36"}, false);
+        SelectItem(player, "M3_Item36");
+        player.Tap("Give");
+        // The tests release every chapter, so chapter 4 begins, at its gate.
+        ReadOnUntil(player, [] { return GameDataMgr::PlayingChapter() == 4; }, "chapter 4");
         Snapshot(player, "M3303BQiaoLinPop-handover");
-        EXPECT_TRUE(GameDataMgr::IsDo(M3303BQiaoLinPop::kHandedOver));
         EXPECT_EQ(GameDataMgr::NowMission(), 4);
+        GameDataMgr::LoadChapterData(3);
+        EXPECT_TRUE(GameDataMgr::IsDo(M3303BQiaoLinPop::kTeaGiven));
+        EXPECT_TRUE(GameDataMgr::IsDo(M3303BQiaoLinPop::kHandedOver));
+        EXPECT_EQ(CountInBag("M3_Item36"), 0);
         EXPECT_FALSE(GameDataMgr::_ChapterData->IsEnd());
     });
 }
 
-TEST_F(HandOverTest, AReplayOfChapterThreeEndsBackAtTheTitle)
+// An ending cut off once the tea was given is played short at the next opening; in a replay it ends at the title.
+TEST_F(HandOverTest, AnEndingCutOffAfterTheTeaIsPlayedShortAndAReplayEndsBackAtTheTitle)
 {
-    PlayBehindTheCurtain([](Player& player) {
-        // A replay that has come this far: its record is the replay's, and the title takes it back.
+    beforeRoom = [] {
+        for (const char* done : {"C3_100", M3303BQiaoLinPop::kTeaGiven})
+            GameDataMgr::SaveDo(done);
+    };
+    Play([this](Player& player) {
+        StartChapter(player, "M3303BQiaoLinPop");
         player.WaitUntil([] { return !Player::FindAll("Window_Chat").empty(); }, "Qiao Lin's first words");
+        // A replay that has come this far: its record is the replay's, and the title takes it back.
         GameDataMgr::isReview = true;
-        ListenUntil(player, [] { return !MissionMgr::NowMission; }, "the title");
+        ReadOnUntil(player, [] { return !Player::FindAll("Desk").empty(); }, "the bowl on the desk");
+        ReadOnUntil(player, [] { return !MissionMgr::NowMission; }, "the title");
         player.Wait(2s);
         EXPECT_TRUE(Player::FindAll("Window_Preview").empty());
         EXPECT_FALSE(Player::FindAll("Window_Start").empty());

@@ -13,6 +13,7 @@ constexpr const char* kHall = "M3_ViewingRoom";
 constexpr const char* kStore = "M3_StorageRoom";
 constexpr const char* kPharmacy = "M3_303PharmacyRoom";
 constexpr const char* kBedroom = "M3_303Bedroom";
+constexpr const char* kBehindTheCurtain = "M3303BQiaoLinPop";
 constexpr const char* kFlat403 = "M3_403Room";
 
 bool InThePassage()
@@ -60,6 +61,8 @@ void Pharmacy(Route& route)
     route.Exit(kPharmacy, kPassage, "Out");
     route.Exit(kPharmacy, kBedroom, "Bedroom");
     route.Exit(kBedroom, kPharmacy, "Out");
+    route.Exit(kBedroom, kBehindTheCurtain, "Curtain");
+    route.Exit(kBehindTheCurtain, kBedroom, "Out");
     route.Exit(kPassage, kFlat403, "Upstairs");
     route.Exit(kFlat403, kPassage, "Out");
 
@@ -121,19 +124,22 @@ void Pharmacy(Route& route)
     AddLock(route, kBedroom, {.after = {"UseM3_Item30", "M3403RWeighLock"}}, "AddDoses", "M3303BDoseLock");
     AddLock(route, kBedroom, {.after = {"M3303BDoseLock"}}, "Brew", "M3303BBeakerLock");
 
-    // Behind the curtain the chapter hands over.
-    route.End(kBedroom, {.after = {"M3303BBeakerLock"}, .passing = {"Curtain", "M3303BQiaoLinPopCG"}}, [](Walker& w) {
-        if (!Walker::IsDone("Curtain"))
-            w.Use("M3_Item36", "Curtain");
-        w.Tap("Curtain");
-        w.WaitUntil(
-            [] {
-                // The flag lies in chapter 3's record, which is put away once chapter 4 starts.
-                return GameDataMgr::PlayingChapter() != 3
-                       || (Walker::IsDone("M3303BQiaoLinPopCG") && Player::FindReachable("Window_Preview/Home"));
-            },
-            "the hand-over", 120s);
-    });
+    // Behind the curtain Qiao Lin takes the tea in her close-up, and the chapter hands over.
+    route.End(kBehindTheCurtain, {.after = {"M3303BBeakerLock"}, .passing = {"GiveM3_Item36", "M3303BQiaoLinPopCG"}},
+              [](Walker& w) {
+                  if (!Walker::IsDone("GiveM3_Item36")) {
+                      w.Tap("QiaoLin");
+                      w.Use("M3_Item36", "Give");
+                  }
+                  w.WaitUntil(
+                      [] {
+                          // The flag lies in chapter 3's record, which is put away once chapter 4 starts.
+                          return GameDataMgr::PlayingChapter() != 3
+                                 || (Walker::IsDone("M3303BQiaoLinPopCG")
+                                     && Player::FindReachable("Window_Preview/Home"));
+                      },
+                      "the hand-over", 120s);
+              });
 }
 
 } // namespace lk::stretches

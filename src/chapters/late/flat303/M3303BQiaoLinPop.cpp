@@ -27,6 +27,10 @@ void M3303BQiaoLinPop::Describe(Class<M3303BQiaoLinPop>& c)
 void M3303BQiaoLinPop::Opened()
 {
     MPanelBase::Opened();
+    // Until the tea is given she sits and waits, and her close-up is where it is given. An opening after that is one
+    // whose ending was cut off before the hand-over, or came after it, and plays the short ending.
+    if (!GameDataMgr::IsDo(kTeaGiven) && !GameDataMgr::IsDo(kHandedOver))
+        return;
     m_IsEnding = true;
     StartRoutine(ShortEnding());
 }

@@ -9,18 +9,19 @@ class AnimatorBase;
 class BagPopBase;
 class Image;
 
-// Behind the curtain of 303's back bedroom, where Qiao Lin sits at the doctor's desk. Whichever way the scene is
-// played, it ends by handing the player straight on to chapter 4, without the usual end of a chapter.
+// Behind the curtain of 303's back bedroom, where Qiao Lin sits at the doctor's desk and waits for the tea. Whichever
+// way the ending is played, it hands the player straight on to chapter 4, without the usual end of a chapter.
 class M3303BQiaoLinPop : public MPanelBase {
 public:
     static void Describe(Class<M3303BQiaoLinPop>& c);
 
-    // The short ending, every time the room opens.
+    // The short ending, when the room opens after the tea was given.
     void Opened() override;
-    // The longer one, with her eyes and the turn of her head.
+    // The longer one, as the tea is given in her close-up, with her eyes and the turn of her head.
     void ShowCG();
 
     static constexpr const char* kHandedOver = "M3303BQiaoLinPopCG";
+    static constexpr const char* kTeaGiven = "GiveM3_Item36";
     static constexpr int kNextChapter = 4;
 
 private:
