@@ -270,6 +270,20 @@ TEST_F(ThirdFloorTest, ThePassageOpensThePreparationRoomOnceAndAfterwardsStandsO
     });
 }
 
+// The clock's lock shows the needles, and is put back after their pick-up when the room is built again: taken, they
+// stay taken.
+TEST_F(ThirdFloorTest, ATakenItemIsNotLaidBackInTheRoomByTheLockThatShowedIt)
+{
+    beforeRoom = [] {
+        for (const char* done : {"M3303PClockLock", "TakeM3_Item13"})
+            GameDataMgr::SaveDo(done);
+    };
+    PlayIn("M3_303PharmacyRoom", [](Player& player) {
+        EXPECT_TRUE(player.Find("Cupboard")->IsActive());
+        EXPECT_TRUE(Player::FindAll("M3_303PharmacyRoom/Needles").empty());
+    });
+}
+
 // Behind the curtain Qiao Lin waits for the tea, and takes it in her close-up; then the chapter ends straight into
 // chapter 4, without the end of chapter 3, and a replay goes back to the title.
 class HandOverTest : public RoomTest {

@@ -57,6 +57,16 @@ void InitEach(const Node& node, Step step)
         Guarded([&] { step(*component); });
 }
 
+// A pick-up that has been taken hides itself; a completion put back after it (a lock under the room's Pop that
+// showed it) must not lay the item in the room again.
+bool IsTakenPickUp(const OperationBase& operation)
+{
+    const records::Complete& complete = operation.m_Complete;
+    const auto& hidden = complete.m_GameUI.m_ActiveFalse;
+    return !complete.m_GetItemNames.empty() && operation.IsComplete()
+           && std::ranges::any_of(hidden, [&](const Ref<Node>& node) { return node.Get() == &operation.GetNode(); });
+}
+
 void Dismiss(PanelBase& room)
 {
     Guarded([&] { room.Close(); });
@@ -123,6 +133,11 @@ void PanelMgr::PanelInit(Ref<Node> root)
             room.Close();
         });
         InitEach<OperationBase>(*node, [](OperationBase& operation) { operation.ComponentInit(); });
+    }
+    for (const Ref<Node>& node : root->Subtree(Search::IncludeInactive)) {
+        const Ref<OperationBase> operation = node ? node->GetComponent<OperationBase>() : Ref<OperationBase>();
+        if (operation && IsTakenPickUp(*operation))
+            node->SetActive(false);
     }
     // Last, because a clue may lie before the lock that draws its answer.
     TipsPrefabsBase::InitAll(root);
