@@ -9,6 +9,7 @@
 #include "engine/render/CameraFilter.h"
 #include "scene/GameRoot.h"
 #include "story/phone/Window_Phone.h"
+#include "story/screens/Window_End.h"
 #include "support/GameTest.h"
 #include "support/RoomTest.h"
 
@@ -48,9 +49,12 @@ void ExpectHintsAndTasksToKeepUp(Walker& walker)
         EXPECT_TRUE(GameDataMgr::TaskData().GetCurentTask(GameDataMgr::PlayingChapter()));
     } while (!WalkOn(walker, 1));
 
-    EXPECT_TRUE(Player::FindReachable("Window_Preview/Home"));
+    // While chapters are still to come the last one ends in the coming-soon window, with its last page open; the
+    // story's last chapter ends in the end window, with every page passed.
     const int chapter = GameDataMgr::PlayingChapter();
-    EXPECT_EQ(OpenHint(), GameDataMgr::TipConfig().GetChapterTips(chapter).back()->id());
+    const bool isStoryOver = chapter == GameDataMgr::kLastChapter;
+    EXPECT_TRUE(isStoryOver ? bool(Window_End::GetWindow()) : bool(Player::FindReachable("Window_Preview/Home")));
+    EXPECT_EQ(OpenHint(), isStoryOver ? "none" : GameDataMgr::TipConfig().GetChapterTips(chapter).back()->id());
     EXPECT_EQ(GameDataMgr::TaskData().GetCurentTask(chapter), GameDataMgr::TaskData().GetChapterTips(chapter).back());
 }
 
