@@ -78,7 +78,9 @@ void FourthFloorThen(Route& route)
     // Coming up after the supper is all it takes: her mother hands her the bowl.
     route.Add({"GetM2_Item28"}, kFourthFloor, {.after = {"UseM2_Item12"}, .when = IsSupperOver},
               [](Walker& w) { w.Settle(); });
-    route.Add({"UseM2_Item28"}, kFourthFloor, {.after = {"GetM2_Item28"}},
+    // The supper ends on the fourth floor even before the stair door is open; once she has gone down, only its key
+    // brings her back up.
+    route.Add({"UseM2_Item28"}, kFourthFloor, {.after = {"GetM2_Item28", "UseM2_Item12"}},
               [](Walker& w) { w.Use("M2_Item28", "Doorstep"); });
     route.Add({"M2P4ADoorLock"}, kFourthFloor, {.after = {"UseM2_Item28", "GetM2_Item2"}}, [](Walker& w) {
         w.TapItem("M2_Item2");
@@ -89,13 +91,14 @@ void FourthFloorThen(Route& route)
     });
 }
 
-// Through the fire door: the window in the rain, the umbrella's dots and the jewel case.
+// Through the fire door, which Granny He's abacus opens: the window in the rain, the umbrella's dots and the jewel
+// case.
 void FarEnd(Route& route)
 {
     route.Exit(kFarEnd, kFourthFloor, "Back");
 
     // Opened at the window, in the rain, the umbrella shows its dots.
-    route.Add({"OpenUmbrella1"}, kFarEnd, {.after = {"M2P4ADoorLock"}}, [](Walker& w) {
+    route.Add({"OpenUmbrella1"}, kFarEnd, {.after = {"M2P4ADoorLock", "M2P4AZhusuanLock"}}, [](Walker& w) {
         w.Tap("Window");
         w.TapItem("M2_Item18");
         if (Player::FindReachable("Furled"))
