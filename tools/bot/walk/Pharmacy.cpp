@@ -82,8 +82,9 @@ void Pharmacy(Route& route)
     AddLock(route, kHall, {.after = {"UseM3_Item12"}}, "Screen", "M3VRGetAttentionLock");
     AddLock(route, kHall, {.after = {"M3VRCuttingLock"}, .passing = {"UseM3_Item33or34"}, .when = HasHad("M3_Item33")},
             "Cabinet", "M3VRWallCabinetLock");
-    AddLock(route, kHall, {.after = {"M3VRWallCabinetLock", "M3VRGetAttentionLock"}, .when = HasHad("M3_Item32")},
-            "Hollows", "M3VRWallCabinetLock2");
+    // The blue marble lies in the preparation room once its mask is on; the hollows' page speaks of fetching it.
+    AddLock(route, kHall, {.after = {"M3VRWallCabinetLock", "M3VRGetAttentionLock", "TakeM3_Item32"}}, "Hollows",
+            "M3VRWallCabinetLock2");
 
     // 303: the clock and its needles, the figure and its prescription, the drawers.
     route.Add({"Into303"}, kPassage, {.when = HasHad("M3_Item11")}, [](Walker& w) { w.Use("M3_Item11", "Into303"); });
@@ -111,7 +112,7 @@ void Pharmacy(Route& route)
             "M3403RWeighLock");
 
     // The back bedroom: the charm, the cash box, the brew.
-    route.Add({"Bedroom"}, kPharmacy, {.after = {"M3VRWallCabinetLock2"}},
+    route.Add({"Bedroom"}, kPharmacy, {.after = {"M3VRWallCabinetLock2", "Into303"}},
               [](Walker& w) { w.Use("M3_Item35", "Bedroom"); });
     route.Add({"C3_281"}, kBedroom, {.after = {"Bedroom"}}, [](Walker& w) {
         w.Tap("Charm");
