@@ -21,6 +21,13 @@ namespace {
 constexpr int kLookAlikeTipType = 1;
 constexpr const char* kLookAlikeText = "221";
 
+// A completion that a player's tap began, kept in the record until its save, so that one cut off by the end of the
+// process is finished when its room next opens, as a quit would have finished it.
+std::string OwedKey(std::string_view operation)
+{
+    return "owedcompletion_" + std::string(operation);
+}
+
 bool IsSelected(const std::string& item)
 {
     return !item.empty() && Bag::Instance && Bag::Instance->ItemIsSelect(item);
@@ -147,8 +154,16 @@ bool ComponentBase::IsTwoCompleteItem(bool showTip) const
     return false;
 }
 
+void ComponentBase::Owe(const Action& callBack)
+{
+    // What a caller would do after the save cannot be kept, so only a completion without one is owed.
+    if (!m_Owed && !callBack && !m_OperationName.empty() && m_Complete.m_IsSave)
+        GameDataMgr::SaveDo(OwedKey(m_OperationName));
+}
+
 void ComponentBase::CompleteTweenAfter(Seconds delay, Action callBack)
 {
+    Owe(callBack);
     m_Owed = {&ComponentBase::CompleteTween, callBack};
     CallAfter(delay, Then(&ComponentBase::CompleteTween, callBack));
 }
@@ -160,6 +175,7 @@ Await<> ComponentBase::Completion()
 
 void ComponentBase::CompleteTween(Action callBack)
 {
+    Owe(callBack);
     m_Owed = {&ComponentBase::CompleteEnd, callBack};
     SetCanTouch(false);
     std::ranges::for_each(m_Complete.m_Sound.m_PlaySoundBefor, &records::PlaySound::Schedule);
@@ -224,6 +240,8 @@ void ComponentBase::CompleteGameUI(bool isNowSet) const
 void ComponentBase::CompleteSave(Action callBack)
 {
     m_Owed.reset();
+    if (!m_OperationName.empty())
+        GameDataMgr::DeleteData(OwedKey(m_OperationName));
     if (!m_Complete.m_Chat.m_EndChat.empty())
         StartChat(m_Complete.m_Chat.m_EndChat);
 
@@ -287,6 +305,22 @@ void ComponentBase::SettleCompletions(Ref<Node> root)
             const OwedSave owed = *std::exchange(component->m_Owed, std::nullopt);
             std::invoke(owed.shortcut, *component, owed.callBack);
         }
+    }
+}
+
+void ComponentBase::SettleOwedCompletions(Ref<Node> room)
+{
+    for (const auto& component : room->GetComponentsInChildren<ComponentBase>(Search::IncludeInactive)) {
+        if (!component || component->m_OperationName.empty() || !GameDataMgr::IsDo(OwedKey(component->m_OperationName)))
+            continue;
+        if (component->IsComplete() || component->IsCompleting()) {
+            GameDataMgr::DeleteData(OwedKey(component->m_OperationName));
+            continue;
+        }
+        // Its chats are owed already, and are said again once the room is at rest.
+        component->m_IsCutShort = true;
+        component->ShowAndSave({});
+        component->m_IsCutShort = false;
     }
 }
 

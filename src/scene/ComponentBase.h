@@ -50,6 +50,8 @@ public:
 
     // Call before destroying a subtree: completions under way in it skip to their end, so no save is lost.
     static void SettleCompletions(Ref<Node> root);
+    // Finishes, as it opens, the completions in a room that the end of the process cut off.
+    static void SettleOwedCompletions(Ref<Node> room);
 
     static void ShowChatTips(const ChatTips& chatTips, ChatCallback finished = {});
     Seconds RunTween() const;
@@ -75,6 +77,7 @@ private:
         Action callBack;
     };
 
+    void Owe(const Action& callBack);
     Action Then(Step step, Action callBack);
     void ChatBefore(const std::string& paragraphId, Action next) const;
     void RunEngineAnim(Action callBack);

@@ -1,3 +1,4 @@
+#include "core/storage/DataSaveHelper.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -74,6 +75,28 @@ TEST_F(CompletionTest, StepsRunInOrderAndTheResultIsThereAfterARestart)
         EXPECT_FLOAT_EQ(player.Find("Handle")->Angle(), 90);
         EXPECT_EQ(player.Find("Handle")->LocalScale().x, 2);
         EXPECT_TRUE(Player::FindAll("Begun").empty());
+    });
+}
+
+// The process ends in the middle of a completion, as a kill would end it: nothing is settled on the way out.
+TEST_F(CompletionTest, OneThatTheEndOfTheProcessCutOffIsFinishedWhenItsRoomOpens)
+{
+    Hold({"M9_Item1", "M9_Item2"});
+    PlayIn("M9Workshop", [](Player& player) {
+        SelectItem(player, "M9_Item1");
+        player.Tap("Machine");
+        player.WaitUntil([] { return IsSaying("C9_Before"); }, "the chat before");
+        DataSaveHelper::Flush();
+        std::_Exit(EXIT_SUCCESS);
+    });
+
+    Hold({});
+    Resume([](Player& player) {
+        Settle(player);
+        EXPECT_TRUE(FindIn<OperationBase>(player, "Machine")->IsComplete());
+        EXPECT_TRUE(player.Find("Result"));
+        EXPECT_EQ(CountInBag("M9_Item3"), 1);
+        EXPECT_EQ(CountInBag("M9_Item1") + CountInBag("M9_Item2"), 0);
     });
 }
 

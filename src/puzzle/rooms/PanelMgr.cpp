@@ -105,6 +105,7 @@ void PanelMgr::DoOpen(Ref<PanelBase> room, Seconds fade, Action opened)
     if (room) {
         if (!room->IsOpen)
             Guarded([&] { room->Open(); });
+        Guarded([&] { ComponentBase::SettleOwedCompletions(&room->GetNode()); });
         PopMgr::CloseAll();
         Guarded(opened);
         Guarded([&] { room->Opened(); });
