@@ -162,8 +162,12 @@ void Courtyard(Route& route)
     route.Add({"UseAllItemBracelet"}, kCourtyard,
               {.after = {"M2LSSugarFiguresLock", "M2SIJossRotate", "M2_Item13", "M2DYRingsLock"}}, [](Walker& w) {
                   w.Tap("Swing");
-                  for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
-                      w.Use(bead, fmt::format("UseAllItemBracelet/Niche{}/Offering", bead[7] - '7'));
+                  // A bead threaded before the game ended stays on the string.
+                  for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"}) {
+                      if (Walker::Holds(bead))
+                          w.Use(bead, fmt::format("UseAllItemBracelet/Niche{}/Offering", bead[7] - '7'));
+                  }
+                  w.Settle();
               });
     route.Add({"UseM2_Item12"}, kCourtyard, {.after = {"M2SITableLock", "M2DYBaguaLock"}},
               [](Walker& w) { w.Use("M2_Item12", "StairDoor"); });
