@@ -10,8 +10,10 @@
 #include "engine/ui/PointerTargets.h"
 #include "engine/ui/graphics/Image.h"
 #include "shell/LanguageMgr.h"
+#include "story/dialogue/Window_Chat.h"
 #include "support/LockTest.h"
 #include "support/Stretches.h"
+#include "ui/windows/WindowManager.h"
 
 namespace lk {
 namespace {
@@ -116,6 +118,28 @@ TEST_F(FourthFloorThenTest, TheFreezerLetsOutBatsAndThenTheLollies)
         for (const Ref<Node>& bat : Bats())
             EXPECT_FALSE(bat->IsActiveInHierarchy());
         Snapshot(player, "m2_freezer_open");
+    });
+}
+
+// The lid is saved as lifted while the bats are still out; a quit then still leaves her line about them to be said.
+TEST_F(FourthFloorThenTest, WhatSheSaysOfTheBatsIsSaidAfterAQuitWhileTheyAreOut)
+{
+    PlayIn(kFourthFloor, [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Freezer");
+        player.Tap("Lid");
+        player.Wait(500ms);
+        ASSERT_TRUE(GameDataMgr::IsDo("M2P4AFreezerLid"));
+    });
+    Resume([](Player& player) {
+        player.WaitUntil(
+            [] {
+                const auto chat = WindowManager::FindWindow<Window_Chat>();
+                return chat && chat->isOpen && chat->ParagraphId() == "C2_013";
+            },
+            "what she says of the bats");
+        Walker(player).Settle();
+        EXPECT_FALSE(Window_Chat::HasOwedChat());
     });
 }
 

@@ -12,6 +12,7 @@
 namespace lk {
 namespace {
 
+constexpr const char* kAfterTheBats = "C2_013";
 constexpr float kRestingScale = 0.2f;
 constexpr float kFlyingScale = 2;
 constexpr float kPassingScale = 10;
@@ -71,12 +72,16 @@ void M2P4AFreezerPop::RunBugbat()
 // Nothing can be tapped while the bats are out, nor in the freezer until what follows them has been said.
 Routine M2P4AFreezerPop::Scare()
 {
+    // The lid is saved as lifted before the bats are out, so what she says after them is hers even if the game
+    // ends first.
+    Window_Chat::OweChat(kAfterTheBats);
     const TouchBlock game(TouchBlock::Layer::Game);
     TouchBlock ui(TouchBlock::Layer::Interface);
     co_await kChatAfter;
     ui.Release();
-    co_await Await(
-        [this](Action done) { Window_Chat::StartChatThen("C2_013", {this, [done](const ChatEndItem&) { done(); }}); });
+    co_await Await([this](Action done) {
+        Window_Chat::StartChatThen(kAfterTheBats, {this, [done](const ChatEndItem&) { done(); }});
+    });
 }
 
 Routine M2P4AFreezerPop::Fly(Ref<Node> bat)
