@@ -17,7 +17,9 @@
 #include "engine/ui/PointerTargets.h"
 #include "engine/ui/graphics/Image.h"
 #include "puzzle/rooms/PanelMgr.h"
+#include "story/dialogue/Window_Chat.h"
 #include "support/LockTest.h"
+#include "ui/windows/WindowManager.h"
 
 namespace lk {
 namespace {
@@ -138,6 +140,31 @@ TEST_F(ThirdFloorLocksTest, AResetWithPatchesOnDrawsTheCracksAgainBare)
         EXPECT_EQ(wall->BlindCount(), 0);
         EXPECT_EQ(std::ranges::count(wall->m_MyKey, 0), 6);
         EXPECT_EQ(std::ranges::count(wall->m_MyKey, 1), 1);
+    });
+}
+
+// The pattern paper is seen once its remark has been said: a quit in the middle of the remark brings both back.
+TEST_F(ThirdFloorLocksTest, ThePatternIsSeenOnlyOnceWhatSheSaysOfItHasBeenSaid)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("M3PRLandscapeLock"); };
+    const auto sayingTheRemark = [] {
+        const auto chat = WindowManager::FindWindow<Window_Chat>();
+        return chat && chat->isOpen && chat->ParagraphId() == "C3_231";
+    };
+    PlayIn("M3_PreparationRoom", [&](Player& player) {
+        player.Tap("Pattern");
+        player.WaitUntil(sayingTheRemark, "the remark on the pattern");
+        EXPECT_FALSE(GameDataMgr::IsDo("OpenM3PRPaper"));
+    });
+    beforeRoom = [] {};
+    Resume([&](Player& player) {
+        EXPECT_FALSE(GameDataMgr::IsDo("OpenM3PRPaper"));
+        EXPECT_FALSE(GameDataMgr::IsDo("C3_231"));
+        player.Wait(2s);
+        player.Tap("Pattern");
+        player.WaitUntil(sayingTheRemark, "the remark again");
+        Walker(player).Settle();
+        EXPECT_TRUE(GameDataMgr::IsDo("OpenM3PRPaper"));
     });
 }
 

@@ -99,8 +99,6 @@ bool PopBase::CanOpen() const
 
 void PopBase::OnOpen()
 {
-    if (const auto openSave = GetComponent<OpenSaveComponent>())
-        openSave->DoOpen();
     OpenPanelChat();
 }
 
@@ -117,12 +115,24 @@ void PopBase::OnClose()
     CloseLookDetails();
     CloseMindVision();
     ClosePanelChat();
+    if (const auto openSave = GetComponent<OpenSaveComponent>())
+        openSave->DoOpen();
 }
 
+// A pop is seen once what it says on opening has been said, so that a quit in the middle of that brings both back
+// at the next opening. Closing it counts as seeing it too.
 void PopBase::OpenPanelChat()
 {
-    for (const auto& chat : m_OpenPanelChat)
-        chat.Play(this, {}, ChatOwing::LeftToOpener);
+    const auto openSave = GetComponent<OpenSaveComponent>();
+    const auto due = std::ranges::find_if(m_OpenPanelChat, &lk::OpenPanelChat::IsDue);
+    if (openSave && due == m_OpenPanelChat.end())
+        openSave->DoOpen();
+    for (auto chat = m_OpenPanelChat.begin(); chat != m_OpenPanelChat.end(); ++chat) {
+        Action seen;
+        if (openSave && chat == due)
+            seen = {openSave, [openSave] { openSave->DoOpen(); }};
+        chat->Play(this, seen, ChatOwing::LeftToOpener);
+    }
 }
 
 // A bag pop is gone by the time its closing chat ends, but what the chat's event calls may not be.
