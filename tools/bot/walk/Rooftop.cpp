@@ -22,7 +22,10 @@ void ReadThePapers(Walker& w)
 {
     const bool sealed = w.ChosenEnding() == Walker::Ending::Sealed;
     const auto reachable = [](std::string path) { return [path] { return bool(Player::FindReachable(path)); }; };
-    w.player.Tap("Papers");
+    // Once they have been looked at, a button in the corner brings them back, also after a restart.
+    w.WaitUntil([] { return Player::FindReachable("Papers") || Player::FindReachable("PapersButton"); }, "the papers",
+                30s);
+    w.player.Tap(Player::FindReachable("Papers") ? "Papers" : "PapersButton");
     w.WaitUntil(reachable("PaperView/Choice/Note"), "the two papers", 30s);
     w.Look("papers");
     w.player.Tap(sealed ? "PaperView/Choice/Seal" : "PaperView/Choice/Note");

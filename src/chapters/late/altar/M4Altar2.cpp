@@ -580,11 +580,15 @@ void M4Altar2::Chat()
                                                    : std::string("C4_054");
     // The papers are laid out before she speaks, so that what she says is what lies there.
     ShowPapers(level);
-    Window_Chat::StartChatNoSave(paragraph, {this, [this](const ChatEndItem&) {
-                                                 if (m_UI)
-                                                     m_UI->SetActive(true);
-                                                 ShowBars(0s);
-                                             }});
+    // Said again whenever the papers are opened, so a quit leaves it to them rather than owed without them.
+    Window_Chat::StartChat(paragraph,
+                           {this,
+                            [this](const ChatEndItem&) {
+                                if (m_UI)
+                                    m_UI->SetActive(true);
+                                ShowBars(0s);
+                            }},
+                           ChatSaveType::ChatSaveNoSave, ChatOwing::LeftToOpener);
 }
 
 void M4Altar2::ShowPapers(int level)
