@@ -68,6 +68,33 @@ TEST_F(ChapterFourQuitsTest, AQuitInTheFinaleStartsItAgainWithNothingSaidOutOfTu
     });
 }
 
+// A quit while she speaks over the finale's two papers: after the restart she says it again only over the papers.
+TEST_F(ChapterFourQuitsTest, AQuitOverTheFinalesPapersLeavesHerWordsToThem)
+{
+    constexpr std::string_view kTwoPapers = "Two papers.";
+    PlayIn(kFinale, [&](Player& player) {
+        ReadOnUntil(player, [] { return Finale() && Finale()->IsBeginGame(); }, "the first level", 60s);
+        player.Tap("Papers");
+        player.WaitUntil([&] { return IsSaying(kTwoPapers); }, "her words over the papers");
+    });
+    Resume([&](Player& player) {
+        bool saidWithoutThem = false;
+        int framesInPlay = 0;
+        player.WaitUntil(
+            [&] {
+                saidWithoutThem = saidWithoutThem || (IsSaying(kTwoPapers) && Player::FindAll("PaperView").empty());
+                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                    player.Tap(onwards);
+                framesInPlay = Finale() && Finale()->IsBeginGame() ? framesInPlay + 1 : 0;
+                return framesInPlay > 180;
+            },
+            "the first level again", 60s);
+        EXPECT_FALSE(saidWithoutThem) << "she speaks of the papers with none in sight";
+        player.Tap("PapersButton");
+        player.WaitUntil([&] { return IsSaying(kTwoPapers); }, "her words over the papers again");
+    });
+}
+
 // A quit after the jump and before the altar: the roof opens onto the landing and the kicked door, and the altar.
 TEST_F(ChapterFourQuitsTest, AQuitAfterTheJumpGoesOnToTheAltar)
 {
