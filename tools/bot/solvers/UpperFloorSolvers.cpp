@@ -142,8 +142,17 @@ void SolvePoster(Player& player, const M4MYZPosterLock& lock)
         }
         return true;
     };
-    // A ball that keeps to panes already broken is kicked onto another way by a stone spent on it.
+    // A ball that keeps to panes already broken is kicked onto another way by a stone spent on it. Once the stones
+    // run out she says so, and a new series begins when that is read.
     for (int shot = 0; shot < kShots && !lock.IsSolved(); ++shot) {
+        player.WaitUntil(
+            [&] {
+                const Ref<Node> onwards = Player::FindReachable("ChatArea");
+                if (onwards)
+                    player.Tap(onwards);
+                return !onwards;
+            },
+            "her to be done talking about the stones");
         for (int frame = 0; frame < kPatienceFrames && !isGoodMoment(); ++frame)
             player.Wait(Player::kFrameTime);
         WaitUntilStill(player, lock);

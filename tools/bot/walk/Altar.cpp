@@ -42,9 +42,12 @@ void Altar(Route& route)
     });
     AddUse(route, kAltar, "M4_Item25", "Centre");
     AddUse(route, kAltar, "M4_Item26", "WreathStand");
-    AddLock(route, kAltar, {.after = {"UseM4_Item25", "UseM4_Item26"}}, "Plates", "M2PigHeadLock");
+    // The fruit counts are the words' colours on the mortuary's lantern wall, once its lanterns hang in place.
+    AddLock(route, kAltar,
+            {.after = {"UseM4_Item25", "UseM4_Item26"}, .when = [] { return Walker::IsDone("M4MLanternLock"); }},
+            "Plates", "M2PigHeadLock");
 
-    route.Add({"OpenM4RAquariumLock"}, kRooftop, {.after = {"M4ARoofDoorLock"}}, [](Walker& w) {
+    route.Add({"C4_047"}, kRooftop, {.after = {"M4ARoofDoorLock"}, .passing = {"OpenM4RAquariumLock"}}, [](Walker& w) {
         w.Tap("Basin");
         w.Look("goldfish");
         w.ClosePop();

@@ -21,12 +21,13 @@ void HerRoom(Route& route)
 
 void Office(Route& route)
 {
-    route.Add({"M4R1DeskSeen"}, kOffice, {.after = {"OpenM4Room1"}}, [](Walker& w) {
+    // A close-up's first words play as it opens until they are read: a quit in them leaves them to its next opening.
+    route.Add({"C4_142"}, kOffice, {.after = {"OpenM4Room1"}, .passing = {"M4R1DeskSeen"}}, [](Walker& w) {
         w.Tap("DeskGlass");
         w.Look("stamps");
         w.ClosePop();
     });
-    route.Add({"M4R1BookLock"}, kOffice, {.after = {"M4R1DeskSeen"}}, [](Walker& w) {
+    route.Add({"M4R1BookLock"}, kOffice, {.after = {"C4_142"}}, [](Walker& w) {
         w.Tap("Books");
         w.Solve("M4R1BookLock");
     });

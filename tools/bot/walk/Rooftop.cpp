@@ -22,7 +22,10 @@ void ReadThePapers(Walker& w)
 {
     const bool sealed = w.ChosenEnding() == Walker::Ending::Sealed;
     const auto reachable = [](std::string path) { return [path] { return bool(Player::FindReachable(path)); }; };
-    w.player.Tap("Papers");
+    // Once they have been looked at, a button in the corner brings them back, also after a restart.
+    w.WaitUntil([] { return Player::FindReachable("Papers") || Player::FindReachable("PapersButton"); }, "the papers",
+                30s);
+    w.player.Tap(Player::FindReachable("Papers") ? "Papers" : "PapersButton");
     w.WaitUntil(reachable("PaperView/Choice/Note"), "the two papers", 30s);
     w.Look("papers");
     w.player.Tap(sealed ? "PaperView/Choice/Seal" : "PaperView/Choice/Note");
@@ -67,13 +70,16 @@ void WriteTheTalisman(Walker& w)
 
 void Rooftop(Route& route)
 {
-    // The finale keeps the interface hidden to the end, so the walk never waits for the game to be calm there: the
-    // jump, the talisman and the end window are one goal.
+    // After the jump the game opens the altar by itself, also when a quit came between.
+    route.Exit(kRooftop, kFinale, "Gap");
     route.Add({"M4RDreamCG"}, kRooftop, {.after = {"M4APrayLock", "M4RWoodDoorLock"}}, [](Walker& w) {
         w.player.Tap(Player::FindReachable("Gap"));
         w.WaitUntil([] { return Walker::Room() == kFinale; }, "the altar", 120s);
-        WriteTheTalisman(w);
-        // The end's film comes first, and then its buttons.
+    });
+    // The finale keeps the interface hidden to the end, and has no bulb: the walk reads no hint there.
+    route.Add({"M4GameOver"}, kFinale, {.after = {"M4RDreamCG"}}, WriteTheTalisman);
+    // The end's film comes first, and then its buttons.
+    route.End(kFinale, {.after = {"M4GameOver"}}, [](Walker& w) {
         w.WaitUntil([] { return static_cast<bool>(Player::FindReachable("BackToTitle")); }, "the end's buttons", 90s);
         w.Tap("BackToTitle");
     });

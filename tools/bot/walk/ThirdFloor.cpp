@@ -47,7 +47,7 @@ void ThirdFloor(Route& route)
 // The goldfish of the roof's basin open the office drawer, whose paper lantern completes the mortuary's wall.
 void LanternWall(Route& route)
 {
-    route.Add({"M4R1DrawerLock"}, kOffice, {.after = {"OpenM4RAquariumLock"}}, [](Walker& w) {
+    route.Add({"M4R1DrawerLock"}, kOffice, {.after = {"C4_047"}}, [](Walker& w) {
         w.Tap("Drawer");
         w.Solve("M4R1DrawerLock");
     });

@@ -57,7 +57,8 @@ bool WalkOn(Walker& walker, std::optional<int> steps)
         if (++tries[name] > kTriesPerGoal)
             throw Stuck(fmt::format("Cannot reach {} in {}", name, goal.room));
 
-        if (anyOrder && !sideRoad)
+        // Where the interface is gone there is no bulb to ask.
+        if (anyOrder && !sideRoad && !Walker::IsWithoutInterface())
             ExpectATrueHint(walker, route, name);
         // Arriving can be all that the goal needs.
         route.GoTo(walker, goal.room);

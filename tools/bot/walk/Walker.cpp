@@ -44,6 +44,8 @@ constexpr std::string_view kWindowExits[] = {"DialogNo",     "DialogOk",   "Clos
 constexpr std::string_view kWaysToTitle[] = {"Window_Declaration/Confirm", "Window_Preview/Home", "Window_Start/Close",
                                              "Btn_Know"};
 constexpr std::string_view kTitleStart = "Window_Start/Start";
+// The story's last room keeps the interface hidden to its end: there the player plays without it.
+constexpr std::string_view kRoomWithoutInterface = "M4Altar2";
 
 bool IsOpen(std::string_view window)
 {
@@ -134,10 +136,16 @@ bool Walker::Holds(const std::string& item)
     return Bag::Instance && Bag::Instance->GetItemByID(item);
 }
 
+bool Walker::IsWithoutInterface()
+{
+    return Room() == kRoomWithoutInterface;
+}
+
 bool Walker::IsCalm()
 {
     const Ref<Window_Main> hud = Window_Main::m_Instance;
-    return PanelMgr::openedPanelBase && hud && hud->GetNode().IsActive() && !IsBehindCurtain() && GameBase::CanTouch()
+    const bool hasInterface = (hud && hud->GetNode().IsActive()) || IsWithoutInterface();
+    return PanelMgr::openedPanelBase && hasInterface && !IsBehindCurtain() && GameBase::CanTouch()
            && GameBase::CanUITouch() && !IsOpen("Window_Chat") && !IsThreadRunning()
            && !Bag::Instance->ItemInfoPop()->IsOpen();
 }

@@ -24,6 +24,8 @@ public:
     static std::string DescribeView();
     static bool IsDone(const std::string& flag);
     static bool Holds(const std::string& item);
+    // In the room that plays to the end without the interface: no HUD, no bag, no bulb.
+    static bool IsWithoutInterface();
     // Nothing is playing, loading or waiting to be read, and the room takes touches.
     static bool IsCalm();
     static bool IsBehindCurtain();

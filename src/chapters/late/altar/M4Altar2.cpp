@@ -49,6 +49,23 @@ const T& At(const std::vector<T>& values, int index)
     return values.at(static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(values.size()) - 1)));
 }
 
+std::string LastWords(bool good)
+{
+    return good ? "C4_104" : "C4_098";
+}
+
+// The finale says its words again from the first whenever the room opens, so a quit leaves none of them owed: one
+// said after the restart would tell of a word not yet written.
+Await<const ChatEndItem&> SaidByTheFinale(std::string id)
+{
+    return Await<const ChatEndItem&>([id = std::move(id)](ChatCallback done) {
+        if (Window_Chat::WillPlay(id, ChatSaveType::ChatSaveNoSave))
+            Window_Chat::StartChat(id, done, ChatSaveType::ChatSaveNoSave, ChatOwing::LeftToOpener);
+        else
+            done({});
+    });
+}
+
 Await<> Animated(Ref<AnimatorBase> anim, int state)
 {
     return Await([anim, state](Action done) { anim ? anim->PlayAnim(state, done) : done(); });
@@ -216,7 +233,7 @@ Routine M4Altar2::Finale()
     ShowGameUI(false);
     m_Earthquake->PlayAnim();
 
-    co_await ChatNoSave(At(m_ChatId, 0));
+    co_await SaidByTheFinale(At(m_ChatId, 0));
     co_await Animated(m_WriteAnim, kOpening);
     co_await Grip();
 }
@@ -456,7 +473,7 @@ Routine M4Altar2::WriteWord()
         co_await tween::MoveAnchoredY(m_PenTrans, static_cast<float>(level) * kPenStep, 500ms);
         Release();
         co_await 1s;
-        co_await ChatNoSave(At(m_ChatId, level) + (m_IsGood ? "" : "_1"));
+        co_await SaidByTheFinale(At(m_ChatId, level) + (m_IsGood ? "" : "_1"));
         ShowCandidates();
         co_await Grip();
     } else {
@@ -485,6 +502,8 @@ Routine M4Altar2::Ending()
     const bool good = m_IsGood;
     HideUI();
     PlayBGM("bgm4");
+    // From here on the room opens onto the end window, and her last words are owed until they have been said.
+    Window_Chat::OweChat(LastWords(good), ChatSaveType::ChatSaveNoSave);
     GameDataMgr::SaveDo(kGameOver, good ? kGoodEnd : kBadEnd);
     co_await CurtainIn(300ms);
 
@@ -525,7 +544,7 @@ Routine M4Altar2::Ending()
         film->PlayAnim({this, [ended] { ++*ended; }});
     else
         ++*ended;
-    Window_Chat::StartChatNoSave(good ? "C4_104" : "C4_098", {this, [ended](const ChatEndItem&) { ++*ended; }});
+    Window_Chat::StartChatNoSave(LastWords(good), {this, [ended](const ChatEndItem&) { ++*ended; }});
     while (*ended < 2)
         co_await NextFrame{};
     Window_End::OpenWindow();
@@ -561,11 +580,15 @@ void M4Altar2::Chat()
                                                    : std::string("C4_054");
     // The papers are laid out before she speaks, so that what she says is what lies there.
     ShowPapers(level);
-    Window_Chat::StartChatNoSave(paragraph, {this, [this](const ChatEndItem&) {
-                                                 if (m_UI)
-                                                     m_UI->SetActive(true);
-                                                 ShowBars(0s);
-                                             }});
+    // Said again whenever the papers are opened, so a quit leaves it to them rather than owed without them.
+    Window_Chat::StartChat(paragraph,
+                           {this,
+                            [this](const ChatEndItem&) {
+                                if (m_UI)
+                                    m_UI->SetActive(true);
+                                ShowBars(0s);
+                            }},
+                           ChatSaveType::ChatSaveNoSave, ChatOwing::LeftToOpener);
 }
 
 void M4Altar2::ShowPapers(int level)

@@ -5,6 +5,7 @@
 #include "data/records/GameDataMgr.h"
 #include "puzzle/anim/AnimBase.h"
 #include "scene/TouchBlock.h"
+#include "story/dialogue/Window_Chat.h"
 
 namespace lk {
 namespace {
@@ -48,6 +49,9 @@ void M4MuYiZhou::PlayerAltarCG()
 
 Routine M4MuYiZhou::AltarScene()
 {
+    // The remote's work is saved before the shrine plays: what a quit cuts off of it is still said after the restart.
+    for (const char* line : {"C4_021", "C4_022", "C4_023"})
+        Window_Chat::OweChat(line, ChatSaveType::ChatSaveNoSave);
     HiddenUI hidden;
     TouchBlock block(TouchBlock::Layer::Game);
     co_await ChatNoSave("C4_021");

@@ -6,6 +6,7 @@
 #include "puzzle/locks/BagPopBase.h"
 #include "puzzle/operations/OperationItem.h"
 #include "scene/TouchBlock.h"
+#include "story/dialogue/Window_Chat.h"
 
 namespace lk {
 namespace {
@@ -40,6 +41,9 @@ void M4_ViewingRoom::PlayerCG()
 
 Routine M4_ViewingRoom::SlideShow()
 {
+    // The projector is saved as switched on before the slides play, and a quit in them does not bring them back: her
+    // words on them are owed until said.
+    Window_Chat::OweChat("C4_074");
     HiddenUI hidden;
     TouchBlock block(TouchBlock::Layer::Game);
     co_await CurtainIn(kCurtain);

@@ -6,6 +6,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/graphics/Image.h"
 #include "puzzle/operations/OperationItem.h"
+#include "story/dialogue/Window_Chat.h"
 #include "ui/curtains/GameTransition.h"
 
 namespace lk {
@@ -167,6 +168,9 @@ void M4R1SLHeadLock::LockOpen()
 // Through the crack of the doors: the grown-ups come in from the search, and go again.
 Routine M4R1SLHeadLock::Overheard()
 {
+    // A quit settles the unlock: whatever it cut off of what they said is still to be heard after the restart.
+    for (const char* line : {"C4_013", "C4_014", "C4_015"})
+        Window_Chat::OweChat(line, ChatSaveType::ChatSaveNoSave);
     TouchBlock block(TouchBlock::Layer::Game);
     co_await ChatNoSave("C4_013");
     co_await CurtainIn(kCurtain);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kJumped = "M4RDreamCG";
 constexpr const char* kFinale = "M4Altar2";
+// Saved as the ending begins.
+constexpr const char* kFinaleOver = "M4GameOver";
 constexpr Seconds kCurtain = 300ms;
 constexpr Seconds kRunning = 3s;
 
@@ -71,30 +73,40 @@ void M4Rooftop::TouchGap()
 
 void M4Rooftop::PlayerJumpCG()
 {
-    StartRoutine(JumpSequence(), "jump");
+    StartRoutine(JumpSequence(false), "jump");
 }
 
-Routine M4Rooftop::JumpSequence()
+void M4Rooftop::Opened()
+{
+    MPanelBase::Opened();
+    // A quit after the jump, before the altar opened, leaves her here: she lands and goes on to the altar.
+    if (GameDataMgr::IsDo(kJumped) && !GameDataMgr::IsDo(kFinaleOver))
+        StartRoutine(JumpSequence(true), "jump");
+}
+
+Routine M4Rooftop::JumpSequence(bool hasJumped)
 {
     HiddenUI hidden;
     TouchBlock block(TouchBlock::Layer::Game);
     DestroyAnimations();
     co_await CurtainIn(kCurtain);
 
-    m_Run = co_await CrateAnim("M4RooftopRunAnim", "M4RooftopRunAnim");
-    if (m_Run)
-        m_Run->PlayAnim();
-    GameTransition::Hide({}, kCurtain);
-    co_await kRunning;
-    co_await CurtainIn(kCurtain);
+    if (!hasJumped) {
+        m_Run = co_await CrateAnim("M4RooftopRunAnim", "M4RooftopRunAnim");
+        if (m_Run)
+            m_Run->PlayAnim();
+        GameTransition::Hide({}, kCurtain);
+        co_await kRunning;
+        co_await CurtainIn(kCurtain);
 
-    Hide(m_Run);
-    m_DreamCG = co_await CrateAnim("M4RooftopJumpAnim", "M4RooftopJumpAnim");
-    GameTransition::Hide({}, kCurtain);
-    co_await Played(m_DreamCG);
+        Hide(m_Run);
+        m_DreamCG = co_await CrateAnim("M4RooftopJumpAnim", "M4RooftopJumpAnim");
+        GameTransition::Hide({}, kCurtain);
+        co_await Played(m_DreamCG);
 
-    GameDataMgr::SaveDo(kJumped);
-    co_await CurtainIn(kCurtain);
+        GameDataMgr::SaveDo(kJumped);
+        co_await CurtainIn(kCurtain);
+    }
     m_FallDownCG = co_await CrateAnim("M4RooftopFallDownAnim", "M4RooftopFallDownAnim");
     Hide(m_DreamCG);
     GameTransition::Hide({}, kCurtain);

@@ -13,6 +13,7 @@ class M4Rooftop : public MPanelBase {
 public:
     static void Describe(Class<M4Rooftop>& c);
 
+    void Opened() override;
     void Close() override;
 
     // Starts the jump, whoever asks.
@@ -21,7 +22,7 @@ public:
     void TouchGap();
 
 private:
-    Routine JumpSequence();
+    Routine JumpSequence(bool hasJumped);
     void DestroyAnimations();
 
     Ref<AnimBase> m_DreamCG;

@@ -5,6 +5,7 @@
 #include "puzzle/anim/AnimBase.h"
 #include "puzzle/locks/BagPopBase.h"
 #include "puzzle/operations/OperationItem.h"
+#include "story/dialogue/Window_Chat.h"
 #include "story/screens/Window_GameAdvertising.h"
 
 namespace lk {
@@ -86,6 +87,10 @@ Routine M4Staircase::PutTheClimbAway()
 
 Routine M4Staircase::Descent(bool isSucceed)
 {
+    // The climb is saved before the walk down, and the door opens on the next opening after a quit: her words at the
+    // door are owed until said.
+    if (isSucceed)
+        Window_Chat::OweChat("C4_010");
     {
         HiddenUI hidden;
         TouchBlock block(TouchBlock::Layer::Interface);

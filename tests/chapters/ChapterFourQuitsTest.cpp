@@ -1,0 +1,111 @@
+// Chapter 4 after a quit at the roof's edge or inside the finale: the game goes on, and says nothing out of turn.
+
+#include "chapters/late/altar/M4Altar2.h"
+#include "data/records/GameDataMgr.h"
+#include "engine/ui/PointerTargets.h"
+#include "puzzle/rooms/PanelMgr.h"
+#include "support/RoomTest.h"
+
+namespace lk {
+namespace {
+
+const std::string kFinale = "M4Altar2";
+constexpr std::string_view kFirstWordDown = "The first word is down";
+
+Ref<M4Altar2> Finale()
+{
+    return PanelMgr::GetOpenedPanelBase().As<M4Altar2>();
+}
+
+bool IsSaying(std::string_view part)
+{
+    return std::ranges::any_of(Player::Texts(),
+                               [part](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+class ChapterFourQuitsTest : public RoomTest {
+protected:
+    ChapterFourQuitsTest() { chapter = 4; }
+};
+
+// A quit while she speaks of the first word: the finale starts again from its opening, takes taps, and tells of no
+// word before one is written.
+TEST_F(ChapterFourQuitsTest, AQuitInTheFinaleStartsItAgainWithNothingSaidOutOfTurn)
+{
+    PlayIn(kFinale, [](Player& player) {
+        player.WaitUntil(
+            [&] {
+                if (IsSaying(kFirstWordDown))
+                    return true;
+                const Ref<M4Altar2> finale = Finale();
+                if (!finale || !finale->IsBeginGame())
+                    return false;
+                for (const auto& [word, index] : finale->FlyingWords()) {
+                    if (index == finale->Words().level && PointerTargets::FindSpot(word)) {
+                        player.Tap(word);
+                        break;
+                    }
+                }
+                return false;
+            },
+            "her words on the first word", 120s);
+    });
+    Resume([](Player& player) {
+        EXPECT_EQ(OpenRoom(), kFinale);
+        bool toldTooSoon = false;
+        int framesInPlay = 0;
+        player.WaitUntil(
+            [&] {
+                toldTooSoon = toldTooSoon || IsSaying(kFirstWordDown);
+                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                    player.Tap(onwards);
+                framesInPlay = Finale() && Finale()->IsBeginGame() ? framesInPlay + 1 : 0;
+                return framesInPlay > 180;
+            },
+            "the first level again", 60s);
+        EXPECT_FALSE(toldTooSoon) << "a word is told of before it is written";
+        EXPECT_EQ(Finale()->Words().level, 0);
+    });
+}
+
+// A quit while she speaks over the finale's two papers: after the restart she says it again only over the papers.
+TEST_F(ChapterFourQuitsTest, AQuitOverTheFinalesPapersLeavesHerWordsToThem)
+{
+    constexpr std::string_view kTwoPapers = "Two papers.";
+    PlayIn(kFinale, [&](Player& player) {
+        ReadOnUntil(player, [] { return Finale() && Finale()->IsBeginGame(); }, "the first level", 60s);
+        player.Tap("Papers");
+        player.WaitUntil([&] { return IsSaying(kTwoPapers); }, "her words over the papers");
+    });
+    Resume([&](Player& player) {
+        bool saidWithoutThem = false;
+        int framesInPlay = 0;
+        player.WaitUntil(
+            [&] {
+                saidWithoutThem = saidWithoutThem || (IsSaying(kTwoPapers) && Player::FindAll("PaperView").empty());
+                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                    player.Tap(onwards);
+                framesInPlay = Finale() && Finale()->IsBeginGame() ? framesInPlay + 1 : 0;
+                return framesInPlay > 180;
+            },
+            "the first level again", 60s);
+        EXPECT_FALSE(saidWithoutThem) << "she speaks of the papers with none in sight";
+        player.Tap("PapersButton");
+        player.WaitUntil([&] { return IsSaying(kTwoPapers); }, "her words over the papers again");
+    });
+}
+
+// A quit after the jump and before the altar: the roof opens onto the landing and the kicked door, and the altar.
+TEST_F(ChapterFourQuitsTest, AQuitAfterTheJumpGoesOnToTheAltar)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("M4RDreamCG"); };
+    Play([this](Player& player) {
+        StartChapter(player, "M4Rooftop");
+        player.WaitUntil([] { return OpenRoom() == kFinale; }, "the altar", 60s);
+        ReadOnUntil(player, [] { return Finale() && Finale()->IsBeginGame(); }, "the first level", 60s);
+        EXPECT_FALSE(GameDataMgr::IsDo("M4GameOver"));
+    });
+}
+
+} // namespace
+} // namespace lk
