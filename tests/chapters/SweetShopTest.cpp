@@ -1,6 +1,7 @@
 // Chapter 2: the street before the sweet shop, the back of the shop and the courtyard.
 
 #include "bot/walk/Walker.h"
+#include "data/config/TaskData.h"
 #include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
@@ -283,6 +284,39 @@ void Picture(Player& player, std::string_view spot, std::string_view name, std::
     player.Tap(spot);
     Settle(player);
     Snapshot(player, fmt::format("{}-{}", name, tag));
+}
+
+// The chapter's first task waits on its own first room, not on the landing of the chapter before, whose flags are kept
+// in that chapter's record. Steps played side by side may come in either order: the line never falls behind them.
+TEST_F(SweetShopTest, TheTaskLineSaysWhatIsNextFromTheFirstRoomWhicheverOfTwoStepsComesFirst)
+{
+    const struct {
+        const char* done;
+        const char* task;
+    } steps[]{
+        {nullptr, "2_1"},          {"M2SIUseCoin", "2_1"},      {"UseM2_Item3", "2_3"},
+        {"M2SIZodiacLock", "2_4"}, {"M2P4AZhusuanLock", "2_4"}, {"GetM2_Item2", "2_5"},
+    };
+    const auto task = [] {
+        const TaskDataItem* current = GameDataMgr::TaskData().GetCurentTask(2);
+        return current ? current->name() : "none";
+    };
+    PlayIn(kStreet, [&](Player& player) {
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.done ? step.done : "the first room");
+            if (step.done)
+                GameDataMgr::SaveDo(step.done);
+            EXPECT_EQ(task(), step.task);
+        }
+        for (const char* flag : {"OpenM2Dooryard", "C2_059", "UseAllItemBracelet", "M1404DBSideDishLockOver",
+                                 "UseM2_Item28", "M2P4ADoorLock"})
+            GameDataMgr::SaveDo(flag);
+        EXPECT_EQ(task(), "2_12") << "with the abacus done first, the fire door is open";
+        // As at the end of a dialogue: the ribbon announces it.
+        GameDataMgr::TaskData().ShowTaskTips();
+        player.WaitUntil([] { return std::ranges::count(Player::Texts(), LanguageMgr::GetText("2_12")) > 0; },
+                         "the task on the ribbon");
+    });
 }
 
 TEST_F(SweetShopTest, TheStreetInPictures)

@@ -50,12 +50,35 @@ void Supper(Route& route)
     });
 }
 
-// Up the courtyard's stairs: 403's freezer, Granny He's abacus, and the bowl of rice that opens the door of 404.
+// Up the courtyard's stairs: the bowl of rice that opens the door of 404, Granny He's abacus, and 403's freezer.
 void FourthFloorThen(Route& route)
 {
     route.Exit(kFourthFloor, "M2Dooryard", "Stairs");
     route.Exit(kFourthFloor, kFarEnd, "FireDoor");
 
+    // Coming up after the supper is all it takes: her mother hands her the bowl.
+    route.Add({"GetM2_Item28"}, kFourthFloor, {.after = {"UseM2_Item12"}, .when = IsSupperOver},
+              [](Walker& w) { w.Settle(); });
+    // The supper ends on the fourth floor even before the stair door is open; once she has gone down, only its key
+    // brings her back up.
+    route.Add({"UseM2_Item28"}, kFourthFloor, {.after = {"GetM2_Item28", "UseM2_Item12"}},
+              [](Walker& w) { w.Use("M2_Item28", "Doorstep"); });
+    // The door panel's little heads show the beads; the panel can be looked at with the bowl there or not.
+    route.Add({"M2P4AZhusuanLock"}, kFourthFloor, {.after = {"UseM2_Item12"}}, [](Walker& w) {
+        w.Tap("Door404");
+        w.Look("heads");
+        w.ClosePop();
+        w.Tap("Abacus");
+        w.Solve("M2P4AZhusuanLock");
+    });
+    route.Add({"M2P4ADoorLock"}, kFourthFloor, {.after = {"UseM2_Item28", "GetM2_Item2"}}, [](Walker& w) {
+        w.TapItem("M2_Item2");
+        w.Look("slip");
+        w.ClosePop();
+        w.Tap("Door404");
+        w.Solve("M2P4ADoorLock");
+    });
+    // The lolly is wanted only at the pool.
     route.Add({"M2P4AFreezerLid"}, kFourthFloor, {.after = {"UseM2_Item12"}}, [](Walker& w) {
         w.Tap("Freezer");
         w.Tap("Lid");
@@ -67,28 +90,6 @@ void FourthFloorThen(Route& route)
         w.Tap("Tray");
         w.Solve("M2P4AKlotskiLock");
     });
-    // The door panel's little heads show the beads; the panel can be looked at before the bowl is there.
-    route.Add({"M2P4AZhusuanLock"}, kFourthFloor, {.after = {"UseM2_Item12"}}, [](Walker& w) {
-        w.Tap("Door404");
-        w.Look("heads");
-        w.ClosePop();
-        w.Tap("Abacus");
-        w.Solve("M2P4AZhusuanLock");
-    });
-    // Coming up after the supper is all it takes: her mother hands her the bowl.
-    route.Add({"GetM2_Item28"}, kFourthFloor, {.after = {"UseM2_Item12"}, .when = IsSupperOver},
-              [](Walker& w) { w.Settle(); });
-    // The supper ends on the fourth floor even before the stair door is open; once she has gone down, only its key
-    // brings her back up.
-    route.Add({"UseM2_Item28"}, kFourthFloor, {.after = {"GetM2_Item28", "UseM2_Item12"}},
-              [](Walker& w) { w.Use("M2_Item28", "Doorstep"); });
-    route.Add({"M2P4ADoorLock"}, kFourthFloor, {.after = {"UseM2_Item28", "GetM2_Item2"}}, [](Walker& w) {
-        w.TapItem("M2_Item2");
-        w.Look("slip");
-        w.ClosePop();
-        w.Tap("Door404");
-        w.Solve("M2P4ADoorLock");
-    });
 }
 
 // Through the fire door, which Granny He's abacus opens: the window in the rain, the umbrella's dots and the jewel
@@ -97,7 +98,7 @@ void FarEnd(Route& route)
 {
     route.Exit(kFarEnd, kFourthFloor, "Back");
 
-    // Opened at the window, in the rain, the umbrella shows its dots.
+    // Beyond the fire door that the abacus opens, the umbrella is opened at the window in the rain and shows its dots.
     route.Add({"OpenUmbrella1"}, kFarEnd, {.after = {"M2P4ADoorLock", "M2P4AZhusuanLock"}}, [](Walker& w) {
         w.Tap("Window");
         w.TapItem("M2_Item18");
@@ -105,6 +106,10 @@ void FarEnd(Route& route)
             w.Tap("Furled");
         w.Look("dots");
         w.ClosePop();
+    });
+    route.Add({"M2P4BJewelCase"}, kFarEnd, {.after = {"OpenUmbrella1", "M2P4AZhusuanLock"}}, [](Walker& w) {
+        w.Tap("JewelBox");
+        w.Solve("M2P4BJewelCase");
     });
     // The marks on the door frame of 404 show the dolls' heights once the far end has been seen.
     route.Add({"SeenHeightMarks"}, kFourthFloor, {.after = {"OpenUmbrella1"}}, [](Walker& w) {
@@ -120,10 +125,6 @@ void FarEnd(Route& route)
         w.Tap("Notebook");
         w.Look("pages");
         w.ClosePop();
-    });
-    route.Add({"M2P4BJewelCase"}, kFarEnd, {.after = {"OpenUmbrella1", "M2P4AZhusuanLock"}}, [](Walker& w) {
-        w.Tap("JewelBox");
-        w.Solve("M2P4BJewelCase");
     });
 }
 
