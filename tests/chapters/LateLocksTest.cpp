@@ -361,6 +361,8 @@ TEST_F(LateLocksTest, EachSkipOfTheCabinetMakesUpOneMedicineAndTheRestCanBeMadeB
         EXPECT_FALSE(cabinet->IsSkipping());
         if (Player::FindReachable("Window_Main/PutAway"))
             player.Tap("Window_Main/PutAway");
+        // The next medicine can be skipped too.
+        EXPECT_TRUE(Player::FindReachable("Window_Main/Skip"));
 
         // The first prescription again hands out nothing more.
         player.Tap("M3303PRMedicalLock/Shut");

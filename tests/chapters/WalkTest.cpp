@@ -71,7 +71,9 @@ TEST_P(WalkTest, SkippingEveryLockReachesTheEnd)
     Play([](Player& player) {
         Walker walker(player);
         walker.EnterGame();
-        GameDataMgr::_SettingUserData->AddGold(100);
+        // Every lock of the game skipped, some of them a stage at a time, at the skip table's prices.
+        constexpr int kGoldForEverySkip = 500;
+        GameDataMgr::_SettingUserData->AddGold(kGoldForEverySkip);
         walker.SkipEveryLock();
         ExpectHintsAndTasksToKeepUp(walker);
     });

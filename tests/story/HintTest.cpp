@@ -123,8 +123,8 @@ TEST_F(HintTest, TextsQuoteAsMuchOfTheAnswerAsIsStored)
         };
         const Case cases[] = {
             {"Hint2_30", "M2SIZodiacLockm_Key", "0,3", {"T2_4_14", "T2_4_17", "[word0]"}},
-            {"Hint3_32", "M3VRWarehouseDoorLockm_Key", "7", {"7", "[num1]", "[word0]"}},
-            {"Hint3_49", "M3303PRPuppetLockm_Key", "0,1,0,1", {"T3_Acupoint_1", "T3_Acupoint_3", "[word0]"}},
+            {"Hint3_21_1", "M3VRWarehouseDoorLockm_Key", "7", {"7", "[num1]", "[word0]"}},
+            {"Hint3_34_1", "M3303PRPuppetLockm_Key", "0,1,0,1", {"T3_Acupoint_1", "T3_Acupoint_3", "[word0]"}},
             {"Hint4_03", "M4SOpenGiftBoxLockm_Key", "2,0,1", {"T4_0_9_1", "T4_0_9_2", "[word0]"}},
             {"Hint4_07", "M4StaircaseLockm_Key", "", {"[num0]", "[num1]", "[word0]"}},
             {"Hint4_20", "M4R1BookLockm_Key", "1,9", {"6", "[num1]", "T4_3_31_1"}},

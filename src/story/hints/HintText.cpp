@@ -87,11 +87,11 @@ std::string FillHint(const std::string& textId, const std::string& text)
 {
     if (textId == "Hint2_30")
         return Fill(text, Named(KeyOf("M2SIZodiacLock"), "T2_4_", 14));
-    if (textId == "Hint3_32")
+    if (textId == "Hint3_21_1")
         return Fill(text, Digits(KeyOf("M3VRWarehouseDoorLock")));
-    if (textId == "Hint3_49")
+    if (textId == "Hint3_34_1")
         return Fill(text, Named(PositionsThatAreOn(KeyOf("M3303PRPuppetLock")), "T3_Acupoint_"));
-    if (textId == "Hint3_55_1")
+    if (textId == "Hint3_40_1")
         return Fill(text, Named(KeyOf("M3303BBeakerLock"), "T3_4_", 15));
     if (textId == "Hint4_03")
         return Fill(text, Named(Inverse(KeyOf("M4SOpenGiftBoxLock")), "T4_0_9_"));

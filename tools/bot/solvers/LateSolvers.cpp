@@ -214,9 +214,9 @@ void SolveCabinet(Player& player, const M3303PRMedicalLock& lock)
     }
 }
 
-void SolveTokenCabinet(Player& player, const M3VRWallCabinetLock2& lock)
+// The tokens still to come, each into the first empty slot, with its item in hand.
+void SetInTokens(Player& player, const M3VRWallCabinetLock2& lock)
 {
-    // The tokens still to come, each into the first empty slot, with its item in hand.
     while (const Ref<OperationItem> item = lock.NextInsertion()) {
         const auto empty = std::ranges::find(lock.m_MyKey, M3VRWallCabinetLock2::kEmpty);
         if (empty == lock.m_MyKey.end())
@@ -225,13 +225,18 @@ void SolveTokenCabinet(Player& player, const M3VRWallCabinetLock2& lock)
         TapTrigger(player, lock, static_cast<int>(empty - lock.m_MyKey.begin()));
         player.WaitUntil([&] { return item->IsComplete(); }, "the token to be set in");
     }
+}
+
+void SolveTokenCabinet(Player& player, const M3VRWallCabinetLock2& lock)
+{
+    SetInTokens(player, lock);
     const auto keyOf = [](const TileBoard& board) { return KeyOf(board.cells); };
     const auto isUnsolved = [&](const TileBoard& board) { return board.cells != lock.m_Key; };
     for (const int slot : FindMoves(lock.Board(), EveryTrigger(lock.m_Key.size()), keyOf, isUnsolved))
         TapTrigger(player, lock, slot);
 }
 
-void SolvePhotoShelf(Player& player, const M3VRWallCabinetLock& lock)
+void SetInPhotos(Player& player, const M3VRWallCabinetLock& lock)
 {
     while (const Ref<OperationItem> item = lock.NextPlacement()) {
         const auto empty = std::ranges::find(lock.m_MyKey, M3VRWallCabinetLock::kEmpty);
@@ -241,6 +246,11 @@ void SolvePhotoShelf(Player& player, const M3VRWallCabinetLock& lock)
         TapTrigger(player, lock, static_cast<int>(empty - lock.m_MyKey.begin()));
         player.WaitUntil([&] { return item->IsComplete(); }, "the photo to be set in");
     }
+}
+
+void SolvePhotoShelf(Player& player, const M3VRWallCabinetLock& lock)
+{
+    SetInPhotos(player, lock);
     SwapIntoOrder(player, lock, lock.m_MyKey, lock.chooseIndex, lock.m_Key);
 }
 
@@ -262,6 +272,9 @@ void AddLateSolvers(Solvers& solvers)
     solvers.Add(SolveCabinet);
     solvers.Add(SolveTokenCabinet);
     solvers.Add(SolvePhotoShelf);
+    // Both offer Skip only once what they take is in.
+    solvers.AddPreparation(SetInTokens);
+    solvers.AddPreparation(SetInPhotos);
 }
 
 } // namespace lk

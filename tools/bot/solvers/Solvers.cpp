@@ -37,20 +37,36 @@ Solvers::Solvers()
     AddBathhouseSolvers(*this);
 }
 
-void Solvers::Solve(Player& player, Ref<LockBase> lock)
+const Solvers& Solvers::Instance()
 {
     static const Solvers solvers;
+    return solvers;
+}
+
+const Solvers::Play* Solvers::Find(const std::map<std::string_view, Play>& byClass, const LockBase& lock)
+{
+    for (const ClassInfo* info = ClassRegistry::Instance().Find(typeid(lock)); info; info = info->Base()) {
+        if (const auto found = byClass.find(info->name); found != byClass.end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+void Solvers::Solve(Player& player, Ref<LockBase> lock)
+{
     const LockBase& target = *lock;
     const std::string name = target.Name();
+    const Play* solve = Find(Instance().m_ByClass, target);
+    if (!solve)
+        throw Stuck("There is no solver for " + name);
+    (*solve)(player, target);
+    player.WaitUntil([lock] { return !lock || lock->IsSolved(); }, name + " to open", 5s);
+}
 
-    for (const ClassInfo* info = ClassRegistry::Instance().Find(typeid(target)); info; info = info->Base()) {
-        if (const auto found = solvers.m_ByClass.find(info->name); found != solvers.m_ByClass.end()) {
-            found->second(player, target);
-            player.WaitUntil([lock] { return !lock || lock->IsSolved(); }, name + " to open", 5s);
-            return;
-        }
-    }
-    throw Stuck("There is no solver for " + name);
+void Solvers::Prepare(Player& player, Ref<LockBase> lock)
+{
+    if (const Play* prepare = Find(Instance().m_PreparationByClass, *lock))
+        (*prepare)(player, *lock);
 }
 
 void WaitUntilStill(Player& player, const LockBase& lock)

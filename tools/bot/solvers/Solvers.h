@@ -11,6 +11,8 @@ class Solvers {
 public:
     // Plays until the lock's unlock has begun. A class without a solver of its own takes its nearest base's.
     static void Solve(Player& player, Ref<LockBase> lock);
+    // Plays what a lock asks before it offers Skip, such as the items that it takes set in; nothing for most.
+    static void Prepare(Player& player, Ref<LockBase> lock);
 
     template <class Lock>
     void Add(void (*solve)(Player&, const Lock&))
@@ -20,10 +22,24 @@ public:
         };
     }
 
-private:
-    Solvers();
+    template <class Lock>
+    void AddPreparation(void (*prepare)(Player&, const Lock&))
+    {
+        m_PreparationByClass[TypeName<Lock>()] = [prepare](Player& player, const LockBase& lock) {
+            prepare(player, static_cast<const Lock&>(lock));
+        };
+    }
 
-    std::map<std::string_view, std::function<void(Player&, const LockBase&)>> m_ByClass;
+private:
+    using Play = std::function<void(Player&, const LockBase&)>;
+
+    Solvers();
+    static const Solvers& Instance();
+    // The entry for the lock's class or its nearest base that has one.
+    static const Play* Find(const std::map<std::string_view, Play>& byClass, const LockBase& lock);
+
+    std::map<std::string_view, Play> m_ByClass;
+    std::map<std::string_view, Play> m_PreparationByClass;
 };
 
 // Waits for the lock's running moves to end.

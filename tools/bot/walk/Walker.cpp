@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/PointerTargets.h"
 #include "engine/window/Offscreen.h"
+#include "puzzle/locks/controllers/ComponentSkip.h"
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/GameRoot.h"
@@ -31,6 +32,7 @@ constexpr int kFramesPerLook = 4;
 constexpr int kCalmLooks = 6;
 // More windows or pops than ever lie on each other.
 constexpr int kMostLayers = 8;
+constexpr int kMostStagesSkipped = 8;
 constexpr Seconds kCutSceneShotGap = 1.5s;
 
 // Buttons that stand between the player and the game, in the order in which it prefers them.
@@ -344,8 +346,17 @@ void Walker::Solve(std::string_view lock)
         },
         lock, 20s);
     Look();
-    if (m_SkipsEveryLock)
-        return Skip();
+    // A lock that offers no Skip, such as one that only takes items, is played.
+    if (m_SkipsEveryLock && found->GetComponent<ComponentSkip>()) {
+        Solvers::Prepare(player, found);
+        // Some locks skip a stage at a time, and offer Skip again for the next.
+        for (int stage = 0; stage < kMostStagesSkipped && found && !found->IsSolved(); ++stage) {
+            if (stage > 0 && !found->GetNode().IsActiveInHierarchy())
+                break;
+            Skip();
+        }
+        return;
+    }
 
     try {
         Solvers::Solve(player, found);
@@ -363,6 +374,8 @@ void Walker::Skip()
 {
     player.Tap(Reach("Skip"));
     player.Wait(1s);
+    if (IsOpen("Window_Store"))
+        throw Stuck("There is not gold enough for a skip");
     TapIfReachable("DialogYes");
     Settle();
 }

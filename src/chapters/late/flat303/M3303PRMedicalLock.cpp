@@ -107,13 +107,18 @@ void M3303PRMedicalLock::LockOpen()
         if (medicine < std::ssize(m_KeyArray) && m_KeyArray[medicine].Array.size() == m_MyKey.size())
             m_MyKey = m_KeyArray[medicine].Array;
         ShowDrawers();
-        const bool isLast = Left() == 1;
-        m_ShowMedicineItem[medicine]->OnPointerClick(false);
-        if (!isLast) {
-            // This skip made up one medicine. The rest are the player's, or the next skip's, to make up.
+        if (Left() > 1) {
+            // This skip made up one medicine. The rest are the player's, or the next skip's, to make up: Skip is
+            // offered again once this one is out.
             SetIsSkip(false);
+            m_ShowMedicineItem[medicine]->OnPointerClick(false);
+            DelayAction(1s, {this, [this] {
+                                 if (Left() > 0 && !IsSolved())
+                                     ShowSkipReset();
+                             }});
             return;
         }
+        m_ShowMedicineItem[medicine]->OnPointerClick(false);
     }
     LockBase::LockOpen();
 }
