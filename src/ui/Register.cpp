@@ -25,6 +25,7 @@
 #include "ui/widgets/MyBMFontNumber.h"
 #include "ui/widgets/RepeatButton.h"
 #include "ui/widgets/ShadowButton.h"
+#include "ui/widgets/TextSizeGroup.h"
 #include "ui/windows/WindowBase.h"
 
 namespace lk {
@@ -53,6 +54,7 @@ void RegisterUi(ClassRegistry& classes)
     classes.Add<MyBMFontNumber>();
     classes.Add<RepeatButton>();
     classes.Add<ShadowButton, Button>();
+    classes.Add<TextSizeGroup>();
     classes.Add<HotAir>();
     classes.Add<ParticleMask>();
     classes.Add<PlayFrameBySprites>();

@@ -254,10 +254,16 @@ TEST_F(GiftBoxTest, TheWrongOrderOrNoCoupletsFindAnEmptyBoxThatIsTiedUpAgain)
     for (const bool couplets : {false, true}) {
         PlayBox(couplets, [&](Player& player, M4SOpenGiftBoxLock& box) {
             Cut(player, box, couplets ? std::vector<int>{3, 1, 0, 2} : std::vector<int>{kOrder.begin(), kOrder.end()});
-            player.Wait(3s);
-            // The line is said once in a chapter.
-            if (!couplets)
+            player.Wait(3.5s);
+            // The line is said once in a chapter, over the cut strings and the empty box; after that the banner
+            // sends her back to the knots.
+            if (!couplets) {
                 EXPECT_TRUE(Says("wrong order"));
+                EXPECT_EQ(MarkAlpha(player, 3), 1);
+                EXPECT_EQ(FindIn<Image>(player, "M4SOpenGiftBoxLock/Box/Empty")->GetColor().a, 1);
+            } else {
+                EXPECT_TRUE(Says("tied themselves up again"));
+            }
             Settle(player);
             EXPECT_FALSE(box.IsSolved());
             EXPECT_EQ(box.m_MyKey, (LockBase::Key{-1, -1, -1, -1}));

@@ -1,5 +1,6 @@
 #include "chapters/late/staircase/M4SOpenGiftBoxLock.h"
 
+#include "data/records/GameDataMgr.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/graphics/Image.h"
@@ -9,11 +10,14 @@ namespace {
 
 constexpr Seconds kFadeTime = 500ms;
 constexpr Seconds kSlideTime = 1s;
-// How long the empty box is seen before it is tied up again.
-constexpr Seconds kEmptyBoxTime = 1s;
+// How long the last cut is seen before the paper comes away, and the empty box before she speaks.
+constexpr Seconds kCutBeat = 800ms;
+constexpr Seconds kEmptyBoxTime = 600ms;
 constexpr float kPaperGone = -700;
 const std::string kCouplets = "OpenM4SCouplet";
 const std::string kEmptyBoxChat = "C4_007";
+// Once the line on the empty box has been read, a word in the banner says it again.
+const std::string kTiedAgainTip = "T4_0_14";
 
 void Show(Ref<Image> image, bool shown)
 {
@@ -44,6 +48,20 @@ void M4SOpenGiftBoxLock::OpenInit()
     Show(m_OpenMooncakeImage, true);
     m_OpenMooncakeImage->GetNode().SetAsLastSibling();
     LockBase::OpenInit();
+}
+
+// An ending broken off by closing the pop: a box cut in the right order opens, any other is tied up again.
+void M4SOpenGiftBoxLock::OnOpen()
+{
+    LockBase::OnOpen();
+    if (IsSolved() || m_ContentIndex < std::ssize(m_MyKey))
+        return;
+    if (!IsWon())
+        return TieUp();
+    Show(m_WrappingPaperImage, false);
+    Show(m_OpenMooncakeImage, true);
+    m_OpenMooncakeImage->GetNode().SetAsLastSibling();
+    Settle(Outcome::Entered);
 }
 
 void M4SOpenGiftBoxLock::UpdatemScissor(bool isShow, bool IsAnim)
@@ -88,6 +106,7 @@ void M4SOpenGiftBoxLock::OnWrongAnswer()
 
 Routine M4SOpenGiftBoxLock::Unwrap(Ref<Image> box)
 {
+    co_await kCutBeat;
     box->GetNode().SetAsLastSibling();
     Move(tween::Fade(box, 1, kFadeTime));
     const Ref<Image> paper = m_WrappingPaperImage;
@@ -96,12 +115,18 @@ Routine M4SOpenGiftBoxLock::Unwrap(Ref<Image> box)
     co_await Move(tween::MoveAnchoredX(paper, kPaperGone, kSlideTime));
 }
 
+// The empty box stays in sight while she speaks, and the strings tie themselves up again after.
 Routine M4SOpenGiftBoxLock::EmptyBox()
 {
     co_await Unwrap(m_OpenImage);
     co_await kEmptyBoxTime;
-    TieUp();
-    StartChat(kEmptyBoxChat);
+    if (GameDataMgr::IsDo(kEmptyBoxChat)) {
+        TieUp();
+        ShowTop(kTiedAgainTip);
+    } else {
+        co_await Chat(kEmptyBoxChat);
+        TieUp();
+    }
 }
 
 void M4SOpenGiftBoxLock::TieUp()

@@ -23,6 +23,7 @@ public:
 protected:
     void InitOnce() override;
     void OpenInit() override;
+    void OnOpen() override;
     Outcome Btn_TriggerClick(int ribbon) override;
     bool IsWon() const override;
     void OnWrongAnswer() override;
