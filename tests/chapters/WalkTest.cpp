@@ -43,7 +43,13 @@ void ExpectHintsAndTasksToKeepUp(Walker& walker)
     constexpr int kMostGoalsPerHint = 3;
     std::map<std::string, int> goalsPerHint;
     walker.EnterGame();
+    // Only the story's end passes every page.
+    const auto isFinished = [] {
+        return GameDataMgr::PlayingChapter() == GameDataMgr::kLastChapter && OpenHint() == "none";
+    };
     do {
+        if (isFinished())
+            continue;
         EXPECT_NE(OpenHint(), "none");
         EXPECT_LE(++goalsPerHint[OpenHint()], kMostGoalsPerHint) << OpenHint();
         EXPECT_TRUE(GameDataMgr::TaskData().GetCurentTask(GameDataMgr::PlayingChapter()));

@@ -17,14 +17,15 @@ void Stairs(Route& route)
         w.WaitUntil([] { return Walker::IsDone("GameAdvertising2"); }, "the gate to open", 60s);
         w.Settle();
     });
-    route.Add({"Scissors"}, kStairs, {.after = {"GameAdvertising2"}}, [](Walker& w) { w.Tap("Scissors"); });
+    // The couplet first, as the first page of hints has it; then the scissors for the box.
     route.Add({"FallenLine"}, kStairs, {.after = {"GameAdvertising2"}}, [](Walker& w) { w.Tap("FallenLine"); });
+    route.Add({"M4SCouplets"}, kStairs, {.after = {"FallenLine"}}, [](Walker& w) { w.Use("M4_Item2", "Frame"); });
+    route.Add({"Scissors"}, kStairs, {.after = {"GameAdvertising2"}}, [](Walker& w) { w.Tap("Scissors"); });
     // The couplet's first words play as it opens until they are read: a quit in them leaves them to its next opening.
     route.Add({"C4_002"}, kStairs, {.after = {"GameAdvertising2"}, .passing = {"OpenM4SCouplet"}}, [](Walker& w) {
         w.Tap("Couplet");
         w.ClosePop();
     });
-    route.Add({"M4SCouplets"}, kStairs, {.after = {"FallenLine"}}, [](Walker& w) { w.Use("M4_Item2", "Frame"); });
     route.Add({"M4SOpenGiftBoxLock"}, kStairs, {.after = {"Scissors", "C4_002"}}, [](Walker& w) {
         w.Tap("Box");
         w.Select("M4_Item1");

@@ -162,10 +162,12 @@ void Courtyard(Route& route)
     route.Add({"UseAllItemBracelet"}, kCourtyard,
               {.after = {"M2LSSugarFiguresLock", "M2SIJossRotate", "M2_Item13", "M2DYRingsLock"}}, [](Walker& w) {
                   w.Tap("Swing");
-                  // A bead threaded before the game ended stays on the string.
+                  // A bead threaded before the game ended stays on the string; one that a kill caught between its
+                  // niche's save and the bag's is on the string and in the bag both, and its niche takes no other.
                   for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"}) {
-                      if (Walker::Holds(bead))
-                          w.Use(bead, fmt::format("UseAllItemBracelet/Niche{}/Offering", bead[7] - '7'));
+                      const std::string niche = fmt::format("UseAllItemBracelet/Niche{}/Offering", bead[7] - '7');
+                      if (Walker::Holds(bead) && Player::FindReachable(niche))
+                          w.Use(bead, niche);
                   }
                   w.Settle();
               });

@@ -140,6 +140,10 @@ void PreparationRoom(Route& route)
     });
     route.Add({"M3PRDrawShadow"}, kPrep, {.after = {"OpenM3PRPaper", "TakeM3_Item29"}}, [](Walker& w) {
         w.Tap("Puppet");
+        // Painted to its last part before the game ended, the puppet opens as its pop does, with the brush spent.
+        w.Settle();
+        if (Walker::IsDone("M3PRDrawShadow"))
+            return;
         w.Select("M3_Item29");
         w.Solve("M3PRDrawShadow");
     });
