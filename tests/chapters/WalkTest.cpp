@@ -100,10 +100,10 @@ TEST_F(StartChapterTest, AChapterStartsOnANewRecordAndIsWalkedFromItsStart)
         EXPECT_EQ(Walker::Room(), "M4Staircase");
         EXPECT_EQ(GameDataMgr::NowMission(), 4);
         EXPECT_EQ(GameDataMgr::GetPhoneType(), PhoneType::ChatList);
-        EXPECT_FALSE(Walker::IsDone("Scissors"));
-        EXPECT_FALSE(Walker::Holds("M4_Item1"));
+        EXPECT_FALSE(Walker::IsDone("FallenLine"));
+        EXPECT_FALSE(Walker::Holds("M4_Item2"));
         WalkOn(walker, 2);
-        EXPECT_TRUE(Walker::IsDone("Scissors"));
+        EXPECT_TRUE(Walker::IsDone("FallenLine"));
     };
     Play(startAndWalk);
     Play(startAndWalk);
