@@ -415,7 +415,7 @@ void Walker::EnterGame()
         "a chapter to start");
 }
 
-void Walker::StartChapter(int chapter)
+void Walker::BackToTitle()
 {
     const auto tap = [this](std::string_view path) { return TapIfReachable(path); };
     WaitUntil(
@@ -426,6 +426,11 @@ void Walker::StartChapter(int chapter)
             return false;
         },
         "the title");
+}
+
+void Walker::StartChapter(int chapter)
+{
+    BackToTitle();
     if (!Zentor::Develope::StartChapterAfresh(chapter))
         throw Stuck(fmt::format("There is no chapter {} to start", chapter));
     WaitUntil([] { return !Room().empty() && !IsOpen("Window_Start") && !IsBehindCurtain(); },
@@ -434,15 +439,7 @@ void Walker::StartChapter(int chapter)
 
 void Walker::StartReplay(int chapter)
 {
-    const auto tap = [this](std::string_view path) { return TapIfReachable(path); };
-    WaitUntil(
-        [&] {
-            if (Player::FindReachable(kTitleStart))
-                return true;
-            std::ranges::any_of(kWindowExits, tap) || std::ranges::any_of(kWaysToTitle, tap);
-            return false;
-        },
-        "the title");
+    BackToTitle();
     Tap("Window_Start/Chapters");
     Tap(fmt::format("ChapterPanel/Chapter{}", chapter));
     WaitUntil(

@@ -99,6 +99,8 @@ public:
     Player& player;
 
 private:
+    // Leaves whatever window or room is open for the title.
+    void BackToTitle();
     bool AnswerInterruption();
     bool TapIfReachable(std::string_view path);
     Ref<Node> Reach(std::string_view path);
