@@ -1,5 +1,6 @@
 // Chapter 2's fourth floor, that night: the freezer of 403 and its lollies.
 
+#include "bot/solvers/BathhouseSolvers.h"
 #include "bot/solvers/BoardSolvers.h"
 #include "bot/walk/Stretches.h"
 #include "bot/walk/Walk.h"
@@ -165,20 +166,6 @@ TEST_F(FourthFloorThenTest, TheWalkGoesFromTheSupperToThePool)
     });
 }
 
-// Taps through what is being said until the pool game takes touches again.
-void HearOut(Player& player, const M2BPoolLock& pool)
-{
-    player.WaitUntil(
-        [&] {
-            if (const Ref<Node> onwards = Player::FindReachable("ChatArea")) {
-                player.Tap(onwards);
-                return false;
-            }
-            return pool.IsDishesReady() && !pool.IsMoving();
-        },
-        "her to be done talking");
-}
-
 // She starts talking when her game is opened, not when the room is built. The bowls go left or right as drawn, but
 // never four times running to one side. A wrong answer to her questions, the first time and again, brings the button
 // to start again once she has spoken, and the quiz stays open.
@@ -196,7 +183,7 @@ TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
         EXPECT_FALSE(pool.IsDishesReady());
         player.Tap("AtThePool");
         player.WaitUntil([] { return bool(Player::FindReachable("ChatArea")); }, "what she says first");
-        HearOut(player, pool);
+        HearHerOut(player, pool);
         EXPECT_TRUE(GameDataMgr::IsDo("C2_026"));
         ASSERT_EQ(pool.Pile().size(), 1u) << "the first bowl lies on the pile at once";
 
@@ -231,7 +218,7 @@ TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
             if (asked == 0)
                 Snapshot(player, "m2_pool_question");
             player.Tap(pool.Controls().at(M2BPoolLock::Ask));
-            HearOut(player, pool);
+            HearHerOut(player, pool);
         }
         EXPECT_FALSE(pool.IsShowReligion()) << "her mother comes in only by asking whether she still waits";
         // Twice: the second failure, her words heard already, must leave the way to start again as well.
@@ -271,16 +258,16 @@ TEST_F(FourthFloorThenTest, EightBowlsOnThePileBringItDownAndTheTalkStartsOver)
         const Ref<LockBase> lock = FindLock("M2BPoolLock");
         const auto& pool = static_cast<const M2BPoolLock&>(*lock);
         player.Tap("AtThePool");
-        HearOut(player, pool);
+        HearHerOut(player, pool);
         for (const int button : {0, 5})
             player.Tap(pool.m_Triggers.at(button));
         player.Tap(pool.Controls().at(M2BPoolLock::Ask));
-        HearOut(player, pool);
+        HearHerOut(player, pool);
         EXPECT_TRUE(pool.IsShowReligion());
         player.WaitUntil([&] { return pool.IsGameOver(); }, "the pile to reach eight", 120s);
         EXPECT_EQ(pool.Pile().size(), 8u);
         player.WaitUntil([] { return bool(Player::FindReachable("ChatArea")); }, "what she says of it");
-        HearOut(player, pool);
+        HearHerOut(player, pool);
         EXPECT_FALSE(pool.IsGameOver());
         EXPECT_EQ(pool.Pile().size(), 1u);
         EXPECT_EQ(pool.QuizCount(), 0);

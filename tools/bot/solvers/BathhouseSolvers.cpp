@@ -164,20 +164,6 @@ void SolveMagnetBox(Player& player, const M2BMagnetBoxLock& lock)
     }
 }
 
-// Taps through whatever is being said until the pool game can be played again.
-void HearHerOut(Player& player, const M2BPoolLock& lock)
-{
-    player.WaitUntil(
-        [&] {
-            if (const Ref<Node> onwards = Player::FindReachable("ChatArea")) {
-                player.Tap(onwards);
-                return false;
-            }
-            return lock.IsSolved() || (!lock.IsGameOver() && !lock.IsMoving() && lock.IsDishesReady());
-        },
-        "the girl at the pool to be done talking", 60s);
-}
-
 // Scrubs the bowl at the sink to and fro with the sponge until it slides away.
 void Scrub(Player& player, const M2BPoolLock& lock, Ref<M2BPoolPlate> plate)
 {
@@ -275,6 +261,20 @@ void SolvePool(Player& player, const M2BPoolLock& lock)
 }
 
 } // namespace
+
+// Taps through whatever is being said until the pool game can be played again.
+void HearHerOut(Player& player, const M2BPoolLock& lock)
+{
+    player.WaitUntil(
+        [&] {
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea")) {
+                player.Tap(onwards);
+                return false;
+            }
+            return lock.IsSolved() || (!lock.IsGameOver() && !lock.IsMoving() && lock.IsDishesReady());
+        },
+        "the girl at the pool to be done talking", 60s);
+}
 
 void AddBathhouseSolvers(Solvers& solvers)
 {
