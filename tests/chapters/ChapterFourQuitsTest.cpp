@@ -28,6 +28,23 @@ protected:
     ChapterFourQuitsTest() { chapter = 4; }
 };
 
+// Reads on until the finale's word game has taken touches for a while, and says whether `untimely` held meanwhile.
+bool ReadOnIntoTheFirstLevel(Player& player, const std::function<bool()>& untimely)
+{
+    bool seen = false;
+    int framesInPlay = 0;
+    player.WaitUntil(
+        [&] {
+            seen = seen || untimely();
+            if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                player.Tap(onwards);
+            framesInPlay = Finale() && Finale()->IsBeginGame() ? framesInPlay + 1 : 0;
+            return framesInPlay > 180;
+        },
+        "the first level again", 60s);
+    return seen;
+}
+
 // A quit while she speaks of the first word: the finale starts again from its opening, takes taps, and tells of no
 // word before one is written.
 TEST_F(ChapterFourQuitsTest, AQuitInTheFinaleStartsItAgainWithNothingSaidOutOfTurn)
@@ -52,18 +69,8 @@ TEST_F(ChapterFourQuitsTest, AQuitInTheFinaleStartsItAgainWithNothingSaidOutOfTu
     });
     Resume([](Player& player) {
         EXPECT_EQ(OpenRoom(), kFinale);
-        bool toldTooSoon = false;
-        int framesInPlay = 0;
-        player.WaitUntil(
-            [&] {
-                toldTooSoon = toldTooSoon || IsSaying(kFirstWordDown);
-                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
-                    player.Tap(onwards);
-                framesInPlay = Finale() && Finale()->IsBeginGame() ? framesInPlay + 1 : 0;
-                return framesInPlay > 180;
-            },
-            "the first level again", 60s);
-        EXPECT_FALSE(toldTooSoon) << "a word is told of before it is written";
+        EXPECT_FALSE(ReadOnIntoTheFirstLevel(player, [] { return IsSaying(kFirstWordDown); }))
+            << "a word is told of before it is written";
         EXPECT_EQ(Finale()->Words().level, 0);
     });
 }
@@ -78,18 +85,9 @@ TEST_F(ChapterFourQuitsTest, AQuitOverTheFinalesPapersLeavesHerWordsToThem)
         player.WaitUntil([&] { return IsSaying(kTwoPapers); }, "her words over the papers");
     });
     Resume([&](Player& player) {
-        bool saidWithoutThem = false;
-        int framesInPlay = 0;
-        player.WaitUntil(
-            [&] {
-                saidWithoutThem = saidWithoutThem || (IsSaying(kTwoPapers) && Player::FindAll("PaperView").empty());
-                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
-                    player.Tap(onwards);
-                framesInPlay = Finale() && Finale()->IsBeginGame() ? framesInPlay + 1 : 0;
-                return framesInPlay > 180;
-            },
-            "the first level again", 60s);
-        EXPECT_FALSE(saidWithoutThem) << "she speaks of the papers with none in sight";
+        EXPECT_FALSE(ReadOnIntoTheFirstLevel(player, [&] {
+            return IsSaying(kTwoPapers) && Player::FindAll("PaperView").empty();
+        })) << "she speaks of the papers with none in sight";
         player.Tap("PapersButton");
         player.WaitUntil([&] { return IsSaying(kTwoPapers); }, "her words over the papers again");
     });
