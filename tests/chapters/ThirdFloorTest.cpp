@@ -18,8 +18,11 @@
 #include "shell/GameMgr.h"
 #include "shell/LanguageMgr.h"
 #include "story/bag/Bag.h"
+#include "story/dialogue/Window_Chat.h"
 #include "support/RoomTest.h"
 #include "ui/windows/WindowBase.h"
+
+#include <gmock/gmock.h>
 
 namespace lk {
 namespace {
@@ -317,11 +320,30 @@ TEST_F(HandOverTest, QiaoLinWaitsForTheTeaAndTakesItInHerCloseUpWhichHandsTheGam
     });
 }
 
-// An ending cut off once the tea was given is played short at the next opening; in a replay it ends at the title.
-TEST_F(HandOverTest, AnEndingCutOffAfterTheTeaIsPlayedShortAndAReplayEndsBackAtTheTitle)
+// An ending cut off once the tea was given is played again whole at the next opening, for none of its words were
+// saved, and hands over as before.
+TEST_F(HandOverTest, AnEndingCutOffAfterTheTeaIsPlayedAgainWhole)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo(M3303BQiaoLinPop::kTeaGiven); };
+    Play([this](Player& player) {
+        std::set<std::string> said;
+        player.AfterEachFrame(Unowned([&] {
+            if (const Ref<Window_Chat> chat = Window_Chat::GetWindow())
+                said.insert(chat->ParagraphId());
+        }));
+        StartChapter(player, "M3303BQiaoLinPop");
+        ReadOnUntil(player, [] { return GameDataMgr::PlayingChapter() == 4; }, "chapter 4");
+        EXPECT_THAT(said, testing::IsSupersetOf({"C3_028", "C3_029", "C3_0291", "C3_0293"}));
+        EXPECT_FALSE(said.contains("C3_100"));
+        EXPECT_EQ(GameDataMgr::NowMission(), 4);
+    });
+}
+
+// An opening after the hand-over plays the short ending; in a replay it ends at the title.
+TEST_F(HandOverTest, AnOpeningAfterTheHandOverIsPlayedShortAndAReplayEndsBackAtTheTitle)
 {
     beforeRoom = [] {
-        for (const char* done : {"C3_100", M3303BQiaoLinPop::kTeaGiven})
+        for (const char* done : {M3303BQiaoLinPop::kTeaGiven, M3303BQiaoLinPop::kHandedOver})
             GameDataMgr::SaveDo(done);
     };
     Play([this](Player& player) {

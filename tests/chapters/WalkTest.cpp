@@ -120,12 +120,13 @@ struct Save {
 
 class ReplayTest : public GameTest, public testing::WithParamInterface<Save> {};
 
-std::vector<std::string> RealRecords()
+// The record of each chapter as the real game keeps it, and the chapter that it is in.
+std::vector<std::string> EveryRealRecord()
 {
     DataSaveHelper::Flush();
     std::vector<std::string> records{std::to_string(GameDataMgr::NowMission())};
-    for (const char* key : {"Chapter0", "Chapter1"})
-        records.push_back(KvData::GetString(key));
+    for (int chapter = 0; chapter <= GameDataMgr::kLastChapter; ++chapter)
+        records.push_back(KvData::GetString(fmt::format("Chapter{}", chapter)));
     return records;
 }
 
@@ -163,7 +164,7 @@ TEST_P(ReplayTest, EachChapterPlaysToItsEndWithTrueHintsAndLeavesTheRealGameAsIt
             for (const char* button : {"DeleteSaves", "DeleteChapter", "DialogYes"})
                 player.Tap(button);
         }
-        const std::vector<std::string> before = RealRecords();
+        const std::vector<std::string> before = EveryRealRecord();
 
         for (const int chapter : {0, 1}) {
             StartReplay(walker, chapter);
@@ -178,10 +179,10 @@ TEST_P(ReplayTest, EachChapterPlaysToItsEndWithTrueHintsAndLeavesTheRealGameAsIt
         for (const char* button : {"Window_Main/Settings", "Window_Setting/Home"})
             player.Tap(button);
         AwaitTitle(player);
-        EXPECT_EQ(RealRecords(), before);
+        EXPECT_EQ(EveryRealRecord(), before);
 
         Walk(walker);
-        EXPECT_TRUE(Player::FindReachable("Window_Preview/Home"));
+        EXPECT_TRUE(Window_End::GetWindow()) << "the real game plays on to the story's end";
     });
 }
 
@@ -198,7 +199,7 @@ bool PhoneIs()
 
 bool IsFinished()
 {
-    return bool(Player::FindReachable("Window_Preview/Home"));
+    return bool(Window_End::GetWindow());
 }
 
 const Save kSaves[] = {
@@ -227,16 +228,6 @@ protected:
 std::string ChapterAndMode(const testing::TestParamInfo<std::tuple<int, bool>>& info)
 {
     return fmt::format("Chapter{}{}", std::get<0>(info.param), std::get<1>(info.param) ? "Gold" : "Ads");
-}
-
-// The record of each chapter as the real game keeps it, and the chapter that it is in.
-std::vector<std::string> EveryRealRecord()
-{
-    DataSaveHelper::Flush();
-    std::vector<std::string> records{std::to_string(GameDataMgr::NowMission())};
-    for (int chapter = 0; chapter <= GameDataMgr::kLastChapter; ++chapter)
-        records.push_back(KvData::GetString(fmt::format("Chapter{}", chapter)));
-    return records;
 }
 
 // A real game a little way into the prologue, left for the title.

@@ -1,7 +1,6 @@
 #include "devtools/Menu.h"
 
 #include "compliance/AuthData.h"
-#include "data/config/ChapterAbCfgs.h"
 #include "data/config/Tables.h"
 #include "data/records/GameDataMgr.h"
 #include "devtools/log/LogViewer.h"
@@ -262,8 +261,7 @@ TEST_F(MenuTest, JumpsLeadToAChapterAndThenToItsRoomsOnly)
         waitForRoom("M1Passage4_1");
         EXPECT_THAT(Player::FindAll("Window_Map"), IsEmpty());
 
-        // A chapter that players cannot reach yet is open to its developers.
-        ASSERT_LT(GameDataMgr::ChapterAbCfgs().maxChapter, 4);
+        // Any chapter is open to its developers, whatever the save has reached.
         PressInMenu({kJumps, "四章"});
         waitForRoom("M4Staircase");
         EXPECT_THAT(Player::FindAll("Window_Preview"), IsEmpty());

@@ -95,12 +95,19 @@ TEST_F(TitleTest, AReplayOfThePrologueCannotTakeAwayTheThreadThatOpensTheGate)
     });
 }
 
-TEST_F(TitleTest, StartPlaysTheMainRecordAfterAReplayThatWasNotReleased)
+// A replay may look ahead, at a chapter that the save has not reached; Start then goes back to where the save is.
+TEST_F(TitleTest, StartPlaysTheMainRecordAfterAReplayOfALaterChapter)
 {
     const auto script = [](Player& player) {
-        TapAll(player, {"Chapters", "ChapterPanel/Chapter4", "Window_Preview/Home", "Window_Start/Start"});
+        TapAll(player, {"Chapters", "ChapterPanel/Chapter2"});
+        AwaitRoom(player);
+        EXPECT_TRUE(GameDataMgr::isReview);
+        EXPECT_EQ(GameDataMgr::PlayingChapter(), 2);
+        Settle(player);
+        TapAll(player, {"Window_Main/Settings", "Window_Setting/Home", "Window_Start/Start"});
         AwaitRoom(player);
         EXPECT_FALSE(GameDataMgr::isReview);
+        EXPECT_EQ(GameDataMgr::PlayingChapter(), 1);
         EXPECT_TRUE(GameDataMgr::IsDo("Progress"));
     };
     AtTitle(script, ReachChapterOne);

@@ -27,12 +27,15 @@ void M3303BQiaoLinPop::Describe(Class<M3303BQiaoLinPop>& c)
 void M3303BQiaoLinPop::Opened()
 {
     MPanelBase::Opened();
-    // Until the tea is given she sits and waits, and her close-up is where it is given. An opening after that is one
-    // whose ending was cut off before the hand-over, or came after it, and plays the short ending.
-    if (!GameDataMgr::IsDo(kTeaGiven) && !GameDataMgr::IsDo(kHandedOver))
-        return;
-    m_IsEnding = true;
-    StartRoutine(ShortEnding());
+    // Until the tea is given she sits and waits, and her close-up is where it is given. An ending cut off before the
+    // hand-over is played again whole, for none of its words are saved; an opening after the hand-over plays the
+    // short one.
+    if (GameDataMgr::IsDo(kHandedOver)) {
+        m_IsEnding = true;
+        StartRoutine(ShortEnding());
+    } else if (GameDataMgr::IsDo(kTeaGiven)) {
+        ShowCG();
+    }
 }
 
 void M3303BQiaoLinPop::ShowCG()

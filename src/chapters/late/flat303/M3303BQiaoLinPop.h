@@ -15,7 +15,7 @@ class M3303BQiaoLinPop : public MPanelBase {
 public:
     static void Describe(Class<M3303BQiaoLinPop>& c);
 
-    // The short ending, when the room opens after the tea was given.
+    // The long ending again when it was cut off after the tea was given, the short one after the hand-over.
     void Opened() override;
     // The longer one, as the tea is given in her close-up, with her eyes and the turn of her head.
     void ShowCG();
