@@ -146,6 +146,24 @@ TEST_P(Chapter4ScenesTest, SuLisRoomFoldsAwayIntoRoom1)
     });
 }
 
+// A quit in the words at the candles leaves them owed: they are said again on their own, and the candles still fold
+// the room away.
+TEST_P(Chapter4ScenesTest, WordsAtTheCandlesCutOffByAQuitStillLeadIntoRoom1)
+{
+    beforeRoom = [] {
+        GameDataMgr::SaveDo("PlayerDreamCG");
+        Window_Chat::OweChat("C4_017", ChatSaveType::ChatSaveNoSave);
+    };
+    PlayIn("M4SuLi", [](Player& player) {
+        ReadOnUntil(player, [] { return !Window_Chat::HasOwedChat() && IsHudShown(); }, "the owed words");
+        Settle(player);
+        player.Tap("Altar");
+        TalkUntil(player, [] { return OpenRoom() == "M4Room1"; }, "Room 1");
+        Settle(player);
+        EXPECT_TRUE(IsHudShown());
+    });
+}
+
 // The projector shows the block's children one slide after another, and then the cut-up last slide.
 TEST_P(Chapter4ScenesTest, TheSlideShowEndsOnTheCutUpSlide)
 {
