@@ -1,9 +1,15 @@
 // Chapter 4 after a quit at the roof's edge or inside the finale: the game goes on, and says nothing out of turn.
 
+#include "bot/walk/Walker.h"
 #include "chapters/late/altar/M4Altar2.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/PointerTargets.h"
+#include "engine/ui/graphics/Image.h"
+#include "puzzle/locks/LockBase.h"
+#include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
+#include "scene/pops/PopMgr.h"
+#include "story/dialogue/Window_Chat.h"
 #include "support/RoomTest.h"
 
 namespace lk {
@@ -102,6 +108,76 @@ TEST_F(ChapterFourQuitsTest, AQuitAfterTheJumpGoesOnToTheAltar)
         player.WaitUntil([] { return OpenRoom() == kFinale; }, "the altar", 60s);
         ReadOnUntil(player, [] { return Finale() && Finale()->IsBeginGame(); }, "the first level", 60s);
         EXPECT_FALSE(GameDataMgr::IsDo("M4GameOver"));
+    });
+}
+
+bool IsShowing(std::string_view room, std::string_view path)
+{
+    const Ref<PanelBase> open = PanelMgr::GetOpenedPanelBase();
+    const Ref<Node> node = open && OpenRoom() == room ? open->GetNode().Find(path) : nullptr;
+    return node && node->IsActiveInHierarchy();
+}
+
+// A quit while Mu Yizhou looks out of the shrine's glass: after the restart the scene plays again from the fan, he is
+// seen again, and it ends in Room 1 as it would have, with nothing left to say.
+TEST_F(ChapterFourQuitsTest, AQuitInTheShrinesScenePlaysItAgain)
+{
+    beforeRoom = [] {
+        if (GameDataMgr::IsDo("TakeM4_Item6"))
+            return;
+        GameDataMgr::SaveDo("PlayerDreamCG");
+        GameDataMgr::SaveDo("TakeM4_Item6");
+        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item6");
+    };
+    PlayIn("M4MuYiZhou", [](Player& player) {
+        Walker walker(player);
+        walker.Tap("StandingFan");
+        walker.TapItem("M4_Item6");
+        const Ref<LockBase> remote = PopMgr::BagOpenPop().As<LockBase>();
+        for (int button = 0; button < std::ssize(remote->m_Key); ++button) {
+            if (remote->m_Key[button] != 0)
+                player.Tap(remote->m_Triggers.at(button));
+        }
+        ReadOnUntil(player, [] { return IsShowing("M4MuYiZhou", "Shrine/Glass/Yizhou"); }, "him in the glass", 60s);
+    });
+    Play([this](Player& player) {
+        StartChapter(player, "");
+        bool sawHim = false;
+        ReadOnUntil(
+            player,
+            [&] {
+                sawHim = sawHim || IsShowing("M4MuYiZhou", "Shrine/Glass/Yizhou");
+                return OpenRoom() == "M4Room1";
+            },
+            "Room 1", 60s);
+        Settle(player);
+        EXPECT_TRUE(sawHim) << "the scene is not played again";
+        EXPECT_FALSE(Window_Chat::HasOwedChat());
+        EXPECT_TRUE(IsHudShown());
+    });
+}
+
+// A quit in the middle of the slides: after the restart they play again, and end on the cut-up slide.
+TEST_F(ChapterFourQuitsTest, AQuitInTheSlidesPlaysThemAgain)
+{
+    PlayIn("M4_ViewingRoom", [](Player& player) {
+        player.Tap("Projector");
+        player.WaitUntil([] { return IsShowing("M4_ViewingRoom", "Slides/Slide1"); }, "the second slide");
+    });
+    Play([this](Player& player) {
+        StartChapter(player, "");
+        bool sawSlides = false;
+        ReadOnUntil(
+            player,
+            [&] {
+                sawSlides = sawSlides || IsShowing("M4_ViewingRoom", "Slides/Slide1");
+                return Window_Chat::IsChat("C4_074");
+            },
+            "the words after the slides", 60s);
+        Settle(player);
+        EXPECT_TRUE(sawSlides) << "the slides are not played again";
+        EXPECT_FALSE(Window_Chat::HasOwedChat());
+        EXPECT_TRUE(Player::FindReachable("M2ProjectorLock/Knob0"));
     });
 }
 

@@ -126,6 +126,38 @@ TEST_F(StaircaseTest, AClimbSavedBeforeItsWalkDownStillOpensTheDoor)
     PlayIn(kStairs, [](Player&) { EXPECT_TRUE(GameDataMgr::IsDo("OpenDoor")); });
 }
 
+// A quit in the good climb's unlock, after its save, or in the walk down: milliseconds after the skip.
+class StaircaseQuitTest : public StaircaseTest, public testing::WithParamInterface<int> {};
+
+// After the restart the door stands open, and her words at it are said once, and only with the door open.
+TEST_P(StaircaseQuitTest, AQuitAfterAGoodClimbOpensTheDoorAndSaysItsWord)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("GameAdvertising2"); };
+    PlayIn(kStairs, [](Player& player) {
+        player.Tap("Stairs");
+        PressSkip(player);
+        player.Wait(std::chrono::milliseconds(GetParam()));
+    });
+    Resume([](Player& player) {
+        bool saidShut = false;
+        TalkUntil(
+            player,
+            [&] {
+                const Ref<Window_Chat> chat = Window_Chat::GetWindow();
+                const bool saying = chat && chat->GetNode().IsActiveInHierarchy() && chat->ParagraphId() == "C4_010";
+                saidShut = saidShut || (saying && !GameDataMgr::IsDo("OpenDoor"));
+                return Window_Chat::IsChat("C4_010");
+            },
+            "the word at the door");
+        Settle(player);
+        EXPECT_FALSE(saidShut) << "she speaks of the open door before it is open";
+        EXPECT_TRUE(GameDataMgr::IsDo("OpenDoor"));
+        EXPECT_FALSE(Window_Chat::HasOwedChat());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, StaircaseQuitTest, testing::Values(600, 1200, 2500));
+
 // A chapter starts clean whatever a scene left on the screen's roots: a held block, hidden arrows, grey.
 TEST_F(StaircaseTest, AChapterStartsWithTouchesArrowsAndColour)
 {

@@ -6,6 +6,7 @@
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
 #include "shell/LanguageMgr.h"
+#include "story/bag/Bag.h"
 #include "support/LockTest.h"
 #include "support/RoomTest.h"
 
@@ -165,6 +166,37 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
         EXPECT_EQ(CountInBag("M2_Item7"), 0);
         walker.Tap("Street");
         walker.WaitUntil([] { return Walker::Room() == kStreet; }, "the street");
+    });
+}
+
+// Beads put in their niches stay out of the bag across a restart, and the last one still makes the bracelet.
+TEST_F(SweetShopTest, BeadsInTheirNichesAreNotBackInTheBagAfterARestart)
+{
+    beforeRoom = [] {
+        if (GameDataMgr::IsDo("M2DYRingsLock"))
+            return;
+        for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
+            GameDataMgr::_ChapterData->AddGoodsItem(bead);
+        GameDataMgr::SaveDo("M2DYFuseLock");
+        GameDataMgr::SaveDo("M2DYRingsLock");
+    };
+    PlayIn("M2Dooryard", [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Swing");
+        for (const char* bead : {"M2_Item7", "M2_Item8"})
+            walker.Use(bead, fmt::format("UseAllItemBracelet/Niche{}/Offering", bead[7] - '7'));
+    });
+    Resume([](Player& player) {
+        EXPECT_FALSE(Bag::Instance->GetItemByID("M2_Item7"));
+        EXPECT_FALSE(Bag::Instance->GetItemByID("M2_Item8"));
+        EXPECT_TRUE(Bag::Instance->GetItemByID("M2_Item9"));
+        Walker walker(player);
+        walker.Tap("Swing");
+        walker.Use("M2_Item9", "UseAllItemBracelet/Niche2/Offering");
+        walker.WaitUntil([] { return GameDataMgr::IsDo("UseAllItemBracelet"); }, "the bracelet");
+        Settle(player);
+        for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
+            EXPECT_EQ(CountInBag(bead), 0) << bead;
     });
 }
 

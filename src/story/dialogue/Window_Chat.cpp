@@ -300,6 +300,11 @@ bool Window_Chat::HasOwedChat()
     return !OwedChats().empty();
 }
 
+bool Window_Chat::IsOwedChat(const std::string& id)
+{
+    return IsOwed(id);
+}
+
 void Window_Chat::StartChatNoSave(std::string id, ChatCallback finished)
 {
     StartChat(std::move(id), std::move(finished), ChatSaveType::ChatSaveNoSave);

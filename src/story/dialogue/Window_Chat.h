@@ -45,6 +45,7 @@ public:
     static void OweChat(const std::string& id, ChatSaveType saveType = ChatSaveType::ChatSaveAuto);
     // Something that a quit cut off is still to be said.
     static bool HasOwedChat();
+    static bool IsOwedChat(const std::string& id);
     // Nothing is in the way of the room: no pop, dialogue, curtain or room switch, and it takes touches.
     static bool IsRoomAtRest();
     // Ends once the room has been at rest, and `alsoWanted` true, for a moment, or once the chapter has changed.

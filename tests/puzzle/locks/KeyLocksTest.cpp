@@ -299,8 +299,9 @@ TEST_F(KeyLocksTest, AnItemTakenFromANicheReturnsToTheBarJustOnce)
     beforeRoom = [] {};
     PlayAt("Shrine", [&](Player& player, LockBase& lock) {
         EXPECT_THAT(lock.m_MyKey, ElementsAre(-1, 0, 2));
+        EXPECT_EQ(onBar(), 1) << "what lies in a niche is not on the bar as well";
         player.Tap("Niche1/Offering");
-        EXPECT_EQ(onBar(), 3);
+        EXPECT_EQ(onBar(), 2);
         Solvers::Solve(player, &lock);
         Settle(player);
         EXPECT_THAT(GameDataMgr::_ChapterData->GetGoodsItems(), ElementsAre("M9_Item4"));

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Seconds kCurtain = 300ms;
 constexpr int kShrineState = 3;
+// What is said over the shrine. Each line is owed from the scene's start until it is said.
+constexpr std::array kShrineLines = {"C4_021", "C4_022", "C4_023"};
 
 } // namespace
 
@@ -28,7 +30,11 @@ void M4MuYiZhou::Describe(Class<M4MuYiZhou>& c)
 void M4MuYiZhou::Opened()
 {
     MPanelBase::Opened();
-    PlayerDreamCG();
+    // The remote is saved as the shrine's scene begins, so a scene that a quit cut short plays again from its start.
+    if (!GameDataMgr::IsDo(dream::kPlayed))
+        PlayerDreamCG();
+    else if (std::ranges::any_of(kShrineLines, [](const char* line) { return Window_Chat::IsOwedChat(line); }))
+        PlayerAltarCG();
 }
 
 void M4MuYiZhou::PlayerDreamCG()
@@ -49,8 +55,7 @@ void M4MuYiZhou::PlayerAltarCG()
 
 Routine M4MuYiZhou::AltarScene()
 {
-    // The remote's work is saved before the shrine plays: what a quit cuts off of it is still said after the restart.
-    for (const char* line : {"C4_021", "C4_022", "C4_023"})
+    for (const char* line : kShrineLines)
         Window_Chat::OweChat(line, ChatSaveType::ChatSaveNoSave);
     HiddenUI hidden;
     TouchBlock block(TouchBlock::Layer::Game);

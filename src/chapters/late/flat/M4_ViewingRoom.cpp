@@ -13,6 +13,8 @@ namespace {
 
 constexpr Seconds kCurtain = 300ms;
 constexpr int kShow = 1;
+// Said once the slides have played, and owed from their start until then.
+constexpr const char* kAfterTheSlides = "C4_074";
 
 } // namespace
 
@@ -34,6 +36,14 @@ void M4_ViewingRoom::Init()
         GameDataMgr::SaveInt(m_WreathRowKey, Random::Range(0, m_WreathRows));
 }
 
+void M4_ViewingRoom::Opened()
+{
+    MPanelBase::Opened();
+    // The projector is saved as switched on before the slides play: slides that a quit cut short play again.
+    if (m_CGItem && m_CGItem->IsComplete() && Window_Chat::IsOwedChat(kAfterTheSlides))
+        PlayerCG();
+}
+
 void M4_ViewingRoom::PlayerCG()
 {
     StartRoutine(SlideShow(), "slides");
@@ -41,9 +51,7 @@ void M4_ViewingRoom::PlayerCG()
 
 Routine M4_ViewingRoom::SlideShow()
 {
-    // The projector is saved as switched on before the slides play, and a quit in them does not bring them back: her
-    // words on them are owed until said.
-    Window_Chat::OweChat("C4_074");
+    Window_Chat::OweChat(kAfterTheSlides);
     HiddenUI hidden;
     TouchBlock block(TouchBlock::Layer::Game);
     co_await CurtainIn(kCurtain);
@@ -59,7 +67,7 @@ Routine M4_ViewingRoom::SlideShow()
     if (m_CG)
         m_CG->GetNode().SetActive(false);
     GameTransition::Hide({}, kCurtain);
-    StartChat("C4_074");
+    StartChat(kAfterTheSlides);
 }
 
 } // namespace lk

@@ -15,6 +15,7 @@ public:
     static void Describe(Class<M4_ViewingRoom>& c);
 
     void Init() override;
+    void Opened() override;
     void PlayerCG();
 
 private:

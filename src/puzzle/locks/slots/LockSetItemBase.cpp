@@ -30,6 +30,13 @@ void LockSetItemBase::RandomInit()
         const bool fits = m_CanGet ? item >= 0 && item < std::ssize(m_ItemNames) : item == slot;
         m_MyKey.push_back(fits ? item : kEmpty);
     }
+    // The bar is rebuilt from the saved bag, which still holds what was put in until the lock opens.
+    if (Bag() && !IsComplete()) {
+        for (const int item : m_MyKey) {
+            if (item != kEmpty)
+                Bag()->RemoveItem(m_ItemNames.at(item));
+        }
+    }
 }
 
 void LockSetItemBase::OpenInit()
@@ -78,7 +85,6 @@ Outcome LockSetItemBase::TakeBack(int slot)
     const std::string& id = m_ItemNames.at(m_MyKey[slot]);
     Store(slot, kEmpty);
     Extension::Hide(m_ItemImages.at(slot), kFade);
-    // A restart has put it back on the bar already.
     if (!Bag()->GetItemByID(id))
         Bag()->AddItem(id, false);
     return Outcome::Moved;
