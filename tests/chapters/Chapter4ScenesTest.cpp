@@ -146,21 +146,20 @@ TEST_P(Chapter4ScenesTest, SuLisRoomFoldsAwayIntoRoom1)
     });
 }
 
-// A quit in the words at the candles leaves them owed: they are said again on their own, and the candles still fold
-// the room away.
-TEST_P(Chapter4ScenesTest, WordsAtTheCandlesCutOffByAQuitStillLeadIntoRoom1)
+// A quit in the words at the candles leaves them owed, and the next opening plays the candles' scene again from its
+// start, into Room 1.
+TEST_P(Chapter4ScenesTest, TheCandlesSceneCutShortByAQuitPlaysAgainIntoRoom1)
 {
     beforeRoom = [] {
-        GameDataMgr::SaveDo("PlayerDreamCG");
+        for (const char* done : {"M4SuLiCG", "PlayerDreamCG"})
+            GameDataMgr::SaveDo(done);
         Window_Chat::OweChat("C4_017", ChatSaveType::ChatSaveNoSave);
     };
     PlayIn("M4SuLi", [](Player& player) {
-        ReadOnUntil(player, [] { return !Window_Chat::HasOwedChat() && IsHudShown(); }, "the owed words");
-        Settle(player);
-        player.Tap("Altar");
         TalkUntil(player, [] { return OpenRoom() == "M4Room1"; }, "Room 1");
         Settle(player);
         EXPECT_TRUE(IsHudShown());
+        EXPECT_FALSE(Window_Chat::HasOwedChat());
     });
 }
 

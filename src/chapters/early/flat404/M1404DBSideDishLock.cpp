@@ -31,6 +31,15 @@ std::vector<std::string> M1404DBSideDishLock::Banter() const
     return banter;
 }
 
+void M1404DBSideDishLock::OnOpen()
+{
+    LockBase::OnOpen();
+    if (!std::exchange(m_IsAnim, false))
+        return;
+    for (const Ref<M1404DBHand>& hand : m_Head)
+        hand->M1404DBHandRest();
+}
+
 Outcome M1404DBSideDishLock::Btn_TriggerClick(int dish)
 {
     if (m_IsAnim || m_GameCount >= m_MaxGameCount || dish < 0 || dish >= kDishes)

@@ -23,6 +23,9 @@ public:
     // What the others say depends on who wins each turn, which is chance.
     std::vector<std::string> Banter() const;
 
+    // A turn that closing the pop cut short is not counted: the hands are back at rest, and it can be taken again.
+    void OnOpen() override;
+
 protected:
     Outcome Btn_TriggerClick(int dish) override;
     // Supper has no answer to find: it ends after its turns.
