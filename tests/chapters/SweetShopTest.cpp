@@ -1,6 +1,7 @@
 // Chapter 2: the street before the sweet shop, the back of the shop and the courtyard.
 
 #include "bot/walk/Walker.h"
+#include "chapters/early/flat404/M1404DBSideDishLock.h"
 #include "data/config/TaskData.h"
 #include "data/records/ChapterUserData.h"
 #include "data/records/GameDataMgr.h"
@@ -197,6 +198,34 @@ TEST_F(SweetShopTest, BeadsInTheirNichesAreNotBackInTheBagAfterARestart)
         Settle(player);
         for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
             EXPECT_EQ(CountInBag(bead), 0) << bead;
+    });
+}
+
+// Supper closed while a hand is out, and laid again from the table: the turn that was cut off is no longer running,
+// and the next tap plays on until supper is over.
+TEST_F(SweetShopTest, SupperClosedInTheMiddleOfATurnGoesOnWhenItIsOpenedAgain)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("UseAllItemBracelet"); };
+    PlayIn("M2LollipopShopInside", [](Player& player) {
+        const auto supper = [] {
+            const std::vector<Ref<Node>> found = Player::FindAll("M1404DBSideDishLock");
+            return found.empty() ? Ref<M1404DBSideDishLock>{} : found.front()->GetComponent<M1404DBSideDishLock>();
+        };
+        player.Tap("M1404DBSideDishLock/Dish0");
+        ASSERT_TRUE(supper()->IsTurnRunning());
+        ClosePop(player);
+        Settle(player);
+        player.Tap("Canteen/Table");
+        player.WaitUntil([&] { return supper() && Player::FindReachable("M1404DBSideDishLock/Dish1"); }, "supper");
+        EXPECT_FALSE(supper()->IsTurnRunning());
+        ReadOnUntil(
+            player,
+            [&] {
+                if (supper() && !supper()->IsTurnRunning() && Player::FindReachable("M1404DBSideDishLock/Dish1"))
+                    player.Tap("M1404DBSideDishLock/Dish1");
+                return GameDataMgr::IsDo("M1404DBSideDishLockOver");
+            },
+            "the end of the supper", 120s);
     });
 }
 
