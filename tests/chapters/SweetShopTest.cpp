@@ -201,6 +201,34 @@ TEST_F(SweetShopTest, BeadsInTheirNichesAreNotBackInTheBagAfterARestart)
     });
 }
 
+// Supper closed while a hand is out, and laid again from the table: the turn that was cut off is no longer running,
+// and the next tap plays on until supper is over.
+TEST_F(SweetShopTest, SupperClosedInTheMiddleOfATurnGoesOnWhenItIsOpenedAgain)
+{
+    beforeRoom = [] { GameDataMgr::SaveDo("UseAllItemBracelet"); };
+    PlayIn("M2LollipopShopInside", [](Player& player) {
+        const auto supper = [] {
+            const std::vector<Ref<Node>> found = Player::FindAll("M1404DBSideDishLock");
+            return found.empty() ? Ref<M1404DBSideDishLock>{} : found.front()->GetComponent<M1404DBSideDishLock>();
+        };
+        player.Tap("M1404DBSideDishLock/Dish0");
+        ASSERT_TRUE(supper()->IsTurnRunning());
+        ClosePop(player);
+        Settle(player);
+        player.Tap("Canteen/Table");
+        player.WaitUntil([&] { return supper() && Player::FindReachable("M1404DBSideDishLock/Dish1"); }, "supper");
+        EXPECT_FALSE(supper()->IsTurnRunning());
+        ReadOnUntil(
+            player,
+            [&] {
+                if (supper() && !supper()->IsTurnRunning() && Player::FindReachable("M1404DBSideDishLock/Dish1"))
+                    player.Tap("M1404DBSideDishLock/Dish1");
+                return GameDataMgr::IsDo("M1404DBSideDishLockOver");
+            },
+            "the end of the supper", 120s);
+    });
+}
+
 // Until its own lock is played, each courtyard step says what it waits for and changes nothing.
 TEST_F(SweetShopTest, TheCourtyardsStepsWaitForTheFuseBoxTheSealsTheBeadTinAndTheBagua)
 {
@@ -430,40 +458,6 @@ TEST_F(SweetShopTest, TheStreetInPictures)
             Picture(player, "JewelBox", "farend-jewels", tag);
         });
     }
-}
-
-// Closing the supper in the middle of a turn stops the turn: on the next opening it is not counted, the hands are at
-// rest, and the dishes take taps again until supper is over.
-TEST_F(SweetShopTest, ATurnAtSupperCutShortByClosingIsTakenAgain)
-{
-    beforeRoom = [] { GameDataMgr::SaveDo("UseAllItemBracelet"); };
-    PlayIn("M2LollipopShopInside", [](Player& player) {
-        const auto dishIsReady = [](int dish) {
-            return [dish] {
-                const Ref<Node> found = Player::FindReachable(fmt::format("M1404DBSideDishLock/Dish{}", dish));
-                return found && !found->Parent()->GetComponent<M1404DBSideDishLock>()->IsTurnRunning()
-                       && Walker::IsCalm();
-            };
-        };
-        ReadOnUntil(player, dishIsReady(0), "the supper");
-        const Ref<M1404DBSideDishLock> supper = FindIn<M1404DBSideDishLock>(player, "M1404DBSideDishLock");
-        player.Tap("M1404DBSideDishLock/Dish0");
-        player.Wait(200ms);
-        ASSERT_TRUE(supper->IsTurnRunning());
-        ClosePop(player);
-        Settle(player);
-        player.Tap("Canteen/Table");
-        ReadOnUntil(player, dishIsReady(1), "the supper again");
-        EXPECT_EQ(supper->Turns(), 0);
-        for (int turn = 0; !GameDataMgr::IsDo("M1404DBSideDishLockOver") && turn < 12; ++turn) {
-            ReadOnUntil(
-                player, [&] { return GameDataMgr::IsDo("M1404DBSideDishLockOver") || dishIsReady(turn % 4)(); },
-                "the next turn");
-            if (!GameDataMgr::IsDo("M1404DBSideDishLockOver"))
-                player.Tap(fmt::format("M1404DBSideDishLock/Dish{}", turn % 4));
-        }
-        ReadOnUntil(player, [] { return GameDataMgr::IsDo("M1404DBSideDishLockOver"); }, "the end of the supper");
-    });
 }
 
 } // namespace

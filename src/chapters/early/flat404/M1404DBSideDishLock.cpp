@@ -31,10 +31,11 @@ std::vector<std::string> M1404DBSideDishLock::Banter() const
     return banter;
 }
 
+// A turn that closing the supper cut off does not count, and leaves no hand out over the table.
 void M1404DBSideDishLock::OnOpen()
 {
     LockBase::OnOpen();
-    if (!std::exchange(m_IsAnim, false))
+    if (IsTurnRunning())
         return;
     for (const Ref<M1404DBHand>& hand : m_Head)
         hand->M1404DBHandRest();
@@ -42,10 +43,9 @@ void M1404DBSideDishLock::OnOpen()
 
 Outcome M1404DBSideDishLock::Btn_TriggerClick(int dish)
 {
-    if (m_IsAnim || m_GameCount >= m_MaxGameCount || dish < 0 || dish >= kDishes)
+    if (IsTurnRunning() || m_GameCount >= m_MaxGameCount || dish < 0 || dish >= kDishes)
         return Outcome::Refused;
-    m_IsAnim = true;
-    StartRoutine(Turn(dish));
+    m_Turn = StartRoutine(Turn(dish));
     return Outcome::Refused;
 }
 
@@ -88,7 +88,6 @@ Routine M1404DBSideDishLock::Turn(int dish)
     co_await rival->Back(kBackTime);
     me->M1404DBHandRest();
     rival->M1404DBHandRest();
-    m_IsAnim = false;
     ++m_GameCount;
     SideDishComp();
 }
@@ -106,7 +105,6 @@ Routine M1404DBSideDishLock::OtherPlayer()
     other->M1404DBHandRest();
     if (m_ChatIndex < std::ssize(m_SuccChat))
         co_await ChatNoSave(m_SuccChat[m_ChatIndex]);
-    m_IsAnim = false;
     ++m_ChatIndex;
     ++m_GameCount;
     SideDishComp();

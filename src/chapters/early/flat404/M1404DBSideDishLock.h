@@ -19,14 +19,12 @@ public:
     static constexpr int kPlayer = 1;
 
     int Turns() const { return m_GameCount; }
-    bool IsTurnRunning() const { return m_IsAnim; }
+    bool IsTurnRunning() const { return m_Turn.IsRunning(); }
     // What the others say depends on who wins each turn, which is chance.
     std::vector<std::string> Banter() const;
 
-    // A turn that closing the pop cut short is not counted: the hands are back at rest, and it can be taken again.
-    void OnOpen() override;
-
 protected:
+    void OnOpen() override;
     Outcome Btn_TriggerClick(int dish) override;
     // Supper has no answer to find: it ends after its turns.
     bool IsWon() const override { return false; }
@@ -42,7 +40,8 @@ private:
     std::vector<std::string> m_SuccChat;
     int m_ChatIndex = 0;
     int m_GameCount = 0;
-    bool m_IsAnim = false;
+    // A turn ends with the supper's close-up, which stops it wherever it was.
+    RoutineHandle m_Turn;
     EventTrigger m_SideDishCall;
 };
 
