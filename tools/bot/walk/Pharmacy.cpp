@@ -137,12 +137,15 @@ void Pharmacy(Route& route)
                       w.Tap("QiaoLin");
                       w.Use("M3_Item36", "Give");
                   }
+                  // A replay ends back at the title instead.
+                  const bool replay = GameDataMgr::isReview;
                   w.WaitUntil(
-                      [] {
+                      [replay] {
                           // The flag lies in chapter 3's record, which is put away once chapter 4 starts.
                           return GameDataMgr::PlayingChapter() != 3
                                  || (Walker::IsDone("M3303BQiaoLinPopCG")
-                                     && Player::FindReachable("Window_Preview/Home"));
+                                     && Player::FindReachable("Window_Preview/Home"))
+                                 || (replay && Player::FindReachable("Window_Start/Start"));
                       },
                       "the hand-over", 120s);
               });
