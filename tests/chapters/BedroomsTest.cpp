@@ -12,6 +12,7 @@
 #include "scene/GameBase.h"
 #include "scene/GameRoot.h"
 #include "shell/LanguageMgr.h"
+#include "story/dialogue/Window_Chat.h"
 #include "support/LockTest.h"
 #include "support/RoomTest.h"
 #include "support/Stretches.h"
@@ -91,6 +92,22 @@ TEST_F(BedroomsTest, TheClockOpensFromItsSpotAndTellsHowToPlayIt)
         options.language = code;
         PlayIn(kFathers, [&](Player& player) { PictureEachLock(player, spots, language); });
     }
+}
+
+// A quit in her words over the mirror leaves them owed: the next opening plays the scene again, into the grey and the
+// box that moves by itself.
+TEST_F(BedroomsTest, AMirrorSceneCutShortByAQuitPlaysAgain)
+{
+    beforeRoom = [] {
+        GameDataMgr::SaveDo("OpenM4404BedroomWomen");
+        Window_Chat::OweChat("C4_091", ChatSaveType::ChatSaveNoSave);
+    };
+    PlayIn(kMothers, [](Player& player) {
+        ReadOnUntil(
+            player, [] { return IsGrey() && GameDataMgr::IsDo("M4404BBoxLock"); }, "the grey and the open box", 60s);
+        EXPECT_EQ(CountInBag("M4_Item48"), 1) << "the notebook out of the box";
+        EXPECT_FALSE(Window_Chat::HasOwedChat());
+    });
 }
 
 // A throw-back broken off by closing the notebook leaves no grey and no curtain, and plays again from its start.

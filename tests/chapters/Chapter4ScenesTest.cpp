@@ -146,6 +146,23 @@ TEST_P(Chapter4ScenesTest, SuLisRoomFoldsAwayIntoRoom1)
     });
 }
 
+// A quit in the words at the candles leaves them owed, and the next opening plays the candles' scene again from its
+// start, into Room 1.
+TEST_P(Chapter4ScenesTest, TheCandlesSceneCutShortByAQuitPlaysAgainIntoRoom1)
+{
+    beforeRoom = [] {
+        for (const char* done : {"M4SuLiCG", "PlayerDreamCG"})
+            GameDataMgr::SaveDo(done);
+        Window_Chat::OweChat("C4_017", ChatSaveType::ChatSaveNoSave);
+    };
+    PlayIn("M4SuLi", [](Player& player) {
+        TalkUntil(player, [] { return OpenRoom() == "M4Room1"; }, "Room 1");
+        Settle(player);
+        EXPECT_TRUE(IsHudShown());
+        EXPECT_FALSE(Window_Chat::HasOwedChat());
+    });
+}
+
 // The projector shows the block's children one slide after another, and then the cut-up last slide.
 TEST_P(Chapter4ScenesTest, TheSlideShowEndsOnTheCutUpSlide)
 {

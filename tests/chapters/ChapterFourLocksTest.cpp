@@ -120,7 +120,8 @@ TEST_F(ChapterFourLocksTest, ABarStopsATileThatAFreeCellLiesBehind)
     });
 }
 
-// The poster's order is read entry by entry; an order that names a picture the tray does not have is not used.
+// The poster's order is read entry by entry, by the tiles and the card; an order that names a picture the tray does not
+// have is not used.
 TEST_F(ChapterFourLocksTest, TheTilesShowThePosterPicturesOnlyWhenTheWholeOrderFits)
 {
     const struct {
@@ -136,6 +137,12 @@ TEST_F(ChapterFourLocksTest, TheTilesShowThePosterPicturesOnlyWhenTheWholeOrderF
         PlayIn(kOfferings, [&](Player& player) {
             const auto lock = OpenLock(player, "M1404BSlideLock").As<M1404BSlideLock>();
             EXPECT_EQ(lock->m_PictureKey, pictures) << testing::PrintToString(order);
+            // The card shows each tile's picture where that tile belongs.
+            for (int tile = 0; tile < std::ssize(pictures); ++tile) {
+                const Ref<Node> mark = lock->GetNode().Find(fmt::format("Card/Mark{}", tile));
+                ASSERT_TRUE(mark);
+                EXPECT_EQ(mark->GetComponent<Image>()->GetSprite(), lock->TileAt(tile)->GetSprite()) << tile;
+            }
         });
     }
 }

@@ -5,6 +5,7 @@
 #include "chapters/early/passage4a/HumanHeadMoveLock.h"
 #include "chapters/early/passage4a/M2P4AZhusuanLock.h"
 #include "chapters/early/passage4a/M2_Item18Item.h"
+#include "chapters/early/passage4a/M2_Item2.h"
 #include "chapters/early/sweetshop/M2LSOthelloLock.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
@@ -277,26 +278,39 @@ std::string SlipMarks()
     return marks;
 }
 
-TEST_F(NightBlockLocks, TheFortuneSlipShowsTheDoorsTilesOnceBothHalvesAreDrawn)
+// The slip has its lines from the first: it shows the door's tiles, and draws them for the door that has not yet.
+TEST_F(NightBlockLocks, TheFortuneSlipShowsTheDoorsTilesAndDrawsThemIfTheDoorHasNot)
 {
     using Half = std::optional<LockBase::Key>;
     const LockBase::Key mirrored = {1, 0, 0, 1, 1, 0, 0, 0, 1};
     const LockBase::Key upsideDown = {0, 0, 1, 1, 0, 1, 0, 1, 0};
     const std::tuple<Half, Half, std::string> cases[] = {
-        {std::nullopt, std::nullopt, "........."},
-        {mirrored, std::nullopt, "........."},
+        {std::nullopt, std::nullopt, ""},
+        {mirrored, std::nullopt, ""},
         {mirrored, upsideDown, "|.:+|:.:|"},
     };
     for (const auto& [first, second, marks] : cases) {
         PlayIn(kRoom, [&](Player&) {
-            for (const auto& [key, half] : {std::pair{"M2P4ADoorLockm_Key", first}, {"M2P4ADoorLockm_Key2", second}})
+            for (const auto& [key, half] : {std::pair{M2_Item2::kMirrored, first}, {M2_Item2::kUpsideDown, second}})
                 half ? GameDataMgr::SaveIntArray(key, *half) : GameDataMgr::DeleteData(key);
         });
         Resume([&](Player& player) {
             EnterRoom(player, kRoom);
             player.Tap("Slip");
             player.Wait(1s);
-            EXPECT_EQ(SlipMarks(), marks);
+            const LockBase::Key drawnMirrored = GameDataMgr::GetIntArray(M2_Item2::kMirrored).value_or(LockBase::Key{});
+            const LockBase::Key drawnUpsideDown =
+                GameDataMgr::GetIntArray(M2_Item2::kUpsideDown).value_or(LockBase::Key{});
+            ASSERT_EQ(drawnMirrored.size(), 9);
+            ASSERT_EQ(drawnUpsideDown.size(), 9);
+            EXPECT_TRUE(std::ranges::count(drawnMirrored, 1) > 0 && std::ranges::count(drawnUpsideDown, 1) > 0);
+            std::string expected;
+            for (int tile = 0; tile < 9; ++tile) {
+                const bool whole = drawnMirrored[tile] == 1;
+                const bool broken = drawnUpsideDown[tile] == 1;
+                expected += whole && broken ? '+' : whole ? '|' : broken ? ':' : '.';
+            }
+            EXPECT_EQ(SlipMarks(), marks.empty() ? expected : marks);
             Snapshot(player, "M2_Item2_marks");
         });
     }

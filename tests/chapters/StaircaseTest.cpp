@@ -10,6 +10,7 @@
 #include "scene/GameBase.h"
 #include "scene/GameRoot.h"
 #include "scene/TouchBlock.h"
+#include "shell/LanguageMgr.h"
 #include "story/dialogue/Window_Chat.h"
 #include "story/hud/Window_Main.h"
 #include "support/RoomTest.h"
@@ -64,17 +65,30 @@ TEST_F(StaircaseTest, TheWalkDownOpensTheDoorOnlyAfterAGoodClimb)
 {
     beforeRoom = [] { GameDataMgr::SaveDo("GameAdvertising2"); };
     PlayIn(kStairs, [](Player& player) {
-        Stairs()->PlayerDownstairsAnim(false);
-        bool hiddenDuring = false;
-        TalkUntil(
-            player,
-            [&] {
-                hiddenDuring = hiddenDuring || !IsHudShown();
-                return Window_Chat::IsChat("C4_009");
-            },
-            "the word after a failed climb");
-        EXPECT_TRUE(hiddenDuring);
-        Settle(player);
+        // Every fall says why: before the slip, that the stairs do not know her yet; after it, the rule in words the
+        // first time and in the banner after that.
+        const auto fallAndHear = [&](const std::string& what, const std::function<bool()>& heard) {
+            Stairs()->PlayerDownstairsAnim(false);
+            bool hiddenDuring = false;
+            TalkUntil(
+                player,
+                [&] {
+                    hiddenDuring = hiddenDuring || !IsHudShown();
+                    return heard();
+                },
+                what);
+            EXPECT_TRUE(hiddenDuring) << what;
+            Settle(player);
+        };
+        const auto inTheBanner = [](const char* tip) {
+            return [tip] { return std::ranges::count(Player::Texts(), LanguageMgr::GetText(tip)) > 0; };
+        };
+        fallAndHear("why before the slip", inTheBanner("T4_0_16"));
+        EXPECT_FALSE(Window_Chat::IsChat("C4_009"));
+        for (const char* ready : {"OpenM4_Item44", "M4SCouplets"})
+            GameDataMgr::SaveDo(ready);
+        fallAndHear("the word after a failed climb", [] { return Window_Chat::IsChat("C4_009"); });
+        fallAndHear("the banner after another", inTheBanner("T4_0_15"));
         EXPECT_FALSE(GameDataMgr::IsDo("OpenDoor"));
         player.Tap("Door");
         player.Wait(1s);

@@ -252,6 +252,24 @@ TEST_F(ThirdFloorTest, TheVentLeadsThroughTheDarkAndTheDreamToThePassage)
     });
 }
 
+// A quit in the crawl's words leaves them owed, and the next opening crawls again from the start, to the passage.
+TEST_F(ThirdFloorTest, ACrawlCutShortByAQuitIsCrawledAgain)
+{
+    for (const char* cutOff : {"C3_015", "C3_006"}) {
+        SCOPED_TRACE(cutOff);
+        beforeRoom = [cutOff] {
+            GameDataMgr::SaveDo("M3LRVentLock");
+            Window_Chat::OweChat(cutOff, ChatSaveType::ChatSaveNoSave);
+        };
+        PlayIn("M3_LadiesRoom", [](Player& player) {
+            ReadOnUntil(player, [] { return OpenRoom() == "M3Passage3_1"; }, "the passage", 60s);
+            Settle(player);
+            EXPECT_FALSE(Window_Chat::HasOwedChat());
+            EXPECT_TRUE(Player::FindReachable("Window_Main/Settings"));
+        });
+    }
+}
+
 TEST_F(ThirdFloorTest, ThePassageOpensThePreparationRoomOnceAndAfterwardsStandsOpen)
 {
     PlayIn("M3Passage3_1", [](Player& player) {

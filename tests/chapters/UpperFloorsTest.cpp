@@ -11,6 +11,7 @@
 #include "puzzle/rooms/PanelBase.h"
 #include "puzzle/rooms/PanelMgr.h"
 #include "scene/pops/PopMgr.h"
+#include "shell/LanguageMgr.h"
 #include "story/dialogue/Window_Chat.h"
 #include "support/LockTest.h"
 
@@ -145,7 +146,9 @@ TEST_F(UpperFloorsTest, RightLandingsBeforeTheCoupletIsWholeAreAFall)
         }
         Snapshot(player, "stairs-climbing");
         player.Tap(climb->m_Triggers.at(climbs[9] - 1));
-        ReadOnUntil(player, [] { return Window_Chat::IsChat("C4_009"); }, "the word after a fall", 60s);
+        ReadOnUntil(
+            player, [] { return std::ranges::count(Player::Texts(), LanguageMgr::GetText("T4_0_16")) > 0; },
+            "the word that the stairs do not know her yet", 60s);
         Settle(player);
         EXPECT_FALSE(GameDataMgr::IsDo("M4StaircaseLock"));
         EXPECT_FALSE(GameDataMgr::IsDo("OpenDoor"));

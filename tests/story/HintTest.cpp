@@ -1,6 +1,7 @@
 #include "StoryTest.h"
 
 #include "data/assets/ABMgr.h"
+#include "data/config/Tables.h"
 #include "engine/assets/Prefab.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -8,6 +9,7 @@
 #include "story/hints/HintText.h"
 #include "story/hints/TipsPrefabsBase.h"
 #include "story/hints/Window_Tips.h"
+#include "support/GameTest.h"
 
 namespace lk {
 namespace {
@@ -174,6 +176,27 @@ TEST_F(HintTest, DisplaysDrawTheKeyAndSkipWhatItLacks)
 
         EXPECT_EQ(draw("-1")->Find("Turn/Part0")->Angle(), 0);
         EXPECT_EQ(active(draw("7,-3,9,4,5")->Find("One/Group0")), 0);
+    });
+}
+
+// Every page of the game's own chapters has a picture and a text of its own: a page that points nowhere shows a blank.
+class GameHintsTest : public GameTest {};
+
+TEST_F(GameHintsTest, EveryPageHasItsPictureAndItsText)
+{
+    Play([](Player& player) {
+        player.Find("Window_Declaration");
+        for (int chapter = 0; chapter <= GameDataMgr::kLastChapter; ++chapter) {
+            const std::string bundle = fmt::format("m{}_tip", chapter);
+            bool loaded = false;
+            ABMgr::LoadABAsync(bundle, Unowned([&loaded] { loaded = true; }));
+            player.WaitUntil([&loaded] { return loaded; }, bundle);
+            EXPECT_FALSE(GameDataMgr::TipConfig().GetChapterTips(chapter).empty()) << chapter;
+            for (const TipConfigItem* page : GameDataMgr::TipConfig().GetChapterTips(chapter)) {
+                EXPECT_TRUE(ABMgr::LoadAsset<Sprite>(bundle, page->tippicname())) << page->id();
+                EXPECT_NE(LanguageMgr::GetText(page->tippicname()), page->tippicname()) << page->id();
+            }
+        }
     });
 }
 

@@ -28,6 +28,7 @@ void M1404BSlideLock::Describe(Class<M1404BSlideLock>& c)
     c.Field("m_PictureImage", &M1404BSlideLock::m_PictureImage);
     c.Field("m_PictureSprite", &M1404BSlideLock::m_PictureSprite);
     c.Field("m_PictureKey", &M1404BSlideLock::m_PictureKey);
+    c.Field("m_CardImage", &M1404BSlideLock::m_CardImage);
 }
 
 TileBoard M1404BSlideLock::Board() const
@@ -87,6 +88,8 @@ void M1404BSlideLock::UpdateButt()
     m_PictureKey.resize(std::max(m_PictureKey.size(), pictures.size()));
     for (int tile = 0; tile < tiles; ++tile) {
         m_PictureImage[tile]->SetSprite(m_PictureSprite[pictures[tile]]);
+        if (tile < std::ssize(m_CardImage))
+            m_CardImage[tile]->SetSprite(m_PictureSprite[pictures[tile]]);
         m_PictureKey[tile] = pictures[tile];
     }
 }

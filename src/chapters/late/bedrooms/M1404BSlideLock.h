@@ -65,6 +65,8 @@ private:
     bool m_IsTouchChoose = false;
     std::vector<Ref<Image>> m_PictureImage;
     std::vector<std::shared_ptr<Sprite>> m_PictureSprite;
+    // The card above the tray, which shows each tile's picture on the cell where it belongs.
+    std::vector<Ref<Image>> m_CardImage;
     std::vector<std::vector<int>> m_LastMyKey;
 };
 

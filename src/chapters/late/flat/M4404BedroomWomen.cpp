@@ -4,6 +4,7 @@
 #include "data/records/GameDataMgr.h"
 #include "puzzle/anim/AnimBase.h"
 #include "scene/TouchBlock.h"
+#include "story/dialogue/Window_Chat.h"
 #include "ui/curtains/GameTransition.h"
 
 namespace lk {
@@ -12,6 +13,8 @@ namespace {
 constexpr Seconds kCurtain = 300ms;
 constexpr const char* kBox = "M4404BBoxLock";
 constexpr const char* kSilver = "M4404BAuctionSilverCoin";
+// Her words over the mirror's scene, owed from when they are begun until read.
+constexpr const char* kMirrorWords = "C4_091";
 
 } // namespace
 
@@ -21,6 +24,13 @@ void M4404BedroomWomen::Describe(Class<M4404BedroomWomen>& c)
     c.Field("m_M4404BBoxLock", &M4404BedroomWomen::m_M4404BBoxLock);
     c.Method("Btn_Mirror", &M4404BedroomWomen::Btn_Mirror);
     c.Method("Btn_LookWindow", &M4404BedroomWomen::Btn_LookWindow);
+}
+
+void M4404BedroomWomen::Opened()
+{
+    MPanelBase::Opened();
+    if (!GameDataMgr::IsDo(kBox) && Window_Chat::IsOwedChat(kMirrorWords))
+        Btn_Mirror();
 }
 
 void M4404BedroomWomen::Close()
@@ -64,7 +74,7 @@ Routine M4404BedroomWomen::MirrorScene()
     if (m_MirroAnim)
         m_MirroAnim->GetNode().SetActive(false);
     GameTransition::Hide({}, kCurtain);
-    co_await ChatNoSave("C4_091");
+    co_await ChatNoSave(kMirrorWords);
     SetGray(true);
     GameDataMgr::SaveDo("C4_088");
     game.Release();

@@ -15,6 +15,8 @@ class M4404BedroomWomen : public MPanelBase {
 public:
     static void Describe(Class<M4404BedroomWomen>& c);
 
+    // A mirror scene that a quit cut short, its words still owed, plays again from its start.
+    void Opened() override;
     void Close() override;
 
     void Btn_Mirror();

@@ -3,12 +3,15 @@
 #include "chapters/late/CutScenes.h"
 #include "data/records/GameDataMgr.h"
 #include "scene/TouchBlock.h"
+#include "story/dialogue/Window_Chat.h"
 
 namespace lk {
 namespace {
 
 constexpr const char* kSeen = "M4SuLiCG";
 constexpr Seconds kCurtain = 300ms;
+// Her words at the candles, owed from when they are begun until read.
+constexpr const char* kAtTheCandles = "C4_017";
 
 } // namespace
 
@@ -26,6 +29,9 @@ void M4SuLi::Opened()
 {
     MPanelBase::Opened();
     PlayerCG();
+    // The candles' scene that a quit cut short folds the room away again from its start.
+    if (GameDataMgr::IsDo(kSeen) && Window_Chat::IsOwedChat(kAtTheCandles))
+        PlayerAltarCG();
 }
 
 void M4SuLi::PlayerCG()
@@ -59,7 +65,7 @@ Routine M4SuLi::AltarScene()
 {
     HiddenUI hidden;
     TouchBlock block(TouchBlock::Layer::Game);
-    co_await ChatNoSave("C4_017");
+    co_await ChatNoSave(kAtTheCandles);
     co_await CurtainIn(kCurtain);
     GameTransition::Hide({}, kCurtain);
     co_await cutscenes::Animated(m_AltarCG1, 0);

@@ -5,7 +5,10 @@
 #include "puzzle/locks/BagPopBase.h"
 #include "puzzle/rooms/MissionBase.h"
 #include "puzzle/rooms/MissionMgr.h"
+#include "story/dialogue/Window_Chat.h"
 #include "ui/curtains/GameTransition.h"
+
+#include <algorithm>
 
 namespace lk {
 namespace {
@@ -13,6 +16,8 @@ namespace {
 constexpr Seconds kBlink = 300ms;
 constexpr const char* kDreams = "M3_LadiesRoomDreamAnim";
 constexpr const char* kPassage = "M3Passage3_1";
+// What is said in the crawl, and owed from when each is begun until it is read.
+constexpr std::array kCrawlLines = {"C3_015", "C3_006"};
 
 } // namespace
 
@@ -24,6 +29,13 @@ void M3_LadiesRoom::Describe(Class<M3_LadiesRoom>& c)
     c.Field("m_SULISleep", &M3_LadiesRoom::m_SULISleep);
     c.Field("m_SULIWake", &M3_LadiesRoom::m_SULIWake);
     c.Method("TouchVentilationOpening", &M3_LadiesRoom::TouchVentilationOpening);
+}
+
+void M3_LadiesRoom::Opened()
+{
+    MPanelBase::Opened();
+    if (std::ranges::any_of(kCrawlLines, [](const char* line) { return Window_Chat::IsOwedChat(line); }))
+        TouchVentilationOpening();
 }
 
 void M3_LadiesRoom::TouchVentilationOpening()
@@ -50,7 +62,7 @@ Routine M3_LadiesRoom::ThroughTheVent()
     m_VentilationOpening->Btn_Close();
     co_await PlayNext(kDreams, "M3_LadiesRoomLadderAnim", m_CGAnim, {});
     co_await CurtainIn(kBlink);
-    co_await ChatNoSave("C3_015");
+    co_await ChatNoSave(kCrawlLines[0]);
     co_await PlayNext("M3_LadiesRoomOutAnim", "M3_LadiesRoomOutAnim", m_CG2Anim, m_CGAnim);
     co_await CurtainIn(kBlink);
     co_await PlayNext(kDreams, kDreams, m_Dream, m_CG2Anim);
@@ -65,7 +77,7 @@ Routine M3_LadiesRoom::ThroughTheVent()
                          m_SULIWake->SetActive(true);
                          m_SULISleep->SetActive(false);
                      }});
-    co_await ChatNoSave("C3_006");
+    co_await ChatNoSave(kCrawlLines[1]);
     SetCanTouch(true);
     // The passage's first visit hides the HUD for its own scene and shows it again at its end.
     OpenPanel(kPassage, {MissionMgr::NowMission.Get(), [](Ref<PanelBase>) {

@@ -13,6 +13,8 @@ class M3_LadiesRoom : public MPanelBase {
 public:
     static void Describe(Class<M3_LadiesRoom>& c);
 
+    // A crawl that a quit cut short, its words still owed, is crawled again from the start.
+    void Opened() override;
     void TouchVentilationOpening();
     void Close() override;
 

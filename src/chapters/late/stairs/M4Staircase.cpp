@@ -1,6 +1,7 @@
 #include "chapters/late/stairs/M4Staircase.h"
 
 #include "chapters/late/CutScenes.h"
+#include "chapters/late/stairs/M4StaircaseLock.h"
 #include "data/records/GameDataMgr.h"
 #include "puzzle/anim/AnimBase.h"
 #include "puzzle/locks/BagPopBase.h"
@@ -15,6 +16,9 @@ constexpr int kGate = 2;
 constexpr Seconds kCurtain = 300ms;
 constexpr int kWalkDown = 1;
 constexpr int kAtRest = 0;
+const std::string kFallChat = "C4_009";
+const std::string kFellTip = "T4_0_15";
+const std::string kNotReadyTip = "T4_0_16";
 
 } // namespace
 
@@ -105,9 +109,16 @@ Routine M4Staircase::Descent(bool isSucceed)
         if (m_OpenDoor)
             m_OpenDoor->OnPointerClickSave();
         StartChat("C4_010");
-    } else {
-        StartChat("C4_009");
+        co_return;
     }
+    // Every fall says why: the first in words, later ones in the banner.
+    const Ref<M4StaircaseLock> climb = m_StaircaseLock.As<M4StaircaseLock>();
+    if (climb && !climb->IsReady())
+        ShowTop(kNotReadyTip);
+    else if (GameDataMgr::IsDo(kFallChat))
+        ShowTop(kFellTip);
+    else
+        StartChat(kFallChat);
 }
 
 void M4Staircase::PlayAttack()

@@ -32,6 +32,8 @@ public:
     void UpdateCouplet();
 
     const StaircaseClimb& Climb() const { return m_Climb; }
+    // The couplet is whole and Granny He's slip has been read: until then even a right climb falls.
+    bool IsReady() const;
 
 protected:
     void InitOnce() override;
@@ -47,7 +49,6 @@ private:
     void StaircaseInit();
     void BackdropTransInit();
     bool Fits(const Key& answer, const Key& steps) const;
-    bool IsReady() const;
 
     std::vector<Vec2> m_InitStaircasePosion;
     std::vector<Vec3> m_InitStaircaseScale;
