@@ -276,6 +276,35 @@ TEST_F(FourthFloorThenTest, EightBowlsOnThePileBringItDownAndTheTalkStartsOver)
     });
 }
 
+// A bowl in the air as the pool is closed lands while it is away; opened again, the stream goes on from there.
+TEST_F(FourthFloorThenTest, ABowlThatLandsWhileThePoolIsClosedLeavesTheNextToItsOpening)
+{
+    beforeRoom = [] {
+        for (const char* flag : {"C2_074", "M2BGiveLolly", "C2_026"})
+            GameDataMgr::SaveDo(flag);
+    };
+    PlayIn("M2Bathhouse", [](Player& player) {
+        const Ref<LockBase> lock = FindLock("M2BPoolLock");
+        const auto& pool = static_cast<const M2BPoolLock&>(*lock);
+        player.Tap("AtThePool");
+        HearHerOut(player, pool);
+        for (const int button : {0, 5})
+            player.Tap(pool.m_Triggers.at(button));
+        player.Tap(pool.Controls().at(M2BPoolLock::Ask));
+        HearHerOut(player, pool);
+        const std::size_t before = pool.Pile().size();
+        player.WaitUntil([&] { return pool.Pile().size() > before; }, "a bowl to land", 30s);
+        // The next leaves ten seconds after a landing, as the pool's scene has it, and flies for a second.
+        player.Wait(10500ms);
+        ClosePop(player);
+        player.Wait(2s);
+        const std::size_t landed = pool.Pile().size();
+        EXPECT_EQ(landed, before + 2) << "the bowl in the air lands";
+        player.Tap("AtThePool");
+        player.WaitUntil([&] { return pool.Pile().size() > landed; }, "the next bowl", 30s);
+    });
+}
+
 // With the pool's questions answered (flagged here), the bathhouse shows the rooms she has passed and their eyes, the
 // mist stays, and the walk lights the lantern and plays the end of the chapter, film and all, into chapter 3.
 TEST_F(FourthFloorThenTest, TheVisionAfterThePoolLeadsToTheEndOfTheChapter)

@@ -128,16 +128,19 @@ void Pharmacy(Route& route)
     // Behind the curtain Qiao Lin takes the tea in her close-up, and the chapter hands over.
     route.End(kBehindTheCurtain, {.after = {"M3303BBeakerLock"}, .passing = {"GiveM3_Item36", "M3303BQiaoLinPopCG"}},
               [](Walker& w) {
+                  // A replay ends back at the title instead, which forgets that it was one.
+                  const bool replay = GameDataMgr::isReview;
                   if (!Walker::IsDone("GiveM3_Item36")) {
                       w.Tap("QiaoLin");
                       w.Use("M3_Item36", "Give");
                   }
                   w.WaitUntil(
-                      [] {
+                      [replay] {
                           // The flag lies in chapter 3's record, which is put away once chapter 4 starts.
                           return GameDataMgr::PlayingChapter() != 3
                                  || (Walker::IsDone("M3303BQiaoLinPopCG")
-                                     && Player::FindReachable("Window_Preview/Home"));
+                                     && Player::FindReachable("Window_Preview/Home"))
+                                 || (replay && Player::FindReachable("Window_Start/Start"));
                       },
                       "the hand-over", 120s);
               });

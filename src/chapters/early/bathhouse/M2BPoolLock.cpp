@@ -615,7 +615,9 @@ void M2BPoolLock::StartTimer()
 {
     m_TimerOwed = true;
     StopRoutine(kTimer);
-    StartRoutine(DelayCallAction::Delay(Seconds(m_AddPlateSpeed), {this, [this] { AddPlate(); }}), kTimer);
+    // A bowl that lands after the pop has closed leaves the next one to its opening.
+    if (GetNode().IsActiveInHierarchy())
+        StartRoutine(DelayCallAction::Delay(Seconds(m_AddPlateSpeed), {this, [this] { AddPlate(); }}), kTimer);
 }
 
 void M2BPoolLock::StopStream()
