@@ -125,6 +125,35 @@ TEST_F(AltarTest, TheSealsBurnOnlyToTheSwordAndOnlyInTheWashingsOrder)
     });
 }
 
+// Closing the bucket while the offerings tumble out for the second stage leaves nothing half done: the next opening
+// has all eight out where the stage starts, taking pieces, and they pack as before.
+TEST_F(AltarTest, TheSecondStageCutShortByClosingLiesOutOnTheNextOpening)
+{
+    beforeRoom = [] {
+        ComeUpFromRoom1();
+        GameDataMgr::SaveDo("UseM4_Item20");
+    };
+    PlayIn("M4Altar", [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Packing");
+        Settle(player);
+        const Ref<APChatPuzzleLock> bucket = FindIn<APChatPuzzleLock>(player, "APChatPuzzleLock");
+        PressSkip(player);
+        ReadOnUntil(
+            player, [&] { return bucket->IsLayingOut() && !Player::FindReachable("ChatArea"); },
+            "the shoes to drop in");
+        ClosePop(player);
+        Settle(player);
+        walker.Tap("Packing");
+        Settle(player);
+        EXPECT_FALSE(bucket->IsLayingOut());
+        EXPECT_TRUE(bucket->TakesPieces());
+        EXPECT_EQ(bucket->Stage(), 1);
+        walker.Solve("APChatPuzzleLock");
+        ReadOnUntil(player, [] { return GameDataMgr::IsDo("APChatPuzzleLock"); }, "the offerings to be packed");
+    });
+}
+
 class AltarStrikeCutShortTest : public AltarTest, public testing::WithParamInterface<bool> {};
 
 // A last strike in the wrong order, cut short by closing the pop or by a quit, has burnt its seal but not judged the
