@@ -73,6 +73,39 @@ TEST_F(Packer, PicturesShareDefinitionsAndEachOther)
     EXPECT_EQ(strip->texture->GetPixel(15, 3).a, 0);
 }
 
+TEST_F(Packer, APlacedPictureFitsTheBoxItIsGiven)
+{
+    // Red on the left half, blue on the right: 4 by 2, or 6 by 3 pixels.
+    Write("art/bar.svg", R"svg(<svg viewBox="0 0 4 2"><rect width="2" height="2" fill="red"/>
+        <rect x="2" width="2" height="2" fill="blue"/></svg>)svg");
+    Write("art/tall.svg", R"svg(<svg width="2" height="4"><rect width="2" height="4" fill="lime"/></svg>)svg");
+    Write("room/framed.svg", R"svg(<svg>
+        <symbol id="own" viewBox="0 0 8 8"><use href="picture:bar" x="2" y="2"/></symbol>
+        <symbol id="box" viewBox="0 0 8 8"><use href="picture:bar" y="2" width="8" height="4"/></symbol>
+        <symbol id="square" viewBox="0 0 8 8"><use href="picture:bar" width="8" height="8"/></symbol>
+        <symbol id="narrow" viewBox="0 0 8 8"><use href="picture:tall" x="4" width="4" height="8"/></symbol>
+        </svg>)svg");
+    ASSERT_EQ(Pack(), "");
+
+    // Each case: a picture, a pixel of its 12 by 12 raster and the colour there.
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, lime{0, 1, 0, 1}, clear{0, 0, 0, 0};
+    const std::tuple<const char*, glm::ivec2, Color> cases[]{
+        {"own", {4, 4}, red},      {"own", {7, 4}, blue},      {"own", {10, 4}, clear},  {"own", {4, 8}, clear},
+        {"box", {1, 4}, red},      {"box", {5, 8}, red},       {"box", {7, 4}, blue},    {"box", {11, 8}, blue},
+        {"box", {5, 1}, clear},    {"box", {5, 10}, clear},    {"square", {5, 4}, red},  {"square", {7, 7}, blue},
+        {"square", {5, 1}, clear}, {"square", {5, 10}, clear}, {"narrow", {7, 1}, lime}, {"narrow", {10, 10}, lime},
+        {"narrow", {4, 6}, clear},
+    };
+    for (const auto& [name, pixel, color] : cases) {
+        // The cases count rows from the top, as the SVG does; the texture counts them from the bottom.
+        const Color seen = Open("room")->Load<Sprite>(name)->texture->GetPixel(pixel.x, 11 - pixel.y);
+        if (color.a == 0)
+            EXPECT_EQ(seen.a, 0) << name << " at " << pixel.x << "," << pixel.y;
+        else
+            EXPECT_EQ(seen, color) << name << " at " << pixel.x << "," << pixel.y;
+    }
+}
+
 TEST_F(Packer, EachSoundIsABundleOfItsOwn)
 {
     Write("sounds.yaml", R"(
@@ -97,6 +130,10 @@ TEST_F(Packer, BadPicturesAndSoundsAreRefused)
         {"art/a.svg", "<svg viewBox='0 0 4 4'>\n<g fill='url(#gold)'/></svg>", "unknown id 'gold'"},
         {"art/a.svg", "<svg viewBox='0 0 4 4'>\n<g></svg>", "mismatch"},
         {"art/a.svg", "<svg>\n<symbol id='b'/></svg>", "'b' needs a viewBox"},
+        {"art/a.svg",
+         "<svg><symbol id='b' viewBox='0 0 4 4'/>\n<symbol id='c' viewBox='0 0 4 4'><use href='picture:b' "
+         "width='50%'/></symbol></svg>",
+         "width must be a number"},
         {"sounds.yaml", "\nbeep: synth 0.1 sine 440; touch x", "synth"},
         {"sounds.yaml", "\nbeep: {mix: [boop]}", "unknown sound 'boop'"},
         {"sounds.yaml", "\nbeep: {use: beep}", "uses itself"},

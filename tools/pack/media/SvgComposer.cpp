@@ -35,7 +35,7 @@ public:
         SetAttribute(root, "viewBox", fmt::format("0 0 {} {}", picture.size.x, picture.size.y));
         SetAttribute(root, "preserveAspectRatio", "none");
         m_Defs = root.append_child("defs");
-        CopyPicture(picture, root);
+        CopyPicture(picture, root, picture.size);
 
         std::ostringstream text;
         m_Document.save(text, "", pugi::format_raw);
@@ -43,13 +43,17 @@ public:
     }
 
 private:
-    pugi::xml_node CopyPicture(const Picture& picture, pugi::xml_node parent)
+    // The picture as an <svg> of the given size: its viewBox and preserveAspectRatio fit it there, and it is clipped
+    // to it.
+    pugi::xml_node CopyPicture(const Picture& picture, pugi::xml_node parent, glm::dvec2 size)
     {
         pugi::xml_node copy = Copy(*picture.svg, picture.element, parent);
         copy.set_name("svg");
         copy.remove_attribute("id");
-        SetAttribute(copy, "width", fmt::to_string(picture.size.x));
-        SetAttribute(copy, "height", fmt::to_string(picture.size.y));
+        if (!copy.attribute("viewBox"))
+            SetAttribute(copy, "viewBox", fmt::format("0 0 {} {}", picture.size.x, picture.size.y));
+        SetAttribute(copy, "width", fmt::to_string(size.x));
+        SetAttribute(copy, "height", fmt::to_string(size.y));
         if (picture.element != picture.svg->Root())
             for (pugi::xml_node style : picture.svg->Root().children("style"))
                 copy.append_copy(style);
@@ -96,8 +100,7 @@ private:
         if (name.ends_with("href") && value.starts_with('#'))
             return '#' + Import(file, element, value.substr(1));
         if (name.ends_with("href") && value.starts_with(kPictureScheme))
-            return '#'
-                   + Import(m_Pictures.Find(Value::Scalar(value.substr(kPictureScheme.size()), file.WhereIs(element))));
+            return '#' + ImportPicture(file, element, value.substr(kPictureScheme.size()));
         if (const size_t url = value.find(kUrlStart); url != value.npos)
             return TranslateUrls(file, element, std::move(value));
         if (IsColorAttribute(name))
@@ -136,12 +139,30 @@ private:
         return newId;
     }
 
-    std::string Import(const Picture& picture)
+    // A picture placed by name. Renderers ignore the width and height of a <use> that shows an <svg>, so a box that
+    // the <use> gives goes on the imported copy instead, and each box gets a copy of its own.
+    std::string ImportPicture(const SvgFile& file, pugi::xml_node user, const std::string& name)
     {
-        const std::string newId = "picture-" + Prefix(*picture.svg) + picture.name;
+        const Picture& picture = m_Pictures.Find(Value::Scalar(name, file.WhereIs(user)));
+        const glm::dvec2 box{Length(file, user, "width", picture.size.x), Length(file, user, "height", picture.size.y)};
+        std::string newId = "picture-" + Prefix(*picture.svg) + picture.name;
+        if (box != picture.size)
+            newId += fmt::format("-{}x{}", box.x, box.y);
         if (m_Imported.insert(newId).second)
-            SetAttribute(CopyPicture(picture, m_Defs), "id", newId);
+            SetAttribute(CopyPicture(picture, m_Defs, box), "id", newId);
         return newId;
+    }
+
+    static double Length(const SvgFile& file, pugi::xml_node user, const char* name, double otherwise)
+    {
+        const pugi::xml_attribute attribute = user.attribute(name);
+        if (!attribute)
+            return otherwise;
+        const std::optional<double> length = ParseNumber(attribute.value());
+        if (!length || *length <= 0)
+            throw ContentError(file.WhereIs(user), "a placed picture's {} must be a number above 0, not '{}'", name,
+                               attribute.value());
+        return *length;
     }
 
     std::string Prefix(const SvgFile& file)
