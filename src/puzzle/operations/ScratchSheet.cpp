@@ -22,6 +22,7 @@ ScratchSheet::ScratchSheet(Bitmap source, Mode mode)
     , m_Mode(mode)
     , m_nowTex(Texture::Create(m_regionTex))
     , m_maxAlpha(SumAlpha(m_regionTex))
+    , m_shownAlpha(m_maxAlpha)
 {
     if (mode == Mode::Paint)
         Restore();
@@ -55,6 +56,8 @@ void ScratchSheet::Write(glm::ivec2 centre, glm::ivec2 radius, bool visible, Ins
                 continue;
             Rgba8 texel = m_regionTex.At(x, y);
             texel.a = visible ? texel.a : 0;
+            m_shownAlpha += texel.a;
+            m_shownAlpha -= m_nowTex->GetTexel(x, y).a;
             m_nowTex->SetTexel(x, y, texel);
         }
     }
@@ -79,7 +82,7 @@ void ScratchSheet::Restore()
 
 float ScratchSheet::Coverage() const
 {
-    return static_cast<float>(SumAlpha(m_nowTex->Pixels())) / static_cast<float>(m_maxAlpha);
+    return static_cast<float>(m_shownAlpha) / static_cast<float>(m_maxAlpha);
 }
 
 bool ScratchSheet::IsFinished(float rate) const
