@@ -173,6 +173,21 @@ std::vector<std::string> Bundle::Names(AssetKind kind) const
     return names;
 }
 
+std::optional<Bundle::Packed> Bundle::ReadPrefab(std::string_view name) const
+{
+    const auto found = m_Contents->byName.find(LookupName(AssetKind::Prefab, name));
+    if (found == m_Contents->byName.end())
+        return std::nullopt;
+    const Entry& entry = *found->second;
+    try {
+        return Packed{entry.name, m_Contents->zip.Read(entry.key)};
+    } catch (const std::exception& error) {
+        LogError("Cannot load the {} {} of the bundle '{}': {}", ToString(AssetKind::Prefab), entry.key, Name(),
+                 error.what());
+        return std::nullopt;
+    }
+}
+
 std::shared_ptr<void> Bundle::LoadByKey(AssetKind kind, std::string_view key)
 {
     try {
