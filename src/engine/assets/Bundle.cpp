@@ -85,7 +85,11 @@ struct Bundle::Contents {
         case AssetKind::Prefab:
             return std::make_shared<Prefab>(entry.name, zip.Read(entry.key), bundle.shared_from_this());
         case AssetKind::Texture:
-            return Texture::FromEncoded(entry.name, ToVector<glm::ivec2>(entry.details.at("pixels")), Bytes(entry));
+            // A picture is read from the archive only while it is decoded, off the main thread, and then let go.
+            return Texture::FromEncoded(entry.name, ToVector<glm::ivec2>(entry.details.at("pixels")),
+                                        [from = bundle.shared_from_this(), key = entry.key] {
+                                            return from->m_Contents->Bytes(from->m_Contents->byKey.at(key));
+                                        });
         case AssetKind::Sprite:
             return MakeSprite(entry,
                               std::static_pointer_cast<Texture>(bundle.LoadByKey(AssetKind::Texture, entry.key)));
