@@ -50,6 +50,7 @@ void ScratchSheet::Write(glm::ivec2 centre, glm::ivec2 radius, bool visible, Ins
 {
     const glm::ivec2 first = glm::max(centre - radius, 0);
     const glm::ivec2 last = glm::min(centre + radius, m_regionTex.size - 1);
+    const Bitmap& shown = m_nowTex->Pixels();
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             if (!inside(x - centre.x, y - centre.y))
@@ -57,7 +58,7 @@ void ScratchSheet::Write(glm::ivec2 centre, glm::ivec2 radius, bool visible, Ins
             Rgba8 texel = m_regionTex.At(x, y);
             texel.a = visible ? texel.a : 0;
             m_shownAlpha += texel.a;
-            m_shownAlpha -= m_nowTex->GetTexel(x, y).a;
+            m_shownAlpha -= shown.At(x, y).a;
             m_nowTex->SetTexel(x, y, texel);
         }
     }
