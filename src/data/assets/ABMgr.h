@@ -64,6 +64,12 @@ public:
         Asset::LoadAssetAsync<T>(abName, assetName, isShowLoad, callbanc);
     }
 
+    static void LoadPrefabInBackground(std::string_view abName, std::string_view assetName,
+                                       AssetCallback<Prefab> callback)
+    {
+        Asset::LoadPrefabInBackground(abName, assetName, callback);
+    }
+
     static void LoadAssetAsync(std::string_view abName, std::string_view assetName, Ref<Image> img)
     {
         Asset::LoadAssetAsync(abName, assetName, img);

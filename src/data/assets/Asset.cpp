@@ -7,6 +7,8 @@
 #include "data/assets/loader/MultipleAbLoad.h"
 #include "data/assets/requests/AssetRequest_AppRemote.h"
 #include "data/assets/requests/AssetRequest_Builtin.h"
+#include "engine/assets/BundleLoad.h"
+#include "engine/assets/Prefab.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Logging.h"
 #include "engine/system/WebRequest.h"
@@ -84,6 +86,24 @@ void Asset::LoadAnyAsync(AssetKind kind, std::string_view abName, std::string_vi
     AssetAsync{kind, std::string(abName), std::string(assetName), isShowLoad, callback}.LoadRes();
 }
 
+void Asset::LoadPrefabInBackground(std::string_view abName, std::string_view assetName, AssetCallback<Prefab> callback)
+{
+    const std::shared_ptr<Bundle> bundle = GetAssetBundle(abName);
+    if (!bundle || !bundle->Contains(AssetKind::Prefab, assetName))
+        return LoadAssetAsync<Prefab>(abName, assetName, callback);
+
+    Instance()->StartRoutine([](PrefabLoad load, AssetCallback<Prefab> done) -> Routine {
+        struct Parsing {
+            Parsing() { ++s_PrefabsParsing; }
+            Parsing(const Parsing&) = delete;
+            ~Parsing() { --s_PrefabsParsing; }
+        } parsing;
+        while (!load.IsDone())
+            co_await NextFrame{};
+        done(load.Result());
+    }(PrefabLoad::From(bundle, assetName), callback));
+}
+
 void Asset::LoadAssetAsync(std::string_view abName, std::string_view assetName, Ref<Image> img)
 {
     LoadAssetAsync<Sprite>(abName, assetName, {img, [img](std::shared_ptr<Sprite> sprite) { img->SetSprite(sprite); }});
@@ -125,7 +145,7 @@ bool Asset::IsLoading(std::string_view abName)
 
 bool Asset::IsAnyLoading()
 {
-    return _Loader && _Loader->IsAnyLoading();
+    return s_PrefabsParsing > 0 || (_Loader && _Loader->IsAnyLoading());
 }
 
 std::vector<std::string> Asset::GetLoadedABNames()

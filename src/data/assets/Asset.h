@@ -72,6 +72,11 @@ public:
                      }));
     }
 
+    // A room's scene from its loaded bundle, parsed on another thread and delivered on a later frame, which counts as
+    // loading. Otherwise as LoadAssetAsync.
+    static void LoadPrefabInBackground(std::string_view abName, std::string_view assetName,
+                                       AssetCallback<Prefab> callback);
+
     // Shows the sprite in the image, if that still exists.
     static void LoadAssetAsync(std::string_view abName, std::string_view assetName, Ref<Image> img);
 
@@ -99,6 +104,8 @@ private:
     static void LoadList(const std::vector<std::string>& abNames, bool isShowLoad, Action callback, Action onFiald);
     static void LoadAnyAsync(AssetKind kind, std::string_view abName, std::string_view assetName, bool isShowLoad,
                              AssetCallback<void> callback);
+
+    static inline int s_PrefabsParsing = 0;
 };
 
 } // namespace lk

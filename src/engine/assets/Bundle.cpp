@@ -85,7 +85,11 @@ struct Bundle::Contents {
         case AssetKind::Prefab:
             return std::make_shared<Prefab>(entry.name, zip.Read(entry.key), bundle.shared_from_this());
         case AssetKind::Texture:
-            return Texture::FromEncoded(entry.name, ToVector<glm::ivec2>(entry.details.at("pixels")), Bytes(entry));
+            // A picture is read from the archive only while it is decoded, off the main thread, and then let go.
+            return Texture::FromEncoded(entry.name, ToVector<glm::ivec2>(entry.details.at("pixels")),
+                                        [from = bundle.shared_from_this(), key = entry.key] {
+                                            return from->m_Contents->Bytes(from->m_Contents->byKey.at(key));
+                                        });
         case AssetKind::Sprite:
             return MakeSprite(entry,
                               std::static_pointer_cast<Texture>(bundle.LoadByKey(AssetKind::Texture, entry.key)));
@@ -171,6 +175,21 @@ std::vector<std::string> Bundle::Names(AssetKind kind) const
         if (entry->kind == LookupName(kind, {}).first)
             names.push_back(entry->name);
     return names;
+}
+
+std::optional<Bundle::Packed> Bundle::ReadPrefab(std::string_view name) const
+{
+    const auto found = m_Contents->byName.find(LookupName(AssetKind::Prefab, name));
+    if (found == m_Contents->byName.end())
+        return std::nullopt;
+    const Entry& entry = *found->second;
+    try {
+        return Packed{entry.name, m_Contents->zip.Read(entry.key)};
+    } catch (const std::exception& error) {
+        LogError("Cannot load the {} {} of the bundle '{}': {}", ToString(AssetKind::Prefab), entry.key, Name(),
+                 error.what());
+        return std::nullopt;
+    }
 }
 
 std::shared_ptr<void> Bundle::LoadByKey(AssetKind kind, std::string_view key)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ public:
     std::shared_ptr<void> Load(AssetKind kind, std::string_view name);
     bool Contains(AssetKind kind, std::string_view name) const;
     std::vector<std::string> Names(AssetKind kind) const;
+
+    // A prefab's name and its packed bytes, to be made into one elsewhere; none if there is no such prefab, and an
+    // error line if it cannot be read.
+    struct Packed {
+        std::string name;
+        std::string bytes;
+    };
+    std::optional<Packed> ReadPrefab(std::string_view name) const;
 
     // An asset that one of this bundle's prefabs refers to, by the key that the packer gave it.
     std::shared_ptr<void> LoadByKey(AssetKind kind, std::string_view key);

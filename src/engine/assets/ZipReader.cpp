@@ -42,6 +42,7 @@ ZipReader ZipReader::FromBytes(std::string bytes)
 
 std::string ZipReader::Read(const std::string& entry) const
 {
+    const std::scoped_lock lock(*m_Reading);
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(m_Archive.get(), entry.c_str(), 0),
                                                                   zip_fclose);
     if (!file)

@@ -30,9 +30,11 @@ std::uint64_t NextId()
 }
 
 template <class Read>
-Bitmap DecodeOrClear(const Texture& texture, const SharedBytes& encoded, glm::ivec2 size, Read read)
+Bitmap DecodeOrClear(const Texture& texture, const std::function<SharedBytes()>& readEncoded, glm::ivec2 size,
+                     Read read)
 {
     try {
+        const SharedBytes encoded = readEncoded();
         PngReader png(encoded.bytes);
         if (png.Size() != texture.Size())
             throw std::runtime_error("it is not of the size that its bundle gives");
@@ -54,8 +56,13 @@ Texture::Texture(Key, std::string name, glm::ivec2 size)
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::string name, glm::ivec2 size, SharedBytes encoded)
 {
+    return FromEncoded(std::move(name), size, [encoded = std::move(encoded)] { return encoded; });
+}
+
+std::shared_ptr<Texture> Texture::FromEncoded(std::string name, glm::ivec2 size, std::function<SharedBytes()> read)
+{
     auto texture = std::make_shared<Texture>(Key{}, std::move(name), size);
-    texture->m_Encoded = std::move(encoded);
+    texture->m_ReadEncoded = std::move(read);
     return texture;
 }
 
@@ -182,12 +189,12 @@ const Bitmap& Texture::Pixels() const
 
 Bitmap Texture::Decode() const
 {
-    return DecodeOrClear(*this, m_Encoded, m_Size, [](PngReader& png) { return png.Read(); });
+    return DecodeOrClear(*this, m_ReadEncoded, m_Size, [](PngReader& png) { return png.Read(); });
 }
 
 Bitmap Texture::DecodeReduced(glm::ivec2 size) const
 {
-    return DecodeOrClear(*this, m_Encoded, size, [size](PngReader& png) { return png.ReadReduced(size); });
+    return DecodeOrClear(*this, m_ReadEncoded, size, [size](PngReader& png) { return png.ReadReduced(size); });
 }
 
 void Texture::RequireWritable() const

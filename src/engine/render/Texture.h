@@ -4,6 +4,7 @@
 #include "engine/base/SharedBytes.h"
 #include "engine/render/Bitmap.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // `encoded` is a PNG of `size` pixels.
     static std::shared_ptr<Texture> FromEncoded(std::string name, glm::ivec2 size, SharedBytes encoded);
+    // The same, read only while it is decoded, on whichever thread decodes it. What `read` throws is damage.
+    static std::shared_ptr<Texture> FromEncoded(std::string name, glm::ivec2 size, std::function<SharedBytes()> read);
     // Writable, and at first transparent.
     static std::shared_ptr<Texture> Create(int width, int height);
     // Writable, and at first holding these pixels.
@@ -73,7 +76,7 @@ private:
     std::string m_Name;
     glm::ivec2 m_Size;
     std::uint64_t m_Id;
-    SharedBytes m_Encoded;
+    std::function<SharedBytes()> m_ReadEncoded;
     mutable Bitmap m_Pixels;
     std::vector<std::uint8_t> m_Coverage;
     bool m_Writable = false;

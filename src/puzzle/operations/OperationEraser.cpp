@@ -59,7 +59,8 @@ void OperationEraser::OnDrag(const PointerEvent& event)
     Node& tool = m_moveItem->GetNode();
     tool.SetAnchoredPosition(point);
     const Vec3 world = tool.WorldPosition();
-    Log::i(fmt::format("v3 =({}, {})m_moveItem =({}, {})", point.x, point.y, world.x, world.y));
+    if (Log::IsInfoOn())
+        Log::i(fmt::format("v3 =({}, {})m_moveItem =({}, {})", point.x, point.y, world.x, world.y));
 }
 
 void OperationEraser::OnPointerUp(const PointerEvent&)

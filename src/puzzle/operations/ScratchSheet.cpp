@@ -22,6 +22,7 @@ ScratchSheet::ScratchSheet(Bitmap source, Mode mode)
     , m_Mode(mode)
     , m_nowTex(Texture::Create(m_regionTex))
     , m_maxAlpha(SumAlpha(m_regionTex))
+    , m_shownAlpha(m_maxAlpha)
 {
     if (mode == Mode::Paint)
         Restore();
@@ -49,12 +50,15 @@ void ScratchSheet::Write(glm::ivec2 centre, glm::ivec2 radius, bool visible, Ins
 {
     const glm::ivec2 first = glm::max(centre - radius, 0);
     const glm::ivec2 last = glm::min(centre + radius, m_regionTex.size - 1);
+    const Bitmap& shown = m_nowTex->Pixels();
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             if (!inside(x - centre.x, y - centre.y))
                 continue;
             Rgba8 texel = m_regionTex.At(x, y);
             texel.a = visible ? texel.a : 0;
+            m_shownAlpha += texel.a;
+            m_shownAlpha -= shown.At(x, y).a;
             m_nowTex->SetTexel(x, y, texel);
         }
     }
@@ -79,7 +83,7 @@ void ScratchSheet::Restore()
 
 float ScratchSheet::Coverage() const
 {
-    return static_cast<float>(SumAlpha(m_nowTex->Pixels())) / static_cast<float>(m_maxAlpha);
+    return static_cast<float>(m_shownAlpha) / static_cast<float>(m_maxAlpha);
 }
 
 bool ScratchSheet::IsFinished(float rate) const

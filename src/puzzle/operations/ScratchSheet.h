@@ -29,7 +29,8 @@ public:
     // Back to how it started.
     void Restore();
 
-    // The share of the picture's alpha that shows; not a number if the picture has none. Reads every texel.
+    // The share of the picture's alpha that shows; not a number if the picture has none. Kept as texels are written,
+    // since a brush asks in every frame of a stroke.
     float Coverage() const;
     // More than `rate` of the picture has been rubbed away or painted in.
     bool IsFinished(float rate) const;
@@ -44,6 +45,8 @@ private:
     Mode m_Mode;
     std::shared_ptr<Texture> m_nowTex;
     std::uint64_t m_maxAlpha;
+    // What the texture shows of it. Unsigned arithmetic wraps back for each texel, so the sum is exact.
+    std::uint64_t m_shownAlpha;
 };
 
 } // namespace lk

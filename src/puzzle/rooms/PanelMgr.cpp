@@ -33,8 +33,10 @@ Routine Load(std::string room, PanelMgr::RoomCallback loaded)
 {
     const PanelAbInfo info = BundlesOf(room);
     co_await Await([&](Action done) { ABMgr::LoadABListAsync(info.needLoadAbNames, true, done); });
+    // Reading a room's scene takes longer than a frame should, and so does letting go of it: it is parsed on another
+    // thread and kept until the frame after the room is made.
     const auto prefab = co_await Await<std::shared_ptr<Prefab>>(
-        [&](AssetCallback<Prefab> done) { ABMgr::LoadAssetAsync<Prefab>(info.abName, room, done); });
+        [&](AssetCallback<Prefab> done) { ABMgr::LoadPrefabInBackground(info.abName, room, done); });
 
     const Ref<Node> node = prefab ? prefab->Instantiate(&MissionMgr::NowMission->GetNode()) : nullptr;
     const Ref<PanelBase> panel = node ? node->GetComponent<PanelBase>() : nullptr;
@@ -47,6 +49,7 @@ Routine Load(std::string room, PanelMgr::RoomCallback loaded)
             node->DestroyNow();
     }
     loaded(panel);
+    co_await NextFrame{};
 }
 
 // One faulty object must not leave the rest of the room unusable.

@@ -48,9 +48,20 @@ TEST_F(Bundles, OnTheVirtualClockALoadTakesExactlyOneFrame)
     Clock::MakeVirtual({}, 0s);
     const BundleLoad load = BundleLoad::FromBytes("bag", *ReadWholeFile(BundleFile("bag")));
     ASSERT_TRUE(load.Result());
+    const PrefabLoad scene = PrefabLoad::From(load.Result(), "KEY");
+    const PrefabLoad none = PrefabLoad::From(load.Result(), "Note");
     EXPECT_FALSE(load.IsDone());
+    EXPECT_FALSE(scene.IsDone());
     Frame::Step(16ms);
     EXPECT_TRUE(load.IsDone());
+    EXPECT_TRUE(scene.IsDone());
+    EXPECT_TRUE(none.IsDone());
+
+    // A scene read on another thread is made as one loaded in the frame.
+    const Ref<Node> key = scene.Result()->Instantiate();
+    EXPECT_EQ(key->Name(), "Key");
+    EXPECT_EQ(key->GetComponent<Image>()->GetSprite(), load.Result()->Load<Sprite>("Key"));
+    EXPECT_FALSE(none.Result()) << "a text is no scene";
 }
 
 TEST_F(Bundles, DamageIsAnErrorLineOrDoesNoHarm)

@@ -26,26 +26,41 @@ void SolveOfferings(Player& player, const M2PigHeadLock& lock)
     CycleEachTrigger(player, lock);
 }
 
+// The tiles of a tray, played by the tray's own rules. The walls are the same for every board of a search, so only
+// the tiles are copied.
+struct SlideTiles {
+    Outcome TryMove(TileBoard::Step step)
+    {
+        std::swap(rules->cells, cells);
+        const Outcome outcome = rules->TryMove(step);
+        std::swap(rules->cells, cells);
+        return outcome;
+    }
+
+    std::vector<int> cells;
+    TileBoard* rules = nullptr;
+};
+
 // Each step is a short drag of the tile towards the cell, short enough to push it only once.
 void SolveSlide(Player& player, const M1404BSlideLock& lock)
 {
     constexpr float kPush = 40;
-    const TileBoard start = lock.Board();
+    TileBoard tray = lock.Board();
     std::vector<TileBoard::Step> steps;
-    for (int cell = 0; cell < std::ssize(start.neighbours); ++cell) {
-        for (const int to : start.neighbours[cell])
+    for (int cell = 0; cell < std::ssize(tray.neighbours); ++cell) {
+        for (const int to : tray.neighbours[cell])
             steps.push_back({cell, to});
     }
-    TileBoard goal = start;
-    std::ranges::fill(goal.cells, M1404BSlideLock::kEmpty);
+    std::vector<int> goal(tray.cells.size(), M1404BSlideLock::kEmpty);
     for (int tile = 0; tile < std::ssize(lock.m_Key); ++tile)
-        goal.cells.at(lock.m_Key[tile]) = tile;
-    const auto keyOf = [](const TileBoard& board) { return KeyOf(board.cells); };
-    const auto misplaced = [&](const TileBoard& board) {
+        goal.at(lock.m_Key[tile]) = tile;
+    const auto keyOf = [](const SlideTiles& board) { return KeyOf(board.cells); };
+    const auto misplaced = [&](const SlideTiles& board) {
         return static_cast<int>(std::ranges::count_if(EveryTrigger(board.cells.size()), [&](int cell) {
-            return board.HoldsTile(cell) && board.cells[cell] != goal.cells[cell];
+            return board.cells[cell] >= 0 && board.cells[cell] != tray.empty && board.cells[cell] != goal[cell];
         }));
     };
+    const SlideTiles start{tray.cells, &tray};
     for (const TileBoard::Step& step : FindMoves(start, steps, keyOf, misplaced)) {
         const int tile = lock.Board().cells.at(step.from);
         const Vec2 way = glm::normalize(lock.CellPosition(step.to) - lock.CellPosition(step.from));

@@ -15,6 +15,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 
+#include <deque>
+#include <limits>
+
 namespace lk {
 namespace {
 
@@ -65,50 +68,117 @@ void PressTheHeads(Player& player, const M2SIJossRotate& lock)
     }
 }
 
-// The marks of the five coins, and the moves that change them: a quarter turn of a coin, or the swap.
+// The marks of the five coins, and the moves that change them: a quarter turn of a coin, or the swap. A search
+// holds a great many of these, so a board is small and needs no heap of its own.
 struct CoinMarks {
+    static constexpr int kSides = 4;
+    static constexpr int kSlots = M2SICopperCashBoxLock::kCoins * kSides;
     static constexpr int kSwap = M2SICopperCashBoxLock::kCoins;
 
     Outcome TryMove(int move)
     {
         if (move == kSwap) {
             for (int coin = 0; coin < M2SICopperCashBoxLock::kMiddle; ++coin)
-                std::swap(marks.at(coin * 4 + outerSide[coin]),
-                          marks.at(M2SICopperCashBoxLock::kMiddle * 4 + middleSide[coin]));
+                std::swap(marks[SwappedSlots(coin).first], marks[SwappedSlots(coin).second]);
             return Outcome::Moved;
         }
-        const auto first = marks.begin() + move * 4;
-        std::ranges::rotate(first, first + 3, first + 4);
+        const auto first = marks.begin() + move * kSides;
+        std::ranges::rotate(first, first + kSides - 1, first + kSides);
         return Outcome::Moved;
     }
 
-    std::vector<int> marks;
-    std::array<int, 4> outerSide{};
-    std::array<int, 4> middleSide{};
+    // The slot of the outer coin's mark and the middle one's that trade places.
+    std::pair<int, int> SwappedSlots(int coin) const
+    {
+        return {coin * kSides + outerSide[coin], M2SICopperCashBoxLock::kMiddle * kSides + middleSide[coin]};
+    }
+
+    // Where one mark would go by the move.
+    int SlotAfter(int slot, int move) const
+    {
+        if (move != kSwap)
+            return slot / kSides == move ? move * kSides + (slot + 1) % kSides : slot;
+        for (int coin = 0; coin < M2SICopperCashBoxLock::kMiddle; ++coin) {
+            const auto [outer, middle] = SwappedSlots(coin);
+            if (slot == outer || slot == middle)
+                return slot == outer ? middle : outer;
+        }
+        return slot;
+    }
+
+    std::array<std::int8_t, kSlots> marks{};
+    std::array<std::int8_t, M2SICopperCashBoxLock::kMiddle> outerSide{};
+    std::array<std::int8_t, M2SICopperCashBoxLock::kMiddle> middleSide{};
 };
+
+// For each pair of slots, the fewest moves that take one mark from the first to the second. No move brings two marks
+// nearer their places by more than one each, so the farthest mark is a true lower bound of the moves left.
+std::array<std::array<int, CoinMarks::kSlots>, CoinMarks::kSlots> MovesBetweenSlots(const CoinMarks& board)
+{
+    std::array<std::array<int, CoinMarks::kSlots>, CoinMarks::kSlots> moves{};
+    for (int from = 0; from < CoinMarks::kSlots; ++from) {
+        std::ranges::fill(moves[from], std::numeric_limits<int>::max());
+        moves[from][from] = 0;
+        std::deque<int> next{from};
+        while (!next.empty()) {
+            const int slot = next.front();
+            next.pop_front();
+            for (int move = 0; move <= CoinMarks::kSwap; ++move) {
+                const int to = board.SlotAfter(slot, move);
+                if (moves[from][to] == std::numeric_limits<int>::max()) {
+                    moves[from][to] = moves[from][slot] + 1;
+                    next.push_back(to);
+                }
+            }
+        }
+    }
+    return moves;
+}
 
 void TurnTheCoins(Player& player, const M2SICopperCashBoxLock& lock)
 {
     CoinMarks board;
-    std::vector<int> goal;
+    CoinMarks goal;
+    int slot = 0;
     for (const Ref<M2SICopperItem>& coin : lock.m_M2SICopperItem) {
-        board.marks.insert(board.marks.end(), coin->m_MyKey.begin(), coin->m_MyKey.end());
-        goal.insert(goal.end(), coin->m_Key.begin(), coin->m_Key.end());
+        if (coin->m_MyKey.size() != CoinMarks::kSides || coin->m_Key.size() != CoinMarks::kSides
+            || slot == CoinMarks::kSlots)
+            throw Stuck("The coins do not carry four marks each");
+        const auto isMark = [](int mark) { return mark >= -1 && mark < 7; };
+        if (!std::ranges::all_of(coin->m_MyKey, isMark) || !std::ranges::all_of(coin->m_Key, isMark))
+            throw Stuck("A coin carries a mark that its search cannot tell apart");
+        for (int side = 0; side < CoinMarks::kSides; ++side, ++slot) {
+            board.marks[slot] = static_cast<std::int8_t>(coin->m_MyKey[side]);
+            goal.marks[slot] = static_cast<std::int8_t>(coin->m_Key[side]);
+        }
     }
     const M2SICopperItem& middle = *lock.m_M2SICopperItem.at(M2SICopperCashBoxLock::kMiddle);
     for (int coin = 0; coin < M2SICopperCashBoxLock::kMiddle; ++coin) {
-        board.outerSide[coin] = lock.m_M2SICopperItem[coin]->m_ChangeKeyIndex.at(0);
-        board.middleSide[coin] = middle.m_ChangeKeyIndex.at(coin);
+        board.outerSide[coin] = static_cast<std::int8_t>(lock.m_M2SICopperItem[coin]->m_ChangeKeyIndex.at(0));
+        board.middleSide[coin] = static_cast<std::int8_t>(middle.m_ChangeKeyIndex.at(coin));
     }
+    // Two marks to a letter, short enough to be kept inside the string.
     const auto keyOf = [](const CoinMarks& at) {
         std::string key;
-        for (const int mark : at.marks)
-            key += static_cast<char>(mark + 2);
+        for (int pair = 0; pair < CoinMarks::kSlots; pair += 2)
+            key += static_cast<char>('A' + (at.marks[pair] + 1) * 8 + at.marks[pair + 1] + 1);
         return key;
     };
-    const auto isUnsolved = [&](const CoinMarks& at) { return at.marks != goal; };
+    const auto between = MovesBetweenSlots(board);
+    const auto movesLeft = [&](const CoinMarks& at) {
+        int most = 0;
+        for (int from = 0; from < CoinMarks::kSlots; ++from) {
+            if (at.marks[from] < 0)
+                continue;
+            const auto to = std::ranges::find(goal.marks, at.marks[from]);
+            if (to == goal.marks.end())
+                return std::numeric_limits<int>::max() / 2;
+            most = std::max(most, between[from][to - goal.marks.begin()]);
+        }
+        return std::max(most, at.marks == goal.marks ? 0 : 1);
+    };
     const Ref<Node> swap = lock.GetNode().Find("Swap");
-    for (const int move : FindMoves(board, EveryTrigger(CoinMarks::kSwap + 1), keyOf, isUnsolved)) {
+    for (const int move : FindMoves(board, EveryTrigger(CoinMarks::kSwap + 1), keyOf, movesLeft)) {
         if (move == CoinMarks::kSwap) {
             WaitUntilStill(player, lock);
             player.Tap(swap);
