@@ -32,17 +32,23 @@ void M2P4ADoorLock::Describe(Class<M2P4ADoorLock>& c)
     c.Method("Btn_ChooseDirection", &M2P4ADoorLock::Btn_ChooseDirection);
 }
 
+std::vector<std::vector<int>> M2P4ADoorLock::TileGroups(const std::vector<CustomArrays>& rows, std::size_t tiles)
+{
+    std::vector<std::vector<int>> groups;
+    for (const CustomArrays& row : rows) {
+        std::vector<int> group;
+        for (const int tile : row.Array) {
+            if (tile >= 0 && static_cast<std::size_t>(tile) < tiles)
+                group.push_back(tile);
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
 void M2P4ADoorLock::InitOnce()
 {
-    m_Tiles.groups.clear();
-    for (const CustomArrays& group : m_MoveIndexArray) {
-        std::vector<int> tiles;
-        for (const int tile : group.Array) {
-            if (tile >= 0 && tile < std::ssize(m_TurnImage))
-                tiles.push_back(tile);
-        }
-        m_Tiles.groups.push_back(std::move(tiles));
-    }
+    m_Tiles.groups = TileGroups(m_MoveIndexArray, m_TurnImage.size());
     m_MyKey.resize(m_TurnImage.size(), 0);
     m_MyKey2.resize(m_TurnImage.size(), 0);
     m_Tiles.mirroredStart = m_MyKey;

@@ -16,6 +16,9 @@ class M2P4ADoorLock : public LockBase {
 public:
     static void Describe(Class<M2P4ADoorLock>& c);
 
+    // The frame's groups of tiles as the scene lists them, leaving out tiles that the panel does not have.
+    static std::vector<std::vector<int>> TileGroups(const std::vector<CustomArrays>& rows, std::size_t tiles);
+
     // For the two flip buttons: 0 mirrors the framed blocks left to right, 1 turns them upside down.
     void Btn_ChooseDirection(int axis);
     void LockOpen() override;

@@ -1,5 +1,6 @@
 #include "chapters/early/passage4a/M2_Item2.h"
 
+#include "chapters/early/passage4a/M2P4ADoorLock.h"
 #include "chapters/early/rules/DoorTiles.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/graphics/Image.h"
@@ -18,14 +19,7 @@ void M2_Item2::Describe(Class<M2_Item2>& c)
 void M2_Item2::DrawTheDoorsTiles() const
 {
     DoorTiles tiles;
-    for (const CustomArrays& group : m_MoveIndexArray) {
-        std::vector<int> members;
-        for (const int tile : group.Array) {
-            if (tile >= 0 && tile < std::ssize(m_LineImage))
-                members.push_back(tile);
-        }
-        tiles.groups.push_back(std::move(members));
-    }
+    tiles.groups = M2P4ADoorLock::TileGroups(m_MoveIndexArray, m_LineImage.size());
     if (tiles.groups.empty())
         return;
     tiles.mirrored.assign(m_LineImage.size(), 0);
