@@ -219,6 +219,7 @@ TEST_F(GameHintsTest, EveryPageHasItsPictureAndItsText)
 TEST_F(GameHintsTest, EveryPaidPageGivesItsAnswerAndNoPlaceholderShows)
 {
     const std::set<std::string> toldInFull = {"2_29_1"};
+    // Every answer that a page reads, but the storeroom door's, which its page draws when it is missing.
     const auto drawEveryKey = [] {
         GameDataMgr::SaveIntArray("M3303PRPuppetLockm_Key", {1, 0, 1, 0, 1, 1, 0, 1});
         GameDataMgr::SaveIntArray("M3303BBeakerLockm_Key", {2, 0, 1});
