@@ -209,6 +209,8 @@ TEST_F(GameHintsTest, EveryPageHasItsPictureAndItsText)
             for (const TipConfigItem* page : GameDataMgr::TipConfig().GetChapterTips(chapter)) {
                 EXPECT_TRUE(ABMgr::LoadAsset<Sprite>(bundle, page->tippicname())) << page->id();
                 EXPECT_NE(LanguageMgr::GetText(page->tippicname()), page->tippicname()) << page->id();
+                if (!page->tipsprefabsname().empty())
+                    EXPECT_TRUE(ABMgr::LoadAsset<Prefab>(bundle, page->tipsprefabsname())) << page->id();
             }
         }
     });
