@@ -11,6 +11,8 @@
 #include "story/hints/Window_Tips.h"
 #include "support/GameTest.h"
 
+#include <set>
+
 namespace lk {
 namespace {
 
@@ -125,7 +127,6 @@ TEST_F(HintTest, TextsQuoteAsMuchOfTheAnswerAsIsStored)
         };
         const Case cases[] = {
             {"Hint2_30", "M2SIZodiacLockm_Key", "0,3", {"T2_4_14", "T2_4_17", "[word0]"}},
-            {"Hint3_21_1", "M3VRWarehouseDoorLockm_Key", "7", {"7", "[num1]", "[word0]"}},
             {"Hint3_34_1", "M3303PRPuppetLockm_Key", "0,1,0,1", {"T3_Acupoint_1", "T3_Acupoint_3", "[word0]"}},
             {"Hint4_03", "M4SOpenGiftBoxLockm_Key", "2,0,1", {"T4_0_9_1", "T4_0_9_2", "[word0]"}},
             {"Hint4_07", "M4StaircaseLockm_Key", "", {"[num0]", "[num1]", "[word0]"}},
@@ -139,6 +140,17 @@ TEST_F(HintTest, TextsQuoteAsMuchOfTheAnswerAsIsStored)
                 expected += LanguageMgr::GetText(word) + ";";
             EXPECT_EQ(FillHint(each.hint, "[num0];[num1];[word0];"), expected);
         }
+
+        // The storeroom door's page can be bought before its room has drawn the bolts (or over a key too short to
+        // be one): it draws them then, as the door would, and the door keeps them.
+        GameDataMgr::SaveString("M3VRWarehouseDoorLockm_Key", "7");
+        const std::string said = FillHint("Hint3_21_1", "[num0];[num1];[num2];[num3]");
+        const std::optional<std::vector<int>> drawn = GameDataMgr::GetIntArray("M3VRWarehouseDoorLockm_Key");
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(said, fmt::format("{}", fmt::join(*drawn, ";")));
+        EXPECT_EQ(drawn->size(), 4u);
+        EXPECT_TRUE(std::ranges::all_of(*drawn, [](int notch) { return notch >= 0 && notch < 5; }));
+        EXPECT_EQ(FillHint("Hint3_21_1", "[num0];[num1];[num2];[num3]"), said);
     });
 }
 
@@ -169,6 +181,8 @@ TEST_F(HintTest, DisplaysDrawTheKeyAndSkipWhatItLacks)
         EXPECT_EQ(image(sheet->Find("Show/Part0"))->Alpha(), 0);
         EXPECT_EQ(sheet->Find("Turn/Part0")->Angle(), 180);
         EXPECT_EQ(image(sheet->Find("Spell/Part0"))->GetSprite()->name, "test_flame");
+        // Beyond a short key a picture stays as it was made, and is not taken for the first value.
+        EXPECT_EQ(image(sheet->Find("Spell/Part2"))->GetSprite()->name, "test_note");
         std::string lit;
         for (const Ref<Node>& word : sheet->Find("Lanterns")->Children())
             lit += image(word)->GetColor() == kBlack ? '#' : '.';
@@ -195,6 +209,43 @@ TEST_F(GameHintsTest, EveryPageHasItsPictureAndItsText)
             for (const TipConfigItem* page : GameDataMgr::TipConfig().GetChapterTips(chapter)) {
                 EXPECT_TRUE(ABMgr::LoadAsset<Sprite>(bundle, page->tippicname())) << page->id();
                 EXPECT_NE(LanguageMgr::GetText(page->tippicname()), page->tippicname()) << page->id();
+                if (!page->tipsprefabsname().empty())
+                    EXPECT_TRUE(ABMgr::LoadAsset<Prefab>(bundle, page->tipsprefabsname())) << page->id();
+            }
+        }
+    });
+}
+
+// A page bought for the answer gives it: in a display, or in words filled from the lock's answer. Only these few say
+// the whole answer in their own text.
+TEST_F(GameHintsTest, EveryPaidPageGivesItsAnswerAndNoPlaceholderShows)
+{
+    const std::set<std::string> toldInFull = {"2_29_1"};
+    // Every answer that a page reads, but the storeroom door's, which its page draws when it is missing.
+    const auto drawEveryKey = [] {
+        GameDataMgr::SaveIntArray("M3303PRPuppetLockm_Key", {1, 0, 1, 0, 1, 1, 0, 1});
+        GameDataMgr::SaveIntArray("M3303BBeakerLockm_Key", {2, 0, 1});
+        GameDataMgr::SaveIntArray("M4SOpenGiftBoxLockm_Key", {2, 0, 3, 1});
+        GameDataMgr::SaveIntArray("M4StaircaseLockm_Key", {3, 7, 0, 12, 5, 9, 1, 13, 4, 10, 2, 6, 8, 11});
+        GameDataMgr::SaveIntArray("M4R1BookLockm_Key", {3, 1, 4, 0, 2});
+        GameDataMgr::SaveIntArray("M2TeaTableLockm_Key", {1, 4, 2, 3});
+        GameDataMgr::SaveIntArray("M2PigHeadLockm_Key", {0, 3, 1, 4});
+        GameDataMgr::SaveInt("M4MWreathLockIndex", 2);
+    };
+    Play([&](Player& player) {
+        player.Find("Window_Declaration");
+        for (int chapter = 2; chapter <= 4; ++chapter) {
+            GameDataMgr::LoadChapterData(chapter, true);
+            drawEveryKey();
+            for (const int language : {LanguageMgr::kEnglish, LanguageMgr::kSimplifiedChinese}) {
+                LanguageMgr::SetLanguage(language);
+                for (const TipConfigItem* page : GameDataMgr::TipConfig().GetChapterTips(chapter)) {
+                    const std::string text = LanguageMgr::GetText(page->tippicname());
+                    const std::string shown = FillHint(page->tippicname(), text);
+                    EXPECT_EQ(shown.find('['), std::string::npos) << page->id() << ": " << shown;
+                    if (page->usegold() >= 1 && page->tipsprefabsname().empty() && !toldInFull.contains(page->id()))
+                        EXPECT_NE(shown, text) << page->id() << " gives no answer: " << shown;
+                }
             }
         }
     });

@@ -2,6 +2,7 @@
 
 #include "core/extensions/TextExtensions.h"
 #include "data/records/GameDataMgr.h"
+#include "puzzle/locks/LockBase.h"
 #include "shell/LanguageMgr.h"
 
 #include <algorithm>
@@ -74,6 +75,27 @@ Key LanternNumbers(const Key& books)
     return numbers;
 }
 
+// The storeroom door draws its bolts when the viewing room is first set up. A page bought before that draws them as
+// the door would (four notches below five, not all at 0), so that the door then finds and keeps the same answer.
+Key WarehouseBolts()
+{
+    constexpr int kBolts = 4;
+    constexpr int kNotches = 5;
+    const std::string name = "M3VRWarehouseDoorLockm_Key";
+    const auto fits = [](const Key& key) {
+        return std::ssize(key) == kBolts
+               && std::ranges::all_of(key, [](int notch) { return notch >= 0 && notch < kNotches; })
+               && std::ranges::any_of(key, [](int notch) { return notch != 0; });
+    };
+    if (const std::optional<Key> stored = GameDataMgr::GetIntArray(name); stored && fits(*stored))
+        return *stored;
+    Key drawn;
+    while (!fits(drawn))
+        drawn = LockBase::GetRandom(kBolts, kNotches);
+    GameDataMgr::SaveIntArray(name, drawn);
+    return drawn;
+}
+
 std::string Fill(std::string text, const Words& words, std::string_view placeholder = "num")
 {
     for (std::size_t i = 0; i < words.size(); ++i)
@@ -88,7 +110,7 @@ std::string FillHint(const std::string& textId, const std::string& text)
     if (textId == "Hint2_30")
         return Fill(text, Named(KeyOf("M2SIZodiacLock"), "T2_4_", 14));
     if (textId == "Hint3_21_1")
-        return Fill(text, Digits(KeyOf("M3VRWarehouseDoorLock")));
+        return Fill(text, Digits(WarehouseBolts()));
     if (textId == "Hint3_34_1")
         return Fill(text, Named(PositionsThatAreOn(KeyOf("M3303PRPuppetLock")), "T3_Acupoint_"));
     if (textId == "Hint3_40_1")
@@ -102,10 +124,10 @@ std::string FillHint(const std::string& textId, const std::string& text)
         return Fill(Fill(text, Digits(LanternNumbers(books))), Named(books, "T4_3_31_"), "word");
     }
     if (textId == "Hint4_30")
-        return Fill(text, Named(KeyOf("M2TeaTableLock"), ""));
+        return Fill(text, Digits(KeyOf("M2TeaTableLock")));
     if (textId == "Hint4_41")
-        return Fill(text, Named(KeyOf("M2PigHeadLock"), ""));
-    if (textId == "Hint4_48")
+        return Fill(text, Digits(KeyOf("M2PigHeadLock")));
+    if (textId == "Hint4_26")
         return ReplaceAll(text, "[num]", Word("T4_8_4_", GameDataMgr::GetInt("M4MWreathLockIndex")));
     return text;
 }

@@ -24,6 +24,7 @@ public:
 protected:
     void TipsInit() override
     {
+        // A picture that the key does not reach keeps the one it was made with.
         for (int i = 0; i < std::ssize(m_MainSpriteImage); ++i) {
             if (const auto* sprite = Entry(m_Sprites, Value(i)))
                 m_MainSpriteImage[i]->SetSprite(*sprite);
@@ -32,9 +33,9 @@ protected:
         }
     }
 
-    void BtnTips(int index) const { GameBase::ShowTop(m_TipsStr + std::to_string(Value(index))); }
+    void BtnTips(int index) const { GameBase::ShowTop(m_TipsStr + std::to_string(Value(index).value_or(0))); }
 
-    int Value(int position) const
+    std::optional<int> Value(int position) const
     {
         if (m_Type == kOneNumberForAll)
             return GameDataMgr::GetInt(KeyName());
@@ -44,7 +45,7 @@ protected:
         }
         const int* value = Entry(m_Key, position);
         if (!value)
-            return 0;
+            return std::nullopt;
         return m_KeyValue.empty() ? *value : PlaceOf(*value, m_KeyValue);
     }
 
