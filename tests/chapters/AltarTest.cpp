@@ -125,5 +125,92 @@ TEST_F(AltarTest, TheSealsBurnOnlyToTheSwordAndOnlyInTheWashingsOrder)
     });
 }
 
+// Closing the bucket while the offerings tumble out for the second stage leaves nothing half done: the next opening
+// has all eight out where the stage starts, taking pieces, and they pack as before.
+TEST_F(AltarTest, TheSecondStageCutShortByClosingLiesOutOnTheNextOpening)
+{
+    beforeRoom = [] {
+        ComeUpFromRoom1();
+        GameDataMgr::SaveDo("UseM4_Item20");
+    };
+    PlayIn("M4Altar", [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Packing");
+        Settle(player);
+        const Ref<APChatPuzzleLock> bucket = FindIn<APChatPuzzleLock>(player, "APChatPuzzleLock");
+        PressSkip(player);
+        ReadOnUntil(
+            player, [&] { return bucket->IsLayingOut() && !Player::FindReachable("ChatArea"); },
+            "the shoes to drop in");
+        ClosePop(player);
+        Settle(player);
+        walker.Tap("Packing");
+        Settle(player);
+        EXPECT_FALSE(bucket->IsLayingOut());
+        EXPECT_TRUE(bucket->TakesPieces());
+        EXPECT_EQ(bucket->Stage(), 1);
+        walker.Solve("APChatPuzzleLock");
+        ReadOnUntil(player, [] { return GameDataMgr::IsDo("APChatPuzzleLock"); }, "the offerings to be packed");
+    });
+}
+
+class AltarStrikeCutShortTest : public AltarTest, public testing::WithParamInterface<bool> {};
+
+// A last strike in the wrong order, cut short by closing the pop or by a quit, has burnt its seal but not judged the
+// door: the next opening puts the seals back, and the washing's order then opens it.
+TEST_P(AltarStrikeCutShortTest, IsJudgedOnTheNextOpening)
+{
+    const bool quit = GetParam();
+    const auto openTheDoor = [](Player& player) {
+        Walker walker(player);
+        walker.Tap("HutDoor");
+        Settle(player);
+        walker.Select("M4_Item46");
+        return FindIn<M4RWoodDoorLock>(player, "M4RWoodDoorLock");
+    };
+    const auto strike = [](Player& player, const Ref<M4RWoodDoorLock>& door, int seal) {
+        const int burnt = door->Burnt();
+        player.Tap(fmt::format("M4RWoodDoorLock/Seal{}", seal));
+        player.WaitUntil([&] { return door->Burnt() > burnt; }, "the strike", 5s);
+        player.Wait(1200ms);
+    };
+    const auto burnInOrder = [&](Player& player) {
+        const Ref<M4RWoodDoorLock> door = openTheDoor(player);
+        ReadOnUntil(player, [&] { return door->Burnt() == 0; }, "the seals back", 10s);
+        Settle(player);
+        EXPECT_EQ(door->m_MyKey, (std::vector<int>{-1, -1, -1, -1, -1}));
+        for (const int seal : {2, 0, 4, 1, 3})
+            strike(player, door, seal);
+        ReadOnUntil(player, [] { return GameDataMgr::IsDo("M4RWoodDoorLock"); }, "the door to open", 10s);
+    };
+    beforeRoom = [] {
+        GameDataMgr::SaveIntArray("M4RWoodDoorLockm_Key", {2, 0, 4, 1, 3});
+        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item46");
+    };
+    PlayIn("M4Rooftop", [&](Player& player) {
+        const Ref<M4RWoodDoorLock> door = openTheDoor(player);
+        for (const int seal : {0, 1, 2, 3})
+            strike(player, door, seal);
+        player.Tap("M4RWoodDoorLock/Seal4");
+        player.Wait(100ms);
+        ASSERT_TRUE(door->IsAnim());
+        if (quit)
+            return;
+        ClosePop(player);
+        Settle(player);
+        player.Wait(2s);
+        burnInOrder(player);
+    });
+    if (quit) {
+        beforeRoom = [] {};
+        Resume(burnInOrder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, AltarStrikeCutShortTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Quit") : std::string("Closing");
+                         });
+
 } // namespace
 } // namespace lk

@@ -62,6 +62,16 @@ void APChatPuzzleLock::OnOpen()
     for (const Ref<APChatPart>& part : m_Parts1)
         part->GetNode().SetActive(true);
     m_IsShown = true;
+    // A change of stage that closing the pop cut short is finished here, with every piece out where the stage starts.
+    if (m_IsLayingOut) {
+        for (const Ref<APChatPart>& part : m_Parts1) {
+            tween::Complete(&part->GetNode());
+            part->initPoint(m_LockIndex);
+        }
+        ShowSkipReset();
+        // Judged by their contacts, which come back with the next step of the world.
+        StageLaidOut();
+    }
 }
 
 // The contacts end as the pieces go with the pop; that is no reason to judge.
@@ -140,12 +150,17 @@ Routine APChatPuzzleLock::NextStage()
     for (const Ref<APChatPart>& part : m_Parts1)
         laidOut = part->DoActionPoint(1);
     co_await laidOut;
+    StageLaidOut();
+    IsPuzzleComplete();
+}
+
+void APChatPuzzleLock::StageLaidOut()
+{
     for (const Ref<APChatPart>& part : m_Parts1) {
         part->m_IsComplete = false;
         part->ShowContacts();
     }
     m_IsLayingOut = false;
-    IsPuzzleComplete();
 }
 
 void APChatPuzzleLock::LockReset()

@@ -47,6 +47,8 @@ protected:
 
 private:
     Routine NextStage();
+    // The pieces lie out for the stage, and take moves again.
+    void StageLaidOut();
     Ref<APChatPart> Last() const;
 
     std::vector<Ref<APChatPart>> m_Parts1;

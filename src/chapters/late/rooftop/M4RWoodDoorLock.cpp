@@ -46,6 +46,8 @@ void M4RWoodDoorLock::OnOpen()
     }
     // Last, so that a door left with every seal burnt in order is judged as it is.
     LockBase::OnOpen();
+    // A last strike cut short, by closing or by a quit, burnt its seal but never judged the door.
+    Judge();
 }
 
 Outcome M4RWoodDoorLock::Btn_TriggerClick(int seal)
@@ -79,8 +81,13 @@ Routine M4RWoodDoorLock::Strike(int seal)
     ++m_CurrIndex;
     if (m_FuMat)
         co_await Await([this, seal](Action done) { m_FuMat->AnimMatFire(seal, done); });
-    if (m_CurrIndex < std::ssize(m_MyKey) || IsSolved())
-        co_return;
+    Judge();
+}
+
+void M4RWoodDoorLock::Judge()
+{
+    if (m_MyKey.empty() || m_CurrIndex < std::ssize(m_MyKey) || IsSolved())
+        return;
     if (IsWon()) {
         EqualsLockOpen();
     } else {

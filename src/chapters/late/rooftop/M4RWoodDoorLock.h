@@ -32,6 +32,8 @@ protected:
 
 private:
     Routine Strike(int seal);
+    // Once every seal has burnt: opens the door, or puts the seals back for a wrong order.
+    void Judge();
     void InitLock();
     void Glow(int seal);
 
