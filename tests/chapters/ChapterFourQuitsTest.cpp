@@ -146,7 +146,10 @@ TEST_F(ChapterFourQuitsTest, AQuitInTheShrinesScenePlaysItAgain)
         ReadOnUntil(
             player,
             [&] {
-                sawHim = sawHim || IsShowing("M4MuYiZhou", "Shrine/Glass/Yizhou");
+                if (!sawHim && IsShowing("M4MuYiZhou", "Shrine/Glass/Yizhou")) {
+                    Snapshot(player, "M4MuYiZhou-glass-after-a-quit");
+                    sawHim = true;
+                }
                 return OpenRoom() == "M4Room1";
             },
             "Room 1", 60s);
@@ -170,7 +173,11 @@ TEST_F(ChapterFourQuitsTest, AQuitInTheSlidesPlaysThemAgain)
         ReadOnUntil(
             player,
             [&] {
-                sawSlides = sawSlides || IsShowing("M4_ViewingRoom", "Slides/Slide1");
+                if (!sawSlides && IsShowing("M4_ViewingRoom", "Slides/Slide1")) {
+                    player.Wait(1s);
+                    Snapshot(player, "M4_ViewingRoom-slides-after-a-quit");
+                    sawSlides = true;
+                }
                 return Window_Chat::IsChat("C4_074");
             },
             "the words after the slides", 60s);
