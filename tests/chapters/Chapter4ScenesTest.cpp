@@ -1,6 +1,7 @@
 // The cut-scenes of Su Li's room, Room 1 and Mu Yizhou's room.
 
 #include "bot/walk/Walker.h"
+#include "chapters/HisFlat.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/render/CameraFilter.h"
 #include "engine/ui/CanvasGroup.h"
@@ -74,21 +75,9 @@ TEST_P(Chapter4ScenesTest, TheDreamPlaysOnceInEitherRoom)
 // The shrine's glass shows Mu Yizhou, and Room 1 opens with the interface back although its dream is long played.
 TEST_P(Chapter4ScenesTest, AfterTheShrineRoom1HasItsInterface)
 {
-    beforeRoom = [] {
-        GameDataMgr::SaveDo("PlayerDreamCG");
-        GameDataMgr::SaveDo("TakeM4_Item6");
-        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item6");
-    };
+    beforeRoom = HoldTheRemote;
     PlayIn("M4MuYiZhou", [](Player& player) {
-        // The remote's four buttons, pressed at the fan.
-        Walker walker(player);
-        walker.Tap("StandingFan");
-        walker.TapItem("M4_Item6");
-        const Ref<LockBase> remote = PopMgr::BagOpenPop().As<LockBase>();
-        for (int button = 0; button < std::ssize(remote->m_Key); ++button) {
-            if (remote->m_Key[button] != 0)
-                player.Tap(remote->m_Triggers.at(button));
-        }
+        PressTheRemoteAtTheFan(player);
         bool sawHim = false;
         TalkUntil(
             player,

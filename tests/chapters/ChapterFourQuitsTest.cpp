@@ -1,6 +1,7 @@
 // Chapter 4 after a quit at the roof's edge or inside the finale: the game goes on, and says nothing out of turn.
 
 #include "bot/walk/Walker.h"
+#include "chapters/HisFlat.h"
 #include "chapters/late/altar/M4Altar2.h"
 #include "data/records/GameDataMgr.h"
 #include "engine/ui/PointerTargets.h"
@@ -118,41 +119,40 @@ bool IsShowing(std::string_view room, std::string_view path)
     return node && node->IsActiveInHierarchy();
 }
 
+// After a restart, reads on until `done` and says whether the scene came back on the way: whether `path` of the room
+// showed. Its first sight is pictured as `shot`.
+bool PlaysAgain(Player& player, std::string_view room, std::string_view path, std::string_view shot,
+                const std::function<bool()>& done, std::string_view what)
+{
+    bool seen = false;
+    ReadOnUntil(
+        player,
+        [&] {
+            if (!seen && IsShowing(room, path)) {
+                player.Wait(1s);
+                Snapshot(player, shot);
+                seen = true;
+            }
+            return done();
+        },
+        what, 60s);
+    return seen;
+}
+
 // A quit while Mu Yizhou looks out of the shrine's glass: after the restart the scene plays again from the fan, he is
 // seen again, and it ends in Room 1 as it would have, with nothing left to say.
 TEST_F(ChapterFourQuitsTest, AQuitInTheShrinesScenePlaysItAgain)
 {
-    beforeRoom = [] {
-        if (GameDataMgr::IsDo("TakeM4_Item6"))
-            return;
-        GameDataMgr::SaveDo("PlayerDreamCG");
-        GameDataMgr::SaveDo("TakeM4_Item6");
-        GameDataMgr::_ChapterData->AddGoodsItem("M4_Item6");
-    };
+    beforeRoom = HoldTheRemote;
     PlayIn("M4MuYiZhou", [](Player& player) {
-        Walker walker(player);
-        walker.Tap("StandingFan");
-        walker.TapItem("M4_Item6");
-        const Ref<LockBase> remote = PopMgr::BagOpenPop().As<LockBase>();
-        for (int button = 0; button < std::ssize(remote->m_Key); ++button) {
-            if (remote->m_Key[button] != 0)
-                player.Tap(remote->m_Triggers.at(button));
-        }
+        PressTheRemoteAtTheFan(player);
         ReadOnUntil(player, [] { return IsShowing("M4MuYiZhou", "Shrine/Glass/Yizhou"); }, "him in the glass", 60s);
     });
     Play([this](Player& player) {
         StartChapter(player, "");
-        bool sawHim = false;
-        ReadOnUntil(
-            player,
-            [&] {
-                if (!sawHim && IsShowing("M4MuYiZhou", "Shrine/Glass/Yizhou")) {
-                    Snapshot(player, "M4MuYiZhou-glass-after-a-quit");
-                    sawHim = true;
-                }
-                return OpenRoom() == "M4Room1";
-            },
-            "Room 1", 60s);
+        const bool sawHim = PlaysAgain(
+            player, "M4MuYiZhou", "Shrine/Glass/Yizhou", "M4MuYiZhou-glass-after-a-quit",
+            [] { return OpenRoom() == "M4Room1"; }, "Room 1");
         Settle(player);
         EXPECT_TRUE(sawHim) << "the scene is not played again";
         EXPECT_FALSE(Window_Chat::HasOwedChat());
@@ -169,18 +169,9 @@ TEST_F(ChapterFourQuitsTest, AQuitInTheSlidesPlaysThemAgain)
     });
     Play([this](Player& player) {
         StartChapter(player, "");
-        bool sawSlides = false;
-        ReadOnUntil(
-            player,
-            [&] {
-                if (!sawSlides && IsShowing("M4_ViewingRoom", "Slides/Slide1")) {
-                    player.Wait(1s);
-                    Snapshot(player, "M4_ViewingRoom-slides-after-a-quit");
-                    sawSlides = true;
-                }
-                return Window_Chat::IsChat("C4_074");
-            },
-            "the words after the slides", 60s);
+        const bool sawSlides = PlaysAgain(
+            player, "M4_ViewingRoom", "Slides/Slide1", "M4_ViewingRoom-slides-after-a-quit",
+            [] { return Window_Chat::IsChat("C4_074"); }, "the words after the slides");
         Settle(player);
         EXPECT_TRUE(sawSlides) << "the slides are not played again";
         EXPECT_FALSE(Window_Chat::HasOwedChat());

@@ -69,6 +69,26 @@ const LockCase kLocks[] = {
 };
 INSTANTIATE_TEST_SUITE_P(FourthFloorThen, LockTest, testing::ValuesIn(kLocks), NameOfLock);
 
+// The girl at the pool has her lolly and has spoken of the seeker.
+void GiveTheLolly()
+{
+    for (const char* flag : {"C2_074", "M2BGiveLolly", "C2_026"})
+        GameDataMgr::SaveDo(flag);
+}
+
+// At the pool, her first words heard out and her mother asked after: the bowls have begun to come.
+const M2BPoolLock& AskAfterHerMother(Player& player)
+{
+    const auto& pool = static_cast<const M2BPoolLock&>(*FindLock("M2BPoolLock"));
+    player.Tap("AtThePool");
+    HearHerOut(player, pool);
+    for (const int button : {0, 5})
+        player.Tap(pool.m_Triggers.at(button));
+    player.Tap(pool.Controls().at(M2BPoolLock::Ask));
+    HearHerOut(player, pool);
+    return pool;
+}
+
 std::vector<Ref<Node>> Bats()
 {
     std::vector<Ref<Node>> bats;
@@ -250,19 +270,9 @@ TEST_F(FourthFloorThenTest, ThePoolTalksWhenOpenedAndAFailedQuizStartsAgain)
 // Left alone, the bowls pile up to eight and fall; she says so, and the talk and the pile start over from one bowl.
 TEST_F(FourthFloorThenTest, EightBowlsOnThePileBringItDownAndTheTalkStartsOver)
 {
-    beforeRoom = [] {
-        for (const char* flag : {"C2_074", "M2BGiveLolly", "C2_026"})
-            GameDataMgr::SaveDo(flag);
-    };
+    beforeRoom = GiveTheLolly;
     PlayIn("M2Bathhouse", [](Player& player) {
-        const Ref<LockBase> lock = FindLock("M2BPoolLock");
-        const auto& pool = static_cast<const M2BPoolLock&>(*lock);
-        player.Tap("AtThePool");
-        HearHerOut(player, pool);
-        for (const int button : {0, 5})
-            player.Tap(pool.m_Triggers.at(button));
-        player.Tap(pool.Controls().at(M2BPoolLock::Ask));
-        HearHerOut(player, pool);
+        const M2BPoolLock& pool = AskAfterHerMother(player);
         EXPECT_TRUE(pool.IsShowReligion());
         player.WaitUntil([&] { return pool.IsGameOver(); }, "the pile to reach eight", 120s);
         EXPECT_EQ(pool.Pile().size(), 8u);
@@ -279,19 +289,9 @@ TEST_F(FourthFloorThenTest, EightBowlsOnThePileBringItDownAndTheTalkStartsOver)
 // A bowl in the air as the pool is closed lands while it is away; opened again, the stream goes on from there.
 TEST_F(FourthFloorThenTest, ABowlThatLandsWhileThePoolIsClosedLeavesTheNextToItsOpening)
 {
-    beforeRoom = [] {
-        for (const char* flag : {"C2_074", "M2BGiveLolly", "C2_026"})
-            GameDataMgr::SaveDo(flag);
-    };
+    beforeRoom = GiveTheLolly;
     PlayIn("M2Bathhouse", [](Player& player) {
-        const Ref<LockBase> lock = FindLock("M2BPoolLock");
-        const auto& pool = static_cast<const M2BPoolLock&>(*lock);
-        player.Tap("AtThePool");
-        HearHerOut(player, pool);
-        for (const int button : {0, 5})
-            player.Tap(pool.m_Triggers.at(button));
-        player.Tap(pool.Controls().at(M2BPoolLock::Ask));
-        HearHerOut(player, pool);
+        const M2BPoolLock& pool = AskAfterHerMother(player);
         const std::size_t before = pool.Pile().size();
         player.WaitUntil([&] { return pool.Pile().size() > before; }, "a bowl to land", 30s);
         // The next leaves ten seconds after a landing, as the pool's scene has it, and flies for a second.
