@@ -358,6 +358,29 @@ TEST_F(ChapterFourLocksTest, ATapDuringAnExchangeIsNotTaken)
     });
 }
 
+// The room's own shelf stands in the order that the close-up was left in, from the room's entry on.
+TEST_F(ChapterFourLocksTest, TheRoomsShelfFollowsTheBooks)
+{
+    beforeRoom = [] { GameDataMgr::SaveIntArray("M4R1BookLockm_MyKey", LockBase::Key{4, 3, 2, 1, 0}); };
+    PlayIn(kOfferings, [](Player& player) {
+        const auto shelf = [&player] {
+            std::vector<std::string> names;
+            for (int place = 0; place < 5; ++place)
+                names.push_back(FindIn<Image>(player, "Books/Volume" + std::to_string(place))->GetSprite()->name);
+            return names;
+        };
+        EXPECT_EQ(shelf(), (std::vector<std::string>{"register_book4", "register_book3", "register_book2",
+                                                     "register_book1", "register_book0"}));
+        const auto lock = OpenLock(player, "M4R1BookLock").As<M4R1BookLock>();
+        Settle(player);
+        TapTrigger(player, *lock, 0);
+        TapTrigger(player, *lock, 1);
+        Settle(player);
+        EXPECT_EQ(shelf(), (std::vector<std::string>{"register_book3", "register_book4", "register_book2",
+                                                     "register_book1", "register_book0"}));
+    });
+}
+
 // A line that differs from the one that Skip shows opens too, as long as every two neighbours share a colour.
 TEST_F(ChapterFourLocksTest, AnyLineOfWashingWhoseNeighboursShareAColourOpens)
 {

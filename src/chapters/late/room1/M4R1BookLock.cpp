@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/SizeFitter.h"
+#include "puzzle/locks/LockParts.h"
 #include "puzzle/locks/swapping/Swapping.h"
 
 namespace lk {
@@ -22,6 +23,8 @@ void M4R1BookLock::Describe(Class<M4R1BookLock>& c)
     c.Field("m_BookImage", &M4R1BookLock::m_BookImage);
     c.Field("m_BookSprite", &M4R1BookLock::m_BookSprite);
     c.Field("m_Group", &M4R1BookLock::m_Group);
+    c.Field("m_ShelfCopy", &M4R1BookLock::m_ShelfCopy);
+    c.Field("m_ShelfSprite", &M4R1BookLock::m_ShelfSprite);
 }
 
 void M4R1BookLock::RandomInit()
@@ -95,6 +98,9 @@ void M4R1BookLock::Show(std::span<const int> key)
             book->SetNativeSize();
         }
         book->GetNode().SetAnchoredPosition({book->GetNode().AnchoredPosition().x, m_ShelfY});
+        const Ref<Image> copy = PartAt(m_ShelfCopy, place);
+        if (copy && key[place] >= 0 && key[place] < std::ssize(m_ShelfSprite))
+            copy->SetSprite(m_ShelfSprite[key[place]]);
     }
     SetShelved(true);
 }

@@ -33,6 +33,9 @@ private:
 
     std::vector<Ref<Image>> m_BookImage;
     std::vector<std::shared_ptr<Sprite>> m_BookSprite;
+    // The volumes on the room's own shelf, which stand in the same order, and their pictures.
+    std::vector<Ref<Image>> m_ShelfCopy;
+    std::vector<std::shared_ptr<Sprite>> m_ShelfSprite;
     Ref<RowLayout> m_Group;
     std::vector<Vec2> m_InitPoisiton;
     // Where the shelf stands a book's foot, as it last laid them out.

@@ -16,6 +16,8 @@ constexpr int kGate = 2;
 constexpr Seconds kCurtain = 300ms;
 constexpr int kWalkDown = 1;
 constexpr int kAtRest = 0;
+// Her first words on the stairs, once the gate before the chapter is behind her.
+const std::string kOpeningChat = "C4_001";
 const std::string kFallChat = "C4_009";
 const std::string kFellTip = "T4_0_15";
 const std::string kNotReadyTip = "T4_0_16";
@@ -56,13 +58,20 @@ void M4Staircase::Close()
 void M4Staircase::PlayerCG()
 {
     Window_GameAdvertising::SetType(kGate);
-    if (Window_GameAdvertising::IsComplete())
+    const auto speak = [] {
+        if (!Window_Chat::IsChat(kOpeningChat))
+            Window_Chat::StartChat(kOpeningChat);
+    };
+    if (Window_GameAdvertising::IsComplete()) {
+        speak();
         return;
+    }
     m_GateBlock.emplace(TouchBlock::Layer::Game);
-    Window_GameAdvertising::OpenWindow({this, [this](Ref<Window_GameAdvertising> gate) {
-                                            gate->m_TouchAction = {this, [this] {
+    Window_GameAdvertising::OpenWindow({this, [this, speak](Ref<Window_GameAdvertising> gate) {
+                                            gate->m_TouchAction = {this, [this, speak] {
                                                                        m_GateBlock.reset();
                                                                        ShowUI();
+                                                                       speak();
                                                                    }};
                                         }});
 }
