@@ -21,6 +21,7 @@ void M3SRGlowwormLock::Describe(Class<M3SRGlowwormLock>& c)
     c.Field("m_InPositon", &M3SRGlowwormLock::m_InPositon);
     c.Field("m_GlowwormImage", &M3SRGlowwormLock::m_GlowwormImage);
     c.Field("m_GlowwormLightImage", &M3SRGlowwormLock::m_GlowwormLightImage);
+    c.Field("m_JarNode", &M3SRGlowwormLock::m_JarNode);
     c.Field("m_BlindImage", &M3SRGlowwormLock::m_BlindImage);
     c.Field("m_ShowBlindImage", &M3SRGlowwormLock::m_ShowBlindImage);
     c.Field("m_MaxBlindCount", &M3SRGlowwormLock::m_MaxBlindCount);
@@ -148,8 +149,13 @@ Routine M3SRGlowwormLock::Blow()
 
     const std::optional<int> to = RandomOpenSpot(from);
     if (!to) {
-        // Nowhere left to land: it rises and is gone into the jar.
-        co_await tween::MoveWorld(&firefly, firefly.WorldPosition() + Vec3(0, 200 * kCanvasUnit, 0), 1s);
+        // Nowhere left to land: it makes for the jar and is gone into it.
+        if (m_JarNode) {
+            co_await tween::Jump(&firefly, m_JarNode->WorldPosition(), 120 * kCanvasUnit, 1, 1s);
+            co_await tween::Scale(&firefly, 0.0f, 250ms);
+        } else {
+            co_await tween::MoveWorld(&firefly, firefly.WorldPosition() + Vec3(0, 200 * kCanvasUnit, 0), 1s);
+        }
         m_IsAction = false;
         m_IsFlownOff = true;
         Settle(Outcome::Entered);
@@ -197,6 +203,8 @@ void M3SRGlowwormLock::LockReset()
     // The base has ended a blow in the air; the firefly settles back where the board starts.
     m_IsAction = false;
     LockBase::LockReset();
+    if (m_GlowwormImage)
+        m_GlowwormImage->GetNode().SetLocalScale(Vec3(1, 1, 1));
     // New cracks are drawn from the answer, unlike it, and kept; the patches are taken off first, or the draw would
     // shuffle them in as cracks of their own.
     if (m_InitKey)

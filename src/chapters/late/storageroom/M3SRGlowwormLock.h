@@ -45,6 +45,8 @@ private:
     std::vector<Ref<Node>> m_InPositon;
     Ref<Image> m_GlowwormImage;
     Ref<Image> m_GlowwormLightImage;
+    // The jar on the shelf, where the firefly goes once it has nowhere left to land.
+    Ref<Node> m_JarNode;
     std::vector<Ref<Image>> m_BlindImage;
     std::vector<Ref<Image>> m_ShowBlindImage;
     int m_BlindCount = 0;
