@@ -26,8 +26,8 @@ constexpr const char* kNod = "C2_065";
 constexpr const char* kShake = "C2_066";
 constexpr const char* kForgotten = "C2_027";
 constexpr const char* kPileFalls = "C2_028";
-// The line of a quiz with a wrong answer, as it has always read.
-constexpr const char* kWrongLine = "你有问题答错了";
+// The line over a quiz with a wrong answer: "你有问题答错了", in the player's language.
+constexpr const char* kWrongLine = "T2_8_27";
 constexpr int kHiddenSubjectPredicate = 5;
 
 template <class T>
@@ -496,7 +496,7 @@ Outcome M2BPoolLock::Answer(int button)
     StopStream();
     m_StreamStopped = true;
     if (m_TitleText)
-        m_TitleText->SetText(kWrongLine);
+        m_TitleText->SetText(ToLanguage(kWrongLine));
     Move(Failed());
     return Outcome::Moved;
 }
