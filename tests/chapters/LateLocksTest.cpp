@@ -437,6 +437,23 @@ TEST_F(LateLocksTest, ThePhotosSetInTheShelfStayOverARestartAndAReset)
     });
 }
 
+// The photos are found in either order: the second goes in while the first is still to be found, and shows itself.
+TEST_F(LateLocksTest, ThePhotoInTheBagGoesInWhileTheOtherIsStillMissing)
+{
+    beforeRoom = [] { GameDataMgr::_ChapterData->AddGoodsItem("M9_Comb"); };
+    PlayIn(kRoom, [](Player& player) {
+        const auto shelf = OpenLock(player, "M3VRWallCabinetLock").As<M3VRWallCabinetLock>();
+        Settle(player);
+        const auto empty = std::ranges::find(shelf->m_MyKey, M3VRWallCabinetLock::kEmpty) - shelf->m_MyKey.begin();
+        Walker(player).Select("M9_Comb");
+        player.Tap(shelf->m_Triggers.at(empty));
+        Settle(player);
+        EXPECT_EQ(shelf->m_MyKey.at(empty), 2) << "the noon, which the second photo brings";
+        EXPECT_EQ(CountInBag("M9_Comb"), 0);
+        EXPECT_EQ(std::ranges::count(shelf->m_MyKey, M3VRWallCabinetLock::kEmpty), 1);
+    });
+}
+
 TEST_F(LateLocksTest, TheCharmRingsTheSameSymbolAfterARestartAndDrawsAgainForABadSave)
 {
     PlayIn(kRoom, [](Player& player) {

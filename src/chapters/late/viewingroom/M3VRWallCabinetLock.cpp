@@ -59,9 +59,15 @@ Outcome M3VRWallCabinetLock::Btn_TriggerClick(int frame)
 {
     if (frame < 0 || frame >= std::ssize(m_MyKey))
         return Outcome::Refused;
-    if (const Ref<OperationItem> item = NextPlacement()) {
-        // Exchanges wait until every photo is on the shelf.
-        if (item->IsCompleting() || m_MyKey[frame] != kEmpty || !item->IsItemSelect(true))
+    if (const Ref<OperationItem> next = NextPlacement()) {
+        // Exchanges wait until every photo is on the shelf. The photos go in in whatever order they were found: the
+        // one chosen in the bag, or else the first still missing says what it needs.
+        const auto chosen = std::ranges::find_if(m_PhotoItem, [](const Ref<OperationItem>& each) {
+            return !each->IsComplete() && each->IsItemSelect(false);
+        });
+        const Ref<OperationItem> item = chosen == m_PhotoItem.end() ? next : *chosen;
+        if (std::ranges::any_of(m_PhotoItem, [](const Ref<OperationItem>& each) { return each->IsCompleting(); })
+            || m_MyKey[frame] != kEmpty || !item->IsItemSelect(true))
             return Outcome::Refused;
         const bool isFirst = item == m_PhotoItem.front();
         item->OnPointerClick(true);
