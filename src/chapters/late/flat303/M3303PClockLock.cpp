@@ -80,6 +80,7 @@ void M3303PClockItem::OnDisable()
 void M3303PClockLock::Describe(Class<M3303PClockLock>& c)
 {
     c.Field("m_M3303PClockItem", &M3303PClockLock::m_M3303PClockItem);
+    c.Field("m_RoomHands", &M3303PClockLock::m_RoomHands);
 }
 
 void M3303PClockLock::InitOnce()
@@ -91,8 +92,16 @@ void M3303PClockLock::InitOnce()
 
 void M3303PClockLock::Show(std::span<const int> key)
 {
-    for (int hand = 0; hand < std::ssize(m_M3303PClockItem) && hand < std::ssize(key); ++hand)
+    for (int hand = 0; hand < std::ssize(m_M3303PClockItem) && hand < std::ssize(key); ++hand) {
         m_M3303PClockItem[hand]->SetMyKey(key[hand]);
+        ShowInRoom(hand, key[hand]);
+    }
+}
+
+void M3303PClockLock::ShowInRoom(int hand, int value)
+{
+    if (hand < std::ssize(m_RoomHands) && m_RoomHands[hand])
+        m_RoomHands[hand]->SetAngle(static_cast<float>(-value * (360 / kPlaces)));
 }
 
 void M3303PClockLock::SetMyKey(int hand, int value)
@@ -100,6 +109,7 @@ void M3303PClockLock::SetMyKey(int hand, int value)
     if (IsSolved() || hand < 0 || hand >= std::ssize(m_MyKey))
         return;
     m_MyKey[hand] = value;
+    ShowInRoom(hand, value);
     Settle(Outcome::Moved);
 }
 

@@ -51,8 +51,11 @@ public:
 private:
     void InitOnce() override;
     void Show(std::span<const int> key) override;
+    // The hands of the clock as the room shows it point where the close-up's do.
+    void ShowInRoom(int hand, int value);
 
     std::vector<Ref<M3303PClockItem>> m_M3303PClockItem;
+    std::vector<Ref<Node>> m_RoomHands;
 };
 
 } // namespace lk
