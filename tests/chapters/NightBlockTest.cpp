@@ -230,23 +230,32 @@ std::string DotsOn(Ref<Node> root, int panel)
 TEST_F(NightBlockLocks, TheUmbrellaShowsTheJewelCaseInDotsAndStaysOpenAtTheWindow)
 {
     PlayIn(kRoom, [](Player& player) {
+        // Opened before the jewel case has been seen, the umbrella draws the case's digits, and keeps them.
         player.Tap("Umbrella");
         player.Wait(1s);
         player.Tap("Furled");
         player.Wait(1s);
-        // The jewel case has drawn nothing yet.
-        for (const Ref<Node> shown : {player.Find("JewelDots"), PopMgr::GetLasePopBase()->GetNode().Find("Canopy")}) {
-            for (int panel = 0; panel < 4; ++panel)
-                EXPECT_EQ(DotsOn(shown, panel), "...") << shown->Name() << panel;
-        }
+        const std::optional<std::vector<int>> drawn = GameDataMgr::GetIntArray("M2P4BJewelCasem_Key");
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->size(), 4u);
+        EXPECT_TRUE(std::ranges::any_of(*drawn, [](int digit) { return digit != 0; }));
+        EXPECT_TRUE(std::ranges::all_of(*drawn, [](int digit) { return digit >= 0 && digit < 6; }));
+        const Ref<Node> canopy = PopMgr::GetLasePopBase()->GetNode().Find("Canopy");
+        EXPECT_TRUE(canopy->IsActive());
+        EXPECT_TRUE(
+            std::ranges::any_of(std::vector{0, 1, 2, 3}, [&](int panel) { return DotsOn(canopy, panel) != "..."; }));
         GameDataMgr::SaveIntArray("M2P4BJewelCasem_Key", {0, 1, 2, 5});
     });
     Resume([](Player& player) {
         EnterRoom(player, kRoom);
+        // Out of the bag again it is furled, and puts up at a tap as often as she likes.
         player.Tap("Umbrella");
+        player.Wait(1s);
+        player.Tap("Furled");
         player.Wait(1s);
         Snapshot(player, "M2_Item18_dots");
         const Ref<Node> canopy = PopMgr::GetLasePopBase()->GetNode().Find("Canopy");
+        EXPECT_TRUE(canopy->IsActive());
         for (const Ref<Node> shown : {player.Find("JewelDots"), canopy}) {
             EXPECT_EQ(DotsOn(shown, 0), "xxx") << shown->Name();
             EXPECT_EQ(DotsOn(shown, 1), "..x") << shown->Name();
@@ -259,6 +268,8 @@ TEST_F(NightBlockLocks, TheUmbrellaShowsTheJewelCaseInDotsAndStaysOpenAtTheWindo
         player.Tap("Window");
         player.Wait(1s);
         player.Tap("HangUmbrella");
+        player.Wait(1s);
+        player.Tap("Furled");
         player.Wait(1s);
         ClosePop(player);
         EXPECT_TRUE(GameBase::IsCompleteCondition("OpenUmbrella1"));

@@ -15,11 +15,16 @@ public:
     static void Describe(Class<M2_Item18>& c);
 
     void Init(std::span<const std::string> itemNames = {}) override;
+    void OnOpen() override;
     void OnClose() override;
+    // A tap on the furled umbrella puts it up.
+    void Btn_PutUp();
 
 private:
     std::vector<Ref<M2_Item18Item>> m_Item;
-    Ref<OperationItem> m_OpenItem;
+    Ref<Node> m_Furled;
+    Ref<Node> m_Canopy;
+    bool m_IsOpen = false;
 };
 
 // The jewel case's digits in the umbrella's dots, for a hint page.
@@ -34,6 +39,8 @@ private:
     std::vector<Ref<M2_Item18Item>> m_Item;
 };
 
+// The jewel case's digits, drawn and stored here if the case has not drawn them yet.
+std::vector<int> JewelCaseDigits();
 // Shows the stored digits; a panel with no digit shows no dot.
 void ShowJewelCaseDigits(std::span<const Ref<M2_Item18Item>> panels, std::span<const int> key);
 
