@@ -167,6 +167,22 @@ TEST_F(Records, StoredTextsReadAsEachType)
     EXPECT_THAT(ChapterKeys(), ElementsAre("Key"));
 }
 
+// A table's condition is a list of steps, each done by itself or by one of its alternatives, such as a step made
+// moot by the lock it led to.
+TEST_F(Records, AConditionIsDoneWhenEachStepOrOneOfItsAlternativesIs)
+{
+    StartUp();
+    Data::LoadChapterData(2);
+    Data::SaveDo("Case");
+    Data::SaveDo("Lid");
+    EXPECT_TRUE(Data::AreAllDone("Umbrella/Case", ','));
+    EXPECT_TRUE(Data::AreAllDone("Umbrella/Case,Lid", ','));
+    EXPECT_FALSE(Data::AreAllDone("Umbrella/Window", ','));
+    EXPECT_FALSE(Data::AreAllDone("Umbrella/Case,Window", ','));
+    EXPECT_FALSE(Data::AreAllDone("", ','));
+    EXPECT_FALSE(Data::AreAllDone("/", ','));
+}
+
 TEST_F(Records, RemovedProgressStaysRemoved)
 {
     StartUp();

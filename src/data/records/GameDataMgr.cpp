@@ -185,8 +185,11 @@ bool GameDataMgr::IsDo(std::string_view key)
 
 bool GameDataMgr::AreAllDone(std::string_view keys, char separator)
 {
-    return std::ranges::all_of(Split(keys, separator),
-                               [](const std::string& key) { return !key.empty() && IsDo(key); });
+    const auto isDone = [](const std::string& key) {
+        return std::ranges::any_of(Split(key, '/'),
+                                   [](const std::string& each) { return !each.empty() && IsDo(each); });
+    };
+    return std::ranges::all_of(Split(keys, separator), isDone);
 }
 
 bool GameDataMgr::HaveKey(std::string_view key)

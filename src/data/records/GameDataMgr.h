@@ -104,7 +104,8 @@ public:
     static void DeleteData(std::string_view key);
 
     static bool IsDo(std::string_view key);
-    // For the conditions in the tables. An empty key is not done, and so neither is an empty list.
+    // For the conditions in the tables. An empty key is not done, and so neither is an empty list. A key may name
+    // alternatives, "A/B", and is done when any of them is: a step that a Skip has made moot, for instance.
     static bool AreAllDone(std::string_view keys, char separator);
     static bool HaveKey(std::string_view key);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});

@@ -22,7 +22,10 @@ std::vector<const TipConfigItem*> ChapterPages()
 // The end, for a page without a condition.
 std::vector<const Goal*> NamedGoals(const Route& route, const TipConfigItem& page)
 {
-    std::vector<std::string> keys = Split(page.condition(), ',');
+    // A key with alternatives names its step first; the others only make the step moot.
+    std::vector<std::string> keys;
+    for (const std::string& key : Split(page.condition(), ','))
+        keys.push_back(key.substr(0, key.find('/')));
     std::erase(keys, "");
     const auto isNamed = [&](const Goal& goal) {
         if (keys.empty())
