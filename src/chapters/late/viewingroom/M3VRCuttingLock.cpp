@@ -80,6 +80,7 @@ void M3VRCuttingLock::Describe(Class<M3VRCuttingLock>& c)
     c.Field("m_M3VRScissorLine", &M3VRCuttingLock::m_M3VRScissorLine);
     c.Field("m_ScissorAnim", &M3VRCuttingLock::m_ScissorAnim);
     c.Field("m_BeginGame", &M3VRCuttingLock::m_BeginGame);
+    c.Field("m_CutOut", &M3VRCuttingLock::m_CutOut);
     c.Field("m_DirectionButton", &M3VRCuttingLock::m_DirectionButton);
     c.Field("m_DebrisImage", &M3VRCuttingLock::m_DebrisImage);
     c.Method("BeginGame", &M3VRCuttingLock::BeginGame);
@@ -105,6 +106,19 @@ void M3VRCuttingLock::InitOnce()
     LockBase::InitOnce();
     if (m_DirectionButton)
         m_DirectionButton->SetActive(false);
+}
+
+void M3VRCuttingLock::OpenInit()
+{
+    LockBase::OpenInit();
+    if (m_BeginGame)
+        m_BeginGame->SetActive(false);
+    if (m_ScissorTrans)
+        m_ScissorTrans->SetActive(false);
+    for (const Ref<Image>& scrap : m_DebrisImage)
+        scrap->SetAlpha(0);
+    if (m_CutOut)
+        m_CutOut->SetActive(true);
 }
 
 void M3VRCuttingLock::BeginGame()
@@ -229,6 +243,11 @@ void M3VRCuttingLock::LockOpen()
         m_M3VRScissorLine->SetCutting(false);
     m_ScissorTrans->SetActive(false);
     m_DirectionButton->SetActive(false);
+    if (m_CutOut) {
+        m_CutOut->SetActive(true);
+        m_CutOut->SetAlpha(0);
+        tween::Fade(m_CutOut, 1, kScrapsGo);
+    }
     LockBase::LockOpen();
 }
 

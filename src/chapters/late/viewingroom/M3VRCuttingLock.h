@@ -82,6 +82,8 @@ public:
 
 private:
     void InitOnce() override;
+    // Opened again once cut: the photograph with its square gone, and nothing left to press.
+    void OpenInit() override;
     Outcome Btn_TriggerClick(int direction) override;
     void MoveIn(ScissorDirection direction);
     void StopScissors();
@@ -98,6 +100,7 @@ private:
     Ref<AnimatorBase> m_ScissorAnim;
     Ref<Node> m_BeginGame;
     Ref<Node> m_DirectionButton;
+    Ref<Image> m_CutOut;
     std::vector<Ref<Image>> m_DebrisImage;
 
     Tween m_Movement;
