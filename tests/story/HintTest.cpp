@@ -64,6 +64,21 @@ TEST_F(HintTest, PagesAreBoughtInOrderWithGoldAndStayBought)
     });
 }
 
+// A player who went another way has later steps behind her: paging on passes over their pages.
+TEST_F(HintTest, PagingPassesOverThePagesOfStepsAlreadyDone)
+{
+    beforeRoom = [] {
+        UseGold(2);
+        GameDataMgr::SaveDo("TrunkLock");
+    };
+    InAttic([](Player& player) {
+        player.Tap("Hint");
+        player.Tap("GetHint");
+        EXPECT_TRUE(Shows("Read the letter."));
+        EXPECT_FALSE(Player::FindReachable("NextHint"));
+    });
+}
+
 TEST_F(HintTest, WithoutGoldAPageCostsAnAdWatchedToItsEnd)
 {
     beforeRoom = [] { GameDataMgr::SaveDo("C9_Ask"); };

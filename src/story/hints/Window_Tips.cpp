@@ -101,16 +101,20 @@ void Window_Tips::Close()
         hud->PlayTipsAnimation();
 }
 
+// Paging passes over the pages of steps already done, which a player who went another way has behind her.
 void Window_Tips::Btn_PrePage()
 {
     SoundManager::PlayEffect(SoundName::TouchButton);
-    TurnTo(m_PageIndex - 1);
+    int page = m_PageIndex - 1;
+    while (page > m_Index && IsSolved(*m_CurrentLoadChapterTips[page]))
+        --page;
+    TurnTo(page);
 }
 
 void Window_Tips::Btn_NextPage()
 {
     SoundManager::PlayEffect(SoundName::TouchButton);
-    TurnTo(m_PageIndex + 1);
+    TurnTo(FirstUnsolved(m_PageIndex + 1));
 }
 
 void Window_Tips::Btn_BuyTip()
@@ -142,7 +146,7 @@ void Window_Tips::SetComplete()
     if (const TipConfigItem* page = Page()) {
         for (const std::string& key : Split(page->condition(), ','))
             GameDataMgr::SaveDo(key);
-        TurnTo(m_PageIndex + 1);
+        TurnTo(FirstUnsolved(m_PageIndex + 1));
     }
 }
 
@@ -170,7 +174,7 @@ void Window_Tips::TurnTo(int index)
     const bool bought = page && GameDataMgr::_TipData->IsBuy(page->id());
 
     m_PreBtn->SetEnabled(m_PageIndex > m_Index);
-    m_NextBtn->SetEnabled(bought && m_PageIndex < PageCount() - 1);
+    m_NextBtn->SetEnabled(bought && FirstUnsolved(m_PageIndex + 1) < PageCount());
     m_AllSolved->SetActive(!page);
     m_Cover->SetActive(page && !bought);
     m_GetHintBtn->SetActive(page && !bought);
