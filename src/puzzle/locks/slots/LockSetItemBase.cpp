@@ -9,6 +9,8 @@
 namespace lk {
 namespace {
 
+constexpr const char* kWrongPlace = "Lock_WrongNiche";
+
 constexpr Seconds kFade = 1s;
 
 } // namespace
@@ -71,8 +73,11 @@ Outcome LockSetItemBase::PutSelectedItem(int slot)
 {
     const auto selected = std::ranges::find_if(m_ItemNames, [](const auto& id) { return Bag()->ItemIsSelect(id); });
     const auto item = static_cast<int>(selected - m_ItemNames.begin());
-    if (selected == m_ItemNames.end() || (!m_CanGet && item != slot))
+    if (selected == m_ItemNames.end() || (!m_CanGet && item != slot)) {
+        // A thing from the bag that has no place here, or not this one, is not simply ignored.
+        ShowTop(kWrongPlace);
         return Outcome::Refused;
+    }
 
     Extension::Show(Fill(slot, item, m_CanGet), kFade);
     Store(slot, item);
