@@ -170,6 +170,24 @@ TEST_F(SweetShopTest, TheCourtyardsWindowsGiveThePencilCaseAndTheBeadsMakeTheBra
     });
 }
 
+// The beads go in in any order, each in its own niche.
+TEST_F(SweetShopTest, TheBeadsGoOnInAnyOrder)
+{
+    beforeRoom = [] {
+        for (const char* bead : {"M2_Item7", "M2_Item8", "M2_Item9"})
+            GameDataMgr::_ChapterData->AddGoodsItem(bead);
+        GameDataMgr::SaveDo("M2DYFuseLock");
+        GameDataMgr::SaveDo("M2DYRingsLock");
+    };
+    PlayIn("M2Dooryard", [](Player& player) {
+        Walker walker(player);
+        walker.Tap("Swing");
+        for (const char* bead : {"M2_Item9", "M2_Item7", "M2_Item8"})
+            walker.Use(bead, fmt::format("UseAllItemBracelet/Niche{}/Offering", bead[7] - '7'));
+        walker.WaitUntil([] { return GameDataMgr::IsDo("UseAllItemBracelet"); }, "the bracelet");
+    });
+}
+
 // Beads put in their niches stay out of the bag across a restart, and the last one still makes the bracelet.
 TEST_F(SweetShopTest, BeadsInTheirNichesAreNotBackInTheBagAfterARestart)
 {
