@@ -23,6 +23,7 @@ void M4_Item6::Describe(Class<M4_Item6>& c)
     c.Field("m_Controller", &M4_Item6::m_Controller);
     c.Field("m_Fans", &M4_Item6::m_Fans);
     c.Field("m_RestartText", &M4_Item6::m_RestartText, IdKind::Text);
+    c.Field("m_NoFanText", &M4_Item6::m_NoFanText, IdKind::Text);
 }
 
 void M4_Item6::RandomInit()
@@ -96,7 +97,8 @@ Outcome M4_Item6::Btn_TriggerClick(int button)
 
 void M4_Item6::InitSprite()
 {
-    ShowTop(m_RestartText);
+    // Away from a fan, the code may be right and the remote simply pointed at nothing.
+    ShowTop(IsBeforeAFan() ? m_RestartText : m_NoFanText);
     m_LightCount = 0;
     SetMyKeyToInitKey();
     Show(m_MyKey);

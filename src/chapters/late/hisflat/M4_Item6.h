@@ -42,6 +42,7 @@ private:
     // The close-ups of the fans that it works on.
     std::vector<std::string> m_Fans{"M4MYZGroundFan", "M4MYZFan"};
     std::string m_RestartText = "T4_Item_6_0";
+    std::string m_NoFanText = "T4_Item_6_1";
 };
 
 } // namespace lk
