@@ -58,6 +58,14 @@ void Route::Exit(std::string from, std::string to, std::string node)
     m_Ways.push_back({std::move(from), std::move(to), std::move(node)});
 }
 
+void Route::NoWayBackAfter(const std::string& flag)
+{
+    for (Goal& goal : m_Goals) {
+        if (!goal.until.empty() && std::ranges::count(goal.until, flag) == 0)
+            goal.until.push_back(flag);
+    }
+}
+
 const Goal* Route::Find(std::string_view name) const
 {
     const auto found = std::ranges::find(m_Goals, name, &Goal::Name);

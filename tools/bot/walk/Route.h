@@ -59,6 +59,8 @@ public:
     void SideRoad(std::vector<std::string> until, std::string room, Chain chain, std::function<void(Walker&)> play);
     // Tapping the node leads from one room to the other, once earlier goals have opened the way.
     void Exit(std::string from, std::string to, std::string node);
+    // Once the flag is done there is no way back to the goals added so far: those still open are done without.
+    void NoWayBackAfter(const std::string& flag);
 
     const std::vector<Goal>& Goals() const { return m_Goals; }
     // None for a name that no goal has.

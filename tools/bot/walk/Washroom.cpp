@@ -108,6 +108,8 @@ void LadiesRoom(Route& route)
 void Passage3_1(Route& route)
 {
     route.Exit(kPassage, "M3_PreparationRoom", "IntoPrep");
+    // The vent leads one way. A player who skips the ladies' locks and crawls through leaves their clues behind.
+    route.NoWayBackAfter("M3Passage3_1CG");
 
     route.Add({"M3P3_1SausageLock"}, kPassage, {.after = {"M3Passage3_1CG"}}, [](Walker& w) {
         w.Tap("RackTap");
