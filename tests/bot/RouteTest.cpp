@@ -27,6 +27,8 @@ TEST_P(OneWayTest, BeyondAWayThatDoesNotLeadBackTheWalkGoesOnFromThere)
 const OneWayCase kOneWays[] = {
     // Through the vent with the ladies' room's locks skipped.
     {.chapter = 3, .done = {"M3_BLockholeLock", "M3Passage3_1CG"}, .nextRoom = "M3Passage3_1"},
+    // Through the door at the top of the stairs with the climb skipped.
+    {.chapter = 4, .done = {"GameAdvertising2", "M4StaircaseLock", "OpenM4SuLi"}, .nextRoom = "M4SuLi"},
     // Over the roof's gap with the lantern wall, the offerings' clue, left undone.
     {.chapter = 4, .done = {"M4RDreamCG"}, .nextRoom = "M4Altar2"},
 };
