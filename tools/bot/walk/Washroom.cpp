@@ -60,6 +60,9 @@ void Washroom(Route& route)
     });
     route.Add({"M3_BLockholeLock"}, kWashroom, {.after = {"M3BDrainLock"}}, [](Walker& w) {
         w.Tap("Keyhole");
+        // Won and closed before it was judged, it is judged as it opens again, with the hairpin spent.
+        if (Walker::IsDone("M3_BLockholeLock"))
+            return;
         w.Select("M3_Item9");
         w.Solve("M3_BLockholeLock");
     });
