@@ -226,6 +226,20 @@ TEST_F(Flats402And404Test, QuittingInTheBlackoutLosesNothing)
     }
 }
 
+// A process that ends in her words over the key leaves the taking owed, to be finished as the room opens: the blackout
+// that it leads to and the room's own resuming of the way out make one way out, and one throw back to the mirror.
+TEST_F(Flats402And404Test, AKeyTakingCutShortByTheEndOfTheProcessGoesOutsideOnce)
+{
+    PlayBedroom({"M1404BPassWordBoxLock", "owedcompletion_TouchM1_Item20"}, [](Player& player) {
+        Walker walker(player);
+        walker.WaitUntil([] { return Walker::IsDone("M1SawGirl"); }, "the scan");
+        EXPECT_TRUE(Walker::IsDone(M1_404Bedroom::kThrownBack));
+        EXPECT_EQ(CountInBag("M1_Item20"), 1);
+        walker.Tap("TornCorner");
+        EXPECT_EQ(CountInBag("M1_Item57"), 1);
+    });
+}
+
 // The photograph is mended once the result is taken, and a result left untaken is offered again.
 TEST_F(Flats402And404Test, AMendedPhotographLeftUntakenIsOfferedAgain)
 {

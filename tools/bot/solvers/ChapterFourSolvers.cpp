@@ -45,6 +45,8 @@ struct SlideTiles {
 void SolveSlide(Player& player, const M1404BSlideLock& lock)
 {
     constexpr float kPush = 40;
+    // A tile still sliding from the last finger takes no other push, and the plan is made from where the tiles stop.
+    WaitUntilStill(player, lock);
     TileBoard tray = lock.Board();
     std::vector<TileBoard::Step> steps;
     for (int cell = 0; cell < std::ssize(tray.neighbours); ++cell) {

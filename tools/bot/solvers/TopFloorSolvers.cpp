@@ -33,12 +33,30 @@ void SolvePrayer(Player& player, const M4APrayLock& lock)
 void SolveSeals(Player& player, const M4RWoodDoorLock& lock)
 {
     constexpr Seconds kBurn = 1200ms;
-    player.WaitUntil([&] { return !lock.IsAnim(); }, "the sword to come back", 5s);
-    for (int strike = lock.Burnt(); strike < std::ssize(lock.m_Key) && !lock.IsSolved(); ++strike) {
-        TapTrigger(player, lock, lock.m_Key[strike]);
-        player.WaitUntil([&] { return lock.IsSolved() || lock.Burnt() > strike; }, "the seal to be struck", 5s);
+    const auto strike = [&](int seal) {
+        const int burnt = lock.Burnt();
+        TapTrigger(player, lock, seal);
+        player.WaitUntil([&] { return lock.IsSolved() || lock.Burnt() > burnt; }, "the seal to be struck", 5s);
         player.Wait(kBurn);
+    };
+    player.WaitUntil([&] { return !lock.IsAnim(); }, "the sword to come back", 5s);
+    // Seals struck out of turn are known wrong only once all have burnt: the rest are struck to put them back.
+    const int burnt = lock.Burnt();
+    if (!std::equal(lock.m_MyKey.begin(), lock.m_MyKey.begin() + burnt, lock.m_Key.begin())) {
+        for (int seal = 0; seal < std::ssize(lock.m_Key); ++seal) {
+            if (std::ranges::count(lock.m_MyKey, seal) == 0 && lock.Burnt() > 0)
+                strike(seal);
+        }
+        player.WaitUntil(
+            [&] {
+                if (const Ref<Node> onwards = Player::FindReachable("ChatArea"))
+                    player.Tap(onwards);
+                return lock.Burnt() == 0 && !lock.IsAnim() && !Player::FindReachable("ChatArea");
+            },
+            "the seals to be put back", 20s);
     }
+    for (int next = lock.Burnt(); next < std::ssize(lock.m_Key) && !lock.IsSolved(); ++next)
+        strike(lock.m_Key[next]);
 }
 
 // Carries each offering in play to its packed place, the finger held where the piece hangs from it, and turns it

@@ -93,7 +93,12 @@ void Pharmacy(Route& route)
         w.Tap("Sign");
         w.ClosePop();
         w.Tap("Figure");
-        w.Tap("M3303PRPuppetLock/Figure/Next");
+        // The figure opens at the page it was left at.
+        const auto onTheClock = [] { return static_cast<bool>(Player::FindReachable("M3303PRPuppetLock/Clock/Back")); };
+        w.WaitUntil([&] { return onTheClock() || Player::FindReachable("M3303PRPuppetLock/Figure/Next"); },
+                    "the figure", 30s);
+        if (!onTheClock())
+            w.Tap("M3303PRPuppetLock/Figure/Next");
         w.Look("the doctor's clock");
         w.ClosePop();
         w.Tap("Clock");

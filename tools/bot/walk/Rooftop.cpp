@@ -17,25 +17,44 @@ bool IsEndShown()
     return end && end->GetNode().IsActiveInHierarchy();
 }
 
+bool IsReachable(const std::string& path)
+{
+    return static_cast<bool>(Player::FindReachable(path));
+}
+
+// Closes the papers from wherever they were left: side by side, or one of them on the table.
+void PutThePapersAway(Walker& w)
+{
+    w.WaitUntil(
+        [&] {
+            for (const char* back : {"PaperView/Back0", "PaperView/Back1"}) {
+                if (IsReachable(back))
+                    w.player.Tap(back);
+            }
+            return IsReachable("PaperView/Choice/Panel/Close");
+        },
+        "the two papers again", 30s);
+    w.player.Tap("PaperView/Choice/Panel/Close");
+    w.WaitUntil([] { return Player::FindAll("PaperView").empty(); }, "the word game", 30s);
+}
+
 // Lays Granny He's two papers side by side, reads the one whose words it will write, and puts them away.
 void ReadThePapers(Walker& w)
 {
     const bool sealed = w.ChosenEnding() == Walker::Ending::Sealed;
-    const auto reachable = [](std::string path) { return [path] { return bool(Player::FindReachable(path)); }; };
+    // A player may have left them open.
+    if (!Player::FindAll("PaperView").empty())
+        PutThePapersAway(w);
     // Once they have been looked at, a button in the corner brings them back, also after a restart.
-    w.WaitUntil([] { return Player::FindReachable("Papers") || Player::FindReachable("PapersButton"); }, "the papers",
-                30s);
-    w.player.Tap(Player::FindReachable("Papers") ? "Papers" : "PapersButton");
-    w.WaitUntil(reachable("PaperView/Choice/Note"), "the two papers", 30s);
+    w.WaitUntil([] { return IsReachable("Papers") || IsReachable("PapersButton"); }, "the papers", 30s);
+    w.player.Tap(IsReachable("Papers") ? "Papers" : "PapersButton");
+    w.WaitUntil([] { return IsReachable("PaperView/Choice/Note"); }, "the two papers", 30s);
     w.Look("papers");
     w.player.Tap(sealed ? "PaperView/Choice/Seal" : "PaperView/Choice/Note");
     const std::string back = sealed ? "PaperView/Back0" : "PaperView/Back1";
-    w.WaitUntil(reachable(back), "the paper on the table", 30s);
+    w.WaitUntil([&] { return IsReachable(back); }, "the paper on the table", 30s);
     w.Look(sealed ? "seal" : "note");
-    w.player.Tap(back);
-    w.WaitUntil(reachable("PaperView/Choice/Panel/Close"), "the two papers again", 30s);
-    w.player.Tap("PaperView/Choice/Panel/Close");
-    w.WaitUntil([] { return Player::FindAll("PaperView").empty(); }, "the word game", 30s);
+    PutThePapersAway(w);
 }
 
 // Catches, in each level, the flying copies of the word that the chosen talisman needs: her mother's, as the
@@ -72,6 +91,9 @@ void Rooftop(Route& route)
 {
     // After the jump the game opens the altar by itself, also when a quit came between.
     route.Exit(kRooftop, kFinale, "Gap");
+    // A player who jumps with the lantern wall left undone, say after skipping the offerings that it is the clue to,
+    // goes on to the end without it.
+    route.NoWayBackAfter("M4RDreamCG");
     route.Add({"M4RDreamCG"}, kRooftop, {.after = {"M4APrayLock", "M4RWoodDoorLock"}}, [](Walker& w) {
         w.player.Tap(Player::FindReachable("Gap"));
         w.WaitUntil([] { return Walker::Room() == kFinale; }, "the altar", 120s);

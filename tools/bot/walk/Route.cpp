@@ -58,6 +58,11 @@ void Route::Exit(std::string from, std::string to, std::string node)
     m_Ways.push_back({std::move(from), std::move(to), std::move(node)});
 }
 
+void Route::NoWayBackAfter(std::string flag)
+{
+    m_OneWays.push_back({.flag = std::move(flag), .goalsBehind = m_Goals.size()});
+}
+
 const Goal* Route::Find(std::string_view name) const
 {
     const auto found = std::ranges::find(m_Goals, name, &Goal::Name);
@@ -66,14 +71,29 @@ const Goal* Route::Find(std::string_view name) const
 
 bool Route::IsReady(const Goal& goal) const
 {
-    return !goal.IsReached()
-           && std::ranges::all_of(goal.chain.after, [this](const std::string& name) { return Find(name)->IsReached(); })
+    return !IsPassed(goal)
+           && std::ranges::all_of(goal.chain.after, [this](const std::string& name) { return IsPassed(*Find(name)); })
            && (!goal.chain.when || goal.chain.when());
+}
+
+// A walk never leaves a goal behind: only a player who went on without it has, and then the walk goes on from where
+// the player stands. One who still stands before the way, or was sent back there, plays the goal as usual.
+bool Route::IsPassed(const Goal& goal) const
+{
+    if (goal.IsReached())
+        return true;
+    const auto found = std::ranges::find_if(m_Goals, [&](const Goal& listed) { return &listed == &goal; });
+    if (goal.until.empty() || found == m_Goals.end())
+        return false;
+    const auto index = static_cast<std::size_t>(found - m_Goals.begin());
+    return std::ranges::any_of(m_OneWays, [&](const OneWay& way) {
+        return index < way.goalsBehind && Walker::IsDone(way.flag) && !Leads(Walker::Room(), goal.room);
+    });
 }
 
 const Goal& Route::Next() const
 {
-    const auto next = std::ranges::find_if(m_Goals, [](const Goal& goal) { return !goal.IsReached(); });
+    const auto next = std::ranges::find_if(m_Goals, [this](const Goal& goal) { return !IsPassed(goal); });
     if (next == m_Goals.end())
         throw Stuck("The route has no goal left, and the chapter has not ended");
     return *next;

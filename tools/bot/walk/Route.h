@@ -59,14 +59,19 @@ public:
     void SideRoad(std::vector<std::string> until, std::string room, Chain chain, std::function<void(Walker&)> play);
     // Tapping the node leads from one room to the other, once earlier goals have opened the way.
     void Exit(std::string from, std::string to, std::string node);
+    // Once the flag is done there is no way back to the goals added so far: those still open are done without, unless
+    // the player stands where they can be reached.
+    void NoWayBackAfter(std::string flag);
 
     const std::vector<Goal>& Goals() const { return m_Goals; }
     // None for a name that no goal has.
     const Goal* Find(std::string_view name) const;
-    // Not reached, all that it comes after is, and it can be played now.
+    // Not passed, all that it comes after is, and it can be played now.
     bool IsReady(const Goal& goal) const;
+    // Reached, or left behind a way that does not lead back to it.
+    bool IsPassed(const Goal& goal) const;
 
-    // The first goal that has not been reached.
+    // The first goal that has not been passed.
     const Goal& Next() const;
     // The first side road that is ready; none if there is none.
     const Goal* ReadySideRoad() const;
@@ -84,6 +89,11 @@ private:
         std::string to;
         std::string node;
     };
+    // A way through which the goals listed before it cannot be reached again.
+    struct OneWay {
+        std::string flag;
+        std::size_t goalsBehind;
+    };
 
     const Way* FindFirstWay(const std::string& from, const std::string& to) const;
     const Way& FirstWay(const std::string& from, const std::string& to) const;
@@ -93,6 +103,7 @@ private:
     std::vector<Goal> m_Goals;
     std::vector<Goal> m_SideRoads;
     std::vector<Way> m_Ways;
+    std::vector<OneWay> m_OneWays;
 };
 
 } // namespace lk

@@ -51,6 +51,8 @@ void Stairs(Route& route)
         w.WaitUntil([] { return Walker::Room() == kHerRoom; }, "her own room", 60s);
         w.Settle();
     });
+    // The door lets her through one way. A player who skips the climb leaves its clues on the stairs.
+    route.NoWayBackAfter("OpenM4SuLi");
 }
 
 } // namespace lk::stretches

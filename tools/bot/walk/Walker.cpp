@@ -49,6 +49,13 @@ constexpr std::string_view kTitleStart = "Window_Start/Start";
 // The story's last room keeps the interface hidden to its end: there the player plays without it.
 constexpr std::string_view kRoomWithoutInterface = "M4Altar2";
 
+// Hidden with the interface, the bar cannot be touched, and a chosen item stays chosen until it is back.
+bool IsBarShown()
+{
+    return std::ranges::any_of(Bag::Instance->Slots(),
+                               [](const Ref<BagItem>& slot) { return PointerTargets::FindSpot(slot).has_value(); });
+}
+
 bool IsOpen(std::string_view window)
 {
     const Ref<WindowBase> found = WindowManager::FindWindow(window);
@@ -398,7 +405,7 @@ void Walker::PutEverythingAway()
     CloseWindows();
     for (int tries = 0; tries < kMostLayers && PopMgr::IsHavePop() && TapIfReachable("ClosePop"); ++tries)
         CloseWindows();
-    if (Bag::Instance && Bag::Instance->IsSelectItem() && IsCalm())
+    if (Bag::Instance && Bag::Instance->IsSelectItem() && IsCalm() && IsBarShown())
         TapItem(Bag::Instance->SelectedItem()->Id());
 }
 

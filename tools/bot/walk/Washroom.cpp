@@ -60,6 +60,9 @@ void Washroom(Route& route)
     });
     route.Add({"M3_BLockholeLock"}, kWashroom, {.after = {"M3BDrainLock"}}, [](Walker& w) {
         w.Tap("Keyhole");
+        // Won and closed before it was judged, it is judged as it opens again, with the hairpin spent.
+        if (Walker::IsDone("M3_BLockholeLock"))
+            return;
         w.Select("M3_Item9");
         w.Solve("M3_BLockholeLock");
     });
@@ -108,6 +111,8 @@ void LadiesRoom(Route& route)
 void Passage3_1(Route& route)
 {
     route.Exit(kPassage, "M3_PreparationRoom", "IntoPrep");
+    // The vent leads one way. A player who skips the ladies' locks and crawls through leaves their clues behind.
+    route.NoWayBackAfter("M3Passage3_1CG");
 
     route.Add({"M3P3_1SausageLock"}, kPassage, {.after = {"M3Passage3_1CG"}}, [](Walker& w) {
         w.Tap("RackTap");

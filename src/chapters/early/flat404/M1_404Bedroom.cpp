@@ -29,7 +29,7 @@ void M1_404Bedroom::Describe(Class<M1_404Bedroom>& c)
     c.Field("m_BlankScreen", &M1_404Bedroom::m_BlankScreen);
     c.Field("m_phoneGuide", &M1_404Bedroom::m_phoneGuide);
     c.Method("FlowerCuttingFail", [](M1_404Bedroom& room) { room.StartRoutine(room.FlowerCuttingFail()); });
-    c.Method("BlankScreen", [](M1_404Bedroom& room) { room.StartRoutine(room.BlankScreen()); });
+    c.Method("BlankScreen", [](M1_404Bedroom& room) { room.m_GoingOutside = room.StartRoutine(room.BlankScreen()); });
 }
 
 Routine M1_404Bedroom::Faint()
@@ -70,8 +70,10 @@ void M1_404Bedroom::Opened()
     // before the flag show that she has been thrown back by her words at the mirror or the corner she took there.
     const bool hasComeTo =
         GameDataMgr::IsDo(kThrownBack) || GameDataMgr::IsDo("C1_074") || GameDataMgr::IsDo("GetM1_Item57");
-    if (GameDataMgr::IsDo("TouchM1_Item20") && !hasComeTo)
-        StartRoutine(GoOutside(HiddenUI()));
+    // A taking of the key that the end of the process cut short is finished as the room opens, and its blackout is
+    // then on its way out already.
+    if (GameDataMgr::IsDo("TouchM1_Item20") && !hasComeTo && !m_GoingOutside.IsRunning())
+        m_GoingOutside = StartRoutine(GoOutside(HiddenUI()));
 }
 
 Routine M1_404Bedroom::BlankScreen()

@@ -34,6 +34,8 @@ private:
     Ref<BagPopBase> m_FlowerPop;
     Ref<AnimBase> m_FlowerAnim;
     Ref<AnimBase> m_BlankScreen;
+    // From the blackout to the passage, once however it was begun.
+    RoutineHandle m_GoingOutside;
 };
 
 } // namespace lk
