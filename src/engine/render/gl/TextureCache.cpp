@@ -97,6 +97,14 @@ const GlTexture& TextureCache::Get(const Texture* texture) const
 
 void TextureCache::Trim()
 {
+    const std::size_t before = m_Entries.size();
+    TrimEntries();
+    if (m_Entries.size() != before && m_LetGo)
+        m_LetGo();
+}
+
+void TextureCache::TrimEntries()
+{
     const Time now = std::chrono::steady_clock::now();
     while (true) {
         std::size_t offShowBytes = 0;
