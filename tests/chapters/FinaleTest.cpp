@@ -14,6 +14,7 @@
 #include "support/RoomTest.h"
 #include "ui/curtains/GameTransition.h"
 
+#include <optional>
 #include <set>
 
 namespace lk {
@@ -45,6 +46,10 @@ bool IsHudShown()
 struct Seen {
     std::set<std::string> texts;
     bool hudShown = false;
+    // The girl at the door, and the news of a block still sealed, both of which go with the room once the end window
+    // covers it.
+    bool knocking = false;
+    std::optional<bool> sealedNews;
 };
 
 // Taps through the words and, in each level, only the flying copies of the chosen candidate (0 or 1), until the end
@@ -108,6 +113,9 @@ Seen PlayFinale(Player& player, const std::vector<int>& choices, bool distract =
             }
             for (const std::string& text : Player::Texts())
                 seen.texts.insert(text);
+            seen.knocking = seen.knocking || !Player::FindAll("GameOverNecromancy").empty();
+            if (const std::vector<Ref<Node>> tv = Player::FindAll("M4TVOver"); !tv.empty())
+                seen.sealedNews = tv.front()->GetComponent<M4TVOver>()->m_BadObject->IsActive();
             seen.hudShown = seen.hudShown || IsHudShown();
             const bool holdOn = !shots.empty() && !Player::FindAll("M4TVOver").empty() && !shot.contains("news");
             if (const Ref<Node> onwards = Player::FindReachable("ChatArea"); onwards && !holdOn) {
@@ -154,9 +162,8 @@ TEST_F(FinaleTest, TheMothersWordsCallXiaomanHome)
         EXPECT_EQ(GameDataMgr::GetString("M4GameOver"), "1");
         EXPECT_TRUE(HasText(seen, "Found you, Xiaoman"));
         EXPECT_FALSE(HasText(seen, "someone is still counting"));
-        EXPECT_FALSE(Player::FindReachable("GameOverNecromancy"));
-        const Ref<M4TVOver> tv = FindIn<M4TVOver>(player, "M4TVOver");
-        EXPECT_FALSE(tv->m_BadObject->IsActive());
+        EXPECT_FALSE(seen.knocking);
+        EXPECT_EQ(seen.sealedNews, false);
         for (int i = 0; i < TalismanWords::kLevels; ++i)
             EXPECT_NE(Finale()
                           ->GetNode()
@@ -183,8 +190,8 @@ TEST_F(FinaleTest, ASealedTalismanThatCallsAtTheLastBringsHerKnocking)
         EXPECT_TRUE(HasText(seen, "grip harder")) << "the paragraphs after a word of the seal are the other ones";
         EXPECT_TRUE(HasText(seen, "someone is still counting"));
         EXPECT_FALSE(HasText(seen, "Found you, Xiaoman"));
-        EXPECT_TRUE(Player::FindAll("GameOverNecromancy").size() == 1);
-        EXPECT_TRUE(FindIn<M4TVOver>(player, "M4TVOver")->m_BadObject->IsActive());
+        EXPECT_TRUE(seen.knocking);
+        EXPECT_EQ(seen.sealedNews, true);
         Snapshot(player, "bad-ending");
     });
 }
@@ -225,9 +232,10 @@ TEST_F(FinaleTest, ASealedEndingCanBeWrittenAgain)
 TEST_F(FinaleTest, ASealWrittenAtTheLastSendsNobody)
 {
     PlayIn(kFinale, [](Player& player) {
-        PlayFinale(player, {0, 0, 0, 0, 1});
+        const Seen seen = PlayFinale(player, {0, 0, 0, 0, 1});
         EXPECT_EQ(GameDataMgr::GetString("M4GameOver"), "2");
-        EXPECT_TRUE(Player::FindAll("GameOverNecromancy").empty());
+        EXPECT_FALSE(seen.knocking);
+        EXPECT_EQ(seen.sealedNews, true);
     });
 }
 

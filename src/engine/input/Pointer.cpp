@@ -14,22 +14,36 @@ Vec2 PointerEvent::LocalPoint(Ref<Node> node) const
 
 namespace Pointer {
 
-std::vector<PointerHit> RaycastAll(Vec2 screen)
+namespace {
+
+// A finger that moves asks every frame, so the lists are kept for the next time. Raycasting calls no handler, so
+// nothing asks again while they are in use.
+void Raycast(Vec2 screen, std::vector<PointerHit>& hits)
 {
-    std::vector<std::pair<int, Ref<Raycaster>>> layers;
+    static std::vector<std::pair<int, Ref<Raycaster>>> layers;
+    layers.clear();
     for (const Ref<Raycaster>& raycaster : Raycaster::All())
         layers.emplace_back(raycaster->Layer(), raycaster);
     std::sort(layers.begin(), layers.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
-    std::vector<PointerHit> hits;
+    hits.clear();
     for (const auto& [layer, raycaster] : layers)
         raycaster->Raycast(screen, hits);
+}
+
+} // namespace
+
+std::vector<PointerHit> RaycastAll(Vec2 screen)
+{
+    std::vector<PointerHit> hits;
+    Raycast(screen, hits);
     return hits;
 }
 
 Ref<Node> HitAt(Vec2 screen)
 {
-    const std::vector<PointerHit> hits = RaycastAll(screen);
+    static std::vector<PointerHit> hits;
+    Raycast(screen, hits);
     return hits.empty() ? nullptr : hits.front().node;
 }
 

@@ -3,6 +3,9 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/Raycaster.h"
 
+#include <array>
+#include <vector>
+
 // Finds what is under the pointer and tells the handlers there. Positions are in screen units, y up.
 namespace lk::Pointer {
 
@@ -40,7 +43,23 @@ void Send(Ref<Node> node, void (Handler::*method)(const PointerEvent&), const Po
 {
     if (!node)
         return;
-    for (const Ref<Component>& component : node->GetComponents<Component>()) {
+    // Listed before any is called, as a handler may add or remove components; on the stack, as a moving finger sends
+    // every frame.
+    constexpr std::size_t kOnTheStack = 8;
+    std::array<Ref<Component>, kOnTheStack> few;
+    std::vector<Ref<Component>> more;
+    std::size_t count = 0;
+    for (const auto& component : node->Components()) {
+        if (!dynamic_cast<Handler*>(component.get()))
+            continue;
+        if (count < kOnTheStack)
+            few[count] = component.get();
+        else
+            more.emplace_back(component.get());
+        ++count;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Ref<Component>& component = i < kOnTheStack ? few[i] : more[i - kOnTheStack];
         const Ref<Handler> handler = component.As<Handler>();
         if (handler && component->IsActiveAndEnabled())
             Guarded([&] { ((*handler).*method)(event); });

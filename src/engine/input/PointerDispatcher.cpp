@@ -90,10 +90,14 @@ void PointerDispatcher::Wheel(Vec2 position, Vec2 notches)
 
 void PointerDispatcher::CrossTo(Ref<Node> node)
 {
-    std::vector<Ref<Node>> inside;
+    m_Inside.clear();
     for (; (node = FindHandler<PointerCrossHandler>(node)); node = node->Parent())
-        inside.push_back(node);
+        m_Inside.push_back(node);
+    // Most frames of a moving finger cross nothing.
+    if (m_Inside == m_Entered)
+        return;
 
+    const std::vector<Ref<Node>> inside = m_Inside;
     const std::vector<Ref<Node>> before = std::exchange(m_Entered, inside);
     const auto sendToThoseNotIn = [this](const auto& nodes, const auto& others, auto method) {
         for (const Ref<Node>& each : nodes) {

@@ -23,6 +23,7 @@ private:
     Ref<Node> m_Clicked;
     Ref<Node> m_Dragged;
     std::vector<Ref<Node>> m_Entered;
+    std::vector<Ref<Node>> m_Inside;
 };
 
 } // namespace lk

@@ -76,7 +76,7 @@ void DrawList::Reset(glm::vec2 screenSize)
 void DrawList::AddQuads(std::span<const Vertex> vertices, const Paint& paint)
 {
     auto first = static_cast<std::uint32_t>(m_Vertices.size());
-    if (!AddVertices(vertices, paint))
+    if (!AddVertices(vertices, paint, first))
         return;
     for (; first + 4 <= m_Vertices.size(); first += 4) {
         for (const std::uint32_t corner : kQuadCorners)
@@ -90,21 +90,20 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
 {
     if (indices.size() % 3 != 0 || std::ranges::any_of(indices, [&](auto index) { return index >= vertices.size(); }))
         throw std::out_of_range("A mesh's triangles do not fit its vertices");
-    const auto first = static_cast<std::uint32_t>(m_Vertices.size());
-    if (!AddVertices(vertices, paint))
+    auto first = static_cast<std::uint32_t>(m_Vertices.size());
+    if (!AddVertices(vertices, paint, first))
         return;
     for (const std::uint16_t index : indices)
         m_Indices.push_back(first + index);
     CloseIndices();
 }
 
-// False, and nothing is added, if none of it would show.
-bool DrawList::AddVertices(std::span<const Vertex> vertices, const Paint& paint)
+// False, and nothing is added, if none of it would show. What it hides is taken out, and `first` then moves.
+bool DrawList::AddVertices(std::span<const Vertex> vertices, const Paint& paint, std::uint32_t& first)
 {
     if (vertices.empty() || (paint.tint.a <= 0 && !m_ShapingMask))
         return false;
 
-    const std::size_t first = m_Vertices.size();
     const glm::vec2 across = paint.toScreen[0], up = paint.toScreen[1], origin = paint.toScreen[2];
     Box bounds{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
     bool visible = m_ShapingMask;
@@ -129,14 +128,39 @@ bool DrawList::AddVertices(std::span<const Vertex> vertices, const Paint& paint)
         return false;
     }
 
+    const State state = StateFor(paint);
+    if (HidesEverything(std::span(m_Vertices).subspan(first), bounds, state, TextureOf(paint))) {
+        m_Vertices.erase(m_Vertices.begin(), m_Vertices.begin() + first);
+        m_Indices.clear();
+        m_Batches.clear();
+        m_Textures.clear();
+        first = 0;
+    }
+
     const bool large = area > kLargeShare * m_ScreenSize.x * m_ScreenSize.y;
-    const std::uint32_t slot = JoinBatch(StateFor(paint), TextureOf(paint), large);
+    const std::uint32_t slot = JoinBatch(state, TextureOf(paint), large);
     for (ScreenVertex& vertex : std::span(m_Vertices).subspan(first))
         vertex.textureSlot = slot;
 
     if (TextureUse& use = m_Textures[m_Batches.back().firstTexture + slot]; use.texture && !use.texture->IsWritable())
         use.extent = glm::max(use.extent, (bounds.max - bounds.min) / UvSpan(vertices));
     return true;
+}
+
+// An opaque rectangle of plain colour over the whole screen, such as a film's or a window's ground, hides all that
+// came before it, whose pictures then need not be held.
+bool DrawList::HidesEverything(std::span<const ScreenVertex> mesh, const Box& bounds, const State& state,
+                               const Texture* texture) const
+{
+    const Box screen{{}, m_ScreenSize};
+    if (mesh.size() != 4 || texture || state != State{.clip = screen, .shader = &Shader::Default()}
+        || m_Clips.size() != 1 || !(bounds.min.x <= 0 && bounds.min.y <= 0) || !(bounds.max.x >= m_ScreenSize.x)
+        || !(bounds.max.y >= m_ScreenSize.y))
+        return false;
+    return std::ranges::all_of(mesh, [&](const ScreenVertex& corner) {
+        return corner.premultiplied.a == 255 && (corner.position.x == bounds.min.x || corner.position.x == bounds.max.x)
+               && (corner.position.y == bounds.min.y || corner.position.y == bounds.max.y);
+    });
 }
 
 DrawList::State DrawList::StateFor(const Paint& paint) const

@@ -120,7 +120,9 @@ private:
         std::size_t endBatch = 0;
     };
 
-    bool AddVertices(std::span<const Vertex> vertices, const Paint& paint);
+    bool AddVertices(std::span<const Vertex> vertices, const Paint& paint, std::uint32_t& first);
+    bool HidesEverything(std::span<const ScreenVertex> mesh, const Box& bounds, const State& state,
+                         const Texture* texture) const;
     State StateFor(const Paint& paint) const;
     std::uint32_t JoinBatch(const State& state, const Texture* texture, bool large);
     void CloseIndices();

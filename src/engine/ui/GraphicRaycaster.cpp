@@ -20,7 +20,7 @@ struct HitSearch {
     Ref<Camera> camera;
     Vec2 screen;
     std::size_t limit;
-    std::vector<Ref<Node>> found{};
+    std::vector<Ref<Node>>& found;
 
     void Visit(const Ref<Node>& node)
     {
@@ -75,7 +75,8 @@ void GraphicRaycaster::Raycast(Vec2 screen, std::vector<PointerHit>& hits)
         return;
 
     const Ref<Canvas> canvas = GetComponent<Canvas>();
-    HitSearch search{canvas.Get(), EventCamera(), screen, MaxHits()};
+    m_Found.clear();
+    HitSearch search{canvas.Get(), EventCamera(), screen, MaxHits(), m_Found};
     search.Visit(canvas);
     for (const Ref<Node>& node : search.found) {
         if (!m_IgnoresReversed || !IsReversed(*node))

@@ -23,6 +23,8 @@ protected:
 
 private:
     bool m_IgnoresReversed = false;
+    // Kept from one search to the next, which a moving finger makes every frame.
+    std::vector<Ref<Node>> m_Found;
 };
 
 } // namespace lk

@@ -16,16 +16,18 @@ namespace {
 constexpr float kShareOfDisplay = 0.92f;
 constexpr glm::ivec2 kSmallestWindow{90, 160};
 
-// Pictures pass from the decoding threads to the driver in blocks of megabytes, and every room brings blocks of other
-// sizes. Kept in the heap, each one that goes leaves a hole that the next seldom fits, and the heap would grow with
-// every room walked; so a block of a picture is mapped by itself and given back as soon as it goes. The threads'
-// smaller allocations share one heap, which keeps what is freed for the next room.
+// Pictures pass from the decoding threads to the driver in blocks of megabytes down to tens of kilobytes, and every
+// room brings blocks of other sizes. Kept in the heap, each one that goes leaves a hole that the next seldom fits, and
+// the heap would grow with every room walked; so a block of a picture is mapped by itself and given back as soon as
+// it goes. The threads' smaller allocations share one heap, which keeps what is freed for the next room.
+// Until the first picture is on the screen only a large block is mapped apart: the start makes many blocks of tens of
+// kilobytes that it keeps, and mapping each by itself made it 5 % slower.
 void KeepOneHeap()
 {
     constexpr int kKeptBytes = 24 << 20;
-    constexpr int kPictureBytes = 1 << 20;
+    constexpr int kLargePictureBytes = 1 << 20;
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, kPictureBytes);
+    mallopt(M_MMAP_THRESHOLD, kLargePictureBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 }
 
@@ -53,6 +55,13 @@ glm::ivec2 SizeThatFitsDisplay()
 }
 
 } // namespace
+
+void GlSurface::MapSmallPicturesApart()
+{
+    // Even a button's picture.
+    constexpr int kPictureBytes = 64 << 10;
+    mallopt(M_MMAP_THRESHOLD, kPictureBytes);
+}
 
 GlSurface::Video::Video(bool onDisplay)
 {

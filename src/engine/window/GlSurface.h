@@ -14,6 +14,9 @@ namespace lk {
 // none.
 class GlSurface {
 public:
+    // Once the first picture is on the screen: the start has made the blocks that it keeps.
+    static void MapSmallPicturesApart();
+
     // One that nobody sees, and that needs no display.
     GlSurface();
     // One on the desktop. Without a size it is as large as the game's screen, or as much of that as fits.

@@ -30,8 +30,12 @@ void Offscreen::Draw(const DrawList& list)
     if (target && renderer.IsShowing(list))
         return;
     const glm::ivec2 size = list.ScreenSize();
-    if (!target || target->Size() != size)
+    if (!target) {
+        GlSurface::MapSmallPicturesApart();
         target.emplace(size);
+    } else if (target->Size() != size) {
+        target.emplace(size);
+    }
     renderer.Draw(list, target->Framebuffer(), {{}, size});
     // Nothing else makes the driver keep up, and the frames that it queues hold memory.
     glFinish();

@@ -136,6 +136,7 @@ void Window::Present()
     SDL_GL_SwapWindow(m_Surface.Handle());
     if (!m_List.Batches().empty() && !std::exchange(m_HasShownPicture, true)) {
         LogInfo("{}", kFirstPictureLine);
+        GlSurface::MapSmallPicturesApart();
         // Not before: opening a library holds up the opening of others, such as the graphics driver's.
         LateLibrary::OpenAllAhead();
     }

@@ -639,7 +639,12 @@ void Window_Chat::SetContentText()
     m_Line = TypedLine(LineText(*line), m_PerWordSpeed);
     m_TestContentText->SetText(m_Line.Text());
     m_ContentText->SetText(m_Line.TextAt(0s));
-    const auto type = [this](float progress) { m_ContentText->SetText(m_Line.TextAt(m_Line.Duration() * progress)); };
+    // The text is made again only when another character appears: the typing goes on through the pauses.
+    const auto type = [this, shown = m_Line.CountAt(0s)](float progress) mutable {
+        const Seconds time = m_Line.Duration() * progress;
+        if (const std::size_t count = m_Line.CountAt(time); std::exchange(shown, count) != count)
+            m_ContentText->SetText(m_Line.TextAt(time));
+    };
     m_Typing.Kill();
     m_Typing = tween::Drive(this, m_Line.Duration(), [type] { return type; });
     m_Typing.SetEase(Ease::Linear).OnComplete({this, &Window_Chat::ShowTextComplete});

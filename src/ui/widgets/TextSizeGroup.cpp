@@ -13,15 +13,29 @@ void TextSizeGroup::Describe(Class<TextSizeGroup>& c)
     c.Field("m_MaxSize", &TextSizeGroup::m_MaxSize);
 }
 
+// Compared in place, since this runs every frame and the texts seldom change.
+bool TextSizeGroup::IsAsSeen() const
+{
+    std::size_t i = 0;
+    for (const Ref<Text>& text : m_Texts) {
+        if (!text)
+            continue;
+        if (i == m_Seen.size() || m_Seen[i].text != text->GetText() || m_Seen[i].size != text->GetNode().Size())
+            return false;
+        ++i;
+    }
+    return i == m_Seen.size();
+}
+
 void TextSizeGroup::Fit()
 {
+    if (IsAsSeen())
+        return;
     std::vector<Seen> seen;
     seen.reserve(m_Texts.size());
     for (const Ref<Text>& text : m_Texts)
         if (text)
             seen.push_back({text->GetText(), text->GetNode().Size()});
-    if (seen == m_Seen)
-        return;
     m_Seen = std::move(seen);
 
     int size = m_MaxSize;

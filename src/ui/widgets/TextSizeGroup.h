@@ -24,6 +24,7 @@ private:
     void OnEnable() override { Fit(); }
     void LateUpdate() override { Fit(); }
     void Fit();
+    bool IsAsSeen() const;
 
     struct Seen {
         std::string text;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lk {
 namespace {
 
@@ -39,6 +41,46 @@ TEST(DrawList, LeavesOutWhatCannotBeSeenAndSoNeverDecodesIt)
 
     EXPECT_TRUE(list.Vertices().empty());
     EXPECT_TRUE(list.Textures().empty());
+}
+
+// Only an opaque rectangle of plain colour that fills the whole screen, outside any clip, hides what came before it.
+TEST(DrawList, AnOpaqueGroundOverTheWholeScreenHidesWhatIsBehindIt)
+{
+    const auto ground = PlainTexture({});
+    const Rect screen{{}, kScreen};
+    struct Case {
+        const char* name;
+        Rect cover;
+        Paint paint;
+        Rgba8 color;
+        bool clipped;
+        bool hides;
+    };
+    const std::vector<Case> cases{
+        {"opaque colour", {{-12, -12}, kScreen + 12.f}, {}, {}, false, true},
+        {"translucent colour", screen, {.tint = {1, 1, 1, 0.99f}}, {}, false, false},
+        {"short of an edge", {{0, 1}, kScreen}, {}, {}, false, false},
+        {"a picture", screen, {.texture = ground.get()}, {}, false, false},
+        {"in a clip", screen, {}, {}, true, false},
+    };
+    for (const Case& each : cases) {
+        DrawList list;
+        list.Reset(kScreen);
+        AddRect(list, screen, {.texture = PlainTexture({}).get()});
+        AddRect(list, kIcon, {.texture = PlainTexture({}).get()});
+        if (each.clipped)
+            list.PushClip({0, 0}, kScreen * 0.5f);
+        AddRect(list, each.cover, each.paint, each.color);
+        if (each.clipped)
+            list.PopClip();
+        AddRect(list, kIcon, {.texture = ground.get()});
+
+        EXPECT_EQ(list.Vertices().size(), each.hides ? 8u : 16u) << each.name;
+        EXPECT_EQ(list.Textures().back().texture, ground) << each.name << ": what comes after still shows";
+        const auto behind = std::ranges::count_if(
+            list.Textures(), [&](const DrawList::TextureUse& use) { return use.texture && use.texture != ground; });
+        EXPECT_EQ(behind, each.hides ? 0 : 2) << each.name << ": the pictures behind are not held";
+    }
 }
 
 TEST(DrawList, IsEqualUntilSomethingVisibleChanges)

@@ -547,7 +547,11 @@ Routine M4Altar2::Ending()
     Window_Chat::StartChatNoSave(LastWords(good), {this, [ended](const ChatEndItem&) { ++*ended; }});
     while (*ended < 2)
         co_await NextFrame{};
-    Window_End::OpenWindow();
+    // The window covers the room, which then lets its pictures go, as when it opens onto the window.
+    Window_End::OpenWindow({this, [this](Ref<Window_End>) {
+                                DestroyEndingObjects();
+                                GetNode().SetActive(false);
+                            }});
 }
 
 void M4Altar2::SkipGame(int type)

@@ -67,6 +67,25 @@ Renderer::Renderer()
     glBufferData(GL_ARRAY_BUFFER, sizeof(kFullScreen), kFullScreen.data(), GL_STATIC_DRAW);
     DescribeVertices(m_Geometry, m_Vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Name());
+    m_Textures.OnDropped([this] { LetGoOfSampledTextures(); });
+}
+
+// A draw that samples only white, and is clipped to no pixel at all.
+void Renderer::LetGoOfSampledTextures()
+{
+    if (m_Programs.empty())
+        return;
+    const auto& [key, program] = *m_Programs.begin();
+    for (std::size_t unit = 0; unit < DrawList::kTexturesPerBatch; ++unit)
+        m_Textures.Get(nullptr).Bind(static_cast<int>(unit));
+    const std::array<glm::vec2, DrawList::kTexturesPerBatch> uvScales{};
+    program.Use({1, 1}, glm::mat3x2(1), std::array<glm::vec4, Shader::kMaxProperties>{},
+                std::span(uvScales).first(key.second));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glBindVertexArray(m_FullScreen.Name());
+    glDrawArrays(GL_TRIANGLES, 0, kFullScreen.size());
+    glBindVertexArray(m_Geometry.Name());
 }
 
 bool Renderer::Prepare(const DrawList& list, Viewport viewport, std::chrono::milliseconds patience)

@@ -29,6 +29,7 @@ public:
 
 private:
     void UploadGeometry(const DrawList& list);
+    void LetGoOfSampledTextures();
     void SelectTarget(GLuint framebuffer, Viewport viewport);
     void BeginFilterLayer(glm::ivec2 size);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch);

@@ -47,6 +47,12 @@ bool TextureCache::Require(std::span<const DrawList::TextureUse> uses, float pix
         if (!entry || !entry->decoding.valid())
             continue;
         if (hasTime && entry->decoding.wait_until(deadline) == std::future_status::ready) {
+            // A picture decoded at another size takes the place of the one that was drawn meanwhile.
+            if (entry->uploaded) {
+                entry->uploaded.reset();
+                if (m_LetGo)
+                    m_LetGo();
+            }
             entry->uploaded.emplace(entry->size).Upload(entry->decoding.get());
             hasTime = std::chrono::steady_clock::now() < deadline;
         } else {
@@ -96,6 +102,14 @@ const GlTexture& TextureCache::Get(const Texture* texture) const
 }
 
 void TextureCache::Trim()
+{
+    const std::size_t before = m_Entries.size();
+    TrimEntries();
+    if (m_Entries.size() != before && m_LetGo)
+        m_LetGo();
+}
+
+void TextureCache::TrimEntries()
 {
     const Time now = std::chrono::steady_clock::now();
     while (true) {

@@ -4,6 +4,7 @@
 #include "engine/render/gl/DecodeQueue.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -17,6 +18,10 @@ public:
     using Time = std::chrono::steady_clock::time_point;
 
     TextureCache();
+
+    // The driver keeps what the last draw sampled until a draw samples something else. `letGo` is to make it do so
+    // when pictures have been dropped, so that they are freed before others take their room.
+    void OnDropped(std::function<void()> letGo) { m_LetGo = std::move(letGo); }
 
     // Makes these the pictures on show. True if all are there by the deadline; the rest go on decoding.
     bool Require(std::span<const DrawList::TextureUse> uses, float pixelsPerUnit, Time deadline);
@@ -40,10 +45,12 @@ private:
         std::size_t Bytes() const { return bytesPerPixel * size.x * size.y; }
     };
 
+    void TrimEntries();
     void DecodeIfNeeded(Entry& entry, const DrawList::TextureUse& use, float pixelsPerUnit);
     static void UploadChanges(Entry& entry, const Texture& texture);
 
     GlTexture m_White{{1, 1}};
+    std::function<void()> m_LetGo;
     std::unordered_map<std::uint64_t, Entry> m_Entries;
     Time m_LastRequired;
     DecodeQueue m_Decoder;
